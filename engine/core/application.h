@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The running application, in the manner of a common game engine's Application.
+class Application {
+  public:
+    // The persistent data folder, without a trailing '/'; files the game keeps go in it.
+    [[nodiscard]] static std::string persistentDataPath();
+    // Asks the app to end after the current frame (with OnApplicationQuit and saved preferences).
+    static void Quit();
+    [[nodiscard]] static bool isQuitRequested();
+    // True when the game runs without a window (tests, --headless).
+    [[nodiscard]] static bool isHeadless();
+};
+
+}  // namespace engine

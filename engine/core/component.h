@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/routines/routine.h"
+#include "engine/routines/routine_handle.h"
+#include "engine/time/time_mode.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Base of every behaviour on a game object. Derive from it, override the lifecycle hooks you need
+// (privately: the engine calls them, nobody else), and add it with
+// `gameObject->AddComponent<T>(args...)`.
+//
+// A type may declare when its hooks run relative to other types:
+//     static constexpr int kExecutionOrder = -500;  // lower runs first; default 0
+// Among equal orders, hooks run in creation order.
+//
+// The constructor runs before the component is attached: gameObject() is not usable there. Do
+// set-up that needs the object in Awake.
+class Component : public Object {
+  public:
+    static constexpr int kExecutionOrder = 0;
+
+    // --- Owner
+    [[nodiscard]] GameObject& gameObject() const;
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] const std::string& name() const;
+
+    // --- Enabled state
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    // Calls OnEnable / OnDisable at once when the object is active.
+    void SetEnabled(bool value);
+    [[nodiscard]] bool isActiveAndEnabled() const;
+    // Destroy was called on it or its object (or an ancestor); it goes at the end of the frame.
+    [[nodiscard]] bool IsDestroying() const;
+    [[nodiscard]] int executionOrder() const { return executionOrder_; }
+
+    // --- Finding components (of this object, its children, its parents)
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+
+    // --- Routines
+    // Runs at once up to its first wait. Refused (with a warning, null handle) when the object is
+    // inactive. Every routine of the component ends when its object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // --- Delayed calls
+    // Calls `call` once after `delaySeconds` on the given clock (at the earliest next frame).
+    // Refused like StartRoutine on an inactive object; cancelled like routines.
+    InvokeHandle Invoke(std::function<void()> call, float delaySeconds, TimeMode mode = TimeMode::Game);
+    // Then again every `periodSeconds`, at most once a frame.
+    InvokeHandle InvokeRepeating(std::function<void()> call, float delaySeconds, float periodSeconds,
+                                 TimeMode mode = TimeMode::Game);
+    void CancelInvoke(InvokeHandle handle);
+    // Cancels every pending delayed call of this component.
+    void CancelInvoke();
+    [[nodiscard]] bool IsInvoking() const;
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class World;
+    friend class GameObject;
+    friend class RoutineScheduler;
+
+    // Lifecycle hooks; each does nothing by default. See engine/README.md for when each runs.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject* gameObject_ = nullptr;
+    int executionOrder_ = 0;
+    std::uint64_t serial_ = 0;  // creation order across the world
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not since
+    bool destroying_ = false;      // Destroy was called
+    bool hooksBegun_ = false;      // its OnDisable/OnDestroy of destruction have begun
+    int routineCount_ = 0;
+    size_t orderedIndex_ = SIZE_MAX;  // place in the world's hook order, once merged
+};
+
+}  // namespace engine
+
+#include "engine/core/game_object.h"

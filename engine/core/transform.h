@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation about z (degrees, counter-clockwise) and scale of a game object, relative to
+// its parent. World values compose the parents' transforms.
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+
+    // --- Placement
+    [[nodiscard]] Vector3 position() const;
+    void SetPosition(Vector3 world);
+    [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 local) { localPosition_ = local; }
+    [[nodiscard]] float rotation() const;  // degrees about z, in the world
+    void SetRotation(float degrees);
+    [[nodiscard]] float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    [[nodiscard]] Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    [[nodiscard]] Vector3 lossyScale() const;  // product of the scales up to the root
+    void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
+
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // --- Hierarchy
+    [[nodiscard]] Transform* parent() const { return parent_; }
+    // Keeps the world placement when worldPositionStays. Refuses (false, logged) to make an object
+    // its own ancestor. The child joins the parent's scene and takes its active state.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] Transform& root();
+    [[nodiscard]] size_t childCount() const { return children_.size(); }
+    [[nodiscard]] Transform* GetChild(size_t index) const;
+    // Children in sibling order. Valid until the hierarchy next changes.
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by name, or a path of names separated by '/'; null when absent.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+    [[nodiscard]] size_t GetSiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+  private:
+    friend class World;
+    void Detach();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    float localRotation_ = 0.0f;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine

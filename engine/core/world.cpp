@@ -1,0 +1,624 @@
+// The world: objects and their lifecycle, and the frame.
+//
+// [SECTION] Creation and teardown
+// [SECTION] The frame
+// [SECTION] Waking, enabling and starting
+// [SECTION] Active state and hierarchy
+// [SECTION] Destruction
+// [SECTION] Hook calls
+
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/type_name.h"
+#include "engine/platform/assert.h"
+#include "engine/platform/log.h"
+#include "engine/resources/resources.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/storage/preference_store.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+namespace {
+// More fixed steps than this in one frame are dropped rather than let the game fall ever further
+// behind.
+constexpr int kMaxFixedStepsPerFrame = 500;
+// Rounds of follow-up work (objects made while waking, destroyed while destroying) done in one
+// frame before the rest waits for the next frame.
+constexpr int kMaxRounds = 16;
+// Lets a fixed step of 0.02 s fit a frame of 0.02 s despite rounding.
+constexpr double kStepSlack = 1e-9;
+}  // namespace
+
+Object* detail::ResolveObject(ObjectId id) {
+    World* world = World::CurrentOrNull();
+    return world != nullptr ? world->registry().Resolve(id) : nullptr;
+}
+
+// [SECTION] Creation and teardown
+
+World::World(WorldOptions options)
+    : dataFolder_(std::move(options.dataFolder)),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      cryptoSource_(options.cryptoSource ? std::move(options.cryptoSource)
+                                         : std::make_unique<SystemByteSource>()),
+      headless_(options.headless),
+      maxFrameTime_(options.maxFrameTime) {
+    HAYLOFT_ASSERT(current_ == nullptr, "only one world runs at a time");
+    HAYLOFT_ASSERT(!dataFolder_.empty(), "a world needs a data folder");
+    current_ = this;
+    if (options.randomSeed) {
+        random_.Seed(*options.randomSeed);
+    } else {
+        std::byte seed[4];
+        cryptoSource_->Fill(seed);
+        random_.Seed(static_cast<std::uint32_t>(seed[0]) | static_cast<std::uint32_t>(seed[1]) << 8 |
+                     static_cast<std::uint32_t>(seed[2]) << 16 | static_cast<std::uint32_t>(seed[3]) << 24);
+    }
+    routines_ = std::make_unique<RoutineScheduler>(time_);
+    scenes_ = std::make_unique<SceneState>();
+    preferences_ = std::make_unique<PreferenceStore>(dataFolder_ / PreferenceStore::kFileName);
+    resources_ = std::make_unique<ResourceStore>(options.dataRoot.empty() ? Resources::FindDataRoot()
+                                                                          : std::move(options.dataRoot));
+}
+
+World::~World() {
+    // Every object goes with its OnDisable and OnDestroy while the world is still current, so that
+    // components can let go of what they hold (subscriptions to static events among them).
+    for (int round = 0; round < kMaxRounds && !objects_.empty(); ++round) {
+        std::vector<ObjectId> roots;
+        for (const auto& object : objects_) {
+            if (object->transform_.parent() == nullptr) {
+                roots.push_back(object->objectId());
+            }
+        }
+        for (ObjectId id : roots) {
+            if (GameObject* object = FindObject(id)) {
+                object->destroying_ = true;
+                DestroyNow(*object);
+            }
+        }
+    }
+    if (!objects_.empty()) {
+        Log::Warning("Objects kept being made while the world was shut down; " +
+                     std::to_string(objects_.size()) + " dropped without OnDestroy");
+        ordered_.clear();
+        newComponents_.clear();
+        objects_.clear();
+    }
+    routines_.reset();
+    while (!systems_.empty()) {
+        systems_.pop_back();
+    }
+    current_ = nullptr;
+}
+
+World& World::Current() {
+    HAYLOFT_ASSERT(current_ != nullptr, "no world is running");
+    return *current_;
+}
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
+    auto created = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& object = *created;
+    object.id_ = registry_.Add(&object);
+    object.scene_ = scenes_->sceneForNewObjects();
+    object.worldIndex_ = objects_.size();
+    objects_.push_back(std::move(created));
+    newObjects_.push_back(object.objectId());
+    if (parent != nullptr) {
+        object.transform_.SetParent(&parent->transform_, false);
+    }
+    return &object;
+}
+
+void World::Attach(GameObject& object, std::unique_ptr<Component> component, int executionOrder) {
+    Component& c = *component;
+    c.gameObject_ = &object;
+    c.executionOrder_ = executionOrder;
+    c.serial_ = ++lastSerial_;
+    c.id_ = registry_.Add(&c);
+    object.components_.push_back(std::move(component));
+    newComponents_.push_back(&c);
+    // Added to an object that is already awake: wakes at once, as the object's own did.
+    if (object.woken_ && object.activeInHierarchy_) {
+        Wake(c);
+    }
+}
+
+// [SECTION] The frame
+
+void World::Step(double elapsedSeconds) {
+    HAYLOFT_ASSERT(!inStep_, "World::Step called from inside a frame");
+    inStep_ = true;
+    if (!std::isfinite(elapsedSeconds) || elapsedSeconds < 0.0) {
+        elapsedSeconds = 0.0;
+    }
+    TimeState& t = time_;
+    ++t.frameCount;
+    const double unscaled = std::min(elapsedSeconds, maxFrameTime_);
+    const double scaled = unscaled * t.timeScale;
+    t.unscaledDeltaTime = static_cast<float>(unscaled);
+    t.deltaTime = static_cast<float>(scaled);
+    t.time += scaled;
+    t.unscaledTime += unscaled;
+    t.realtimeSinceStartup += elapsedSeconds;
+    t.fixedAccumulator += scaled;
+
+    scenes_->RunPendingLoads(*this);
+    for (int round = 0; round < kMaxRounds && !newObjects_.empty(); ++round) {
+        AwakeNewObjects();
+    }
+    MergeNewComponents();
+    RunStarts();
+    RunFixedSteps();
+    CallSystems(&EngineSystem::BeforeUpdate, "BeforeUpdate");
+    Dispatch(&Component::Update, "Update");
+    routines_->RunFrame();
+    CallSystems(&EngineSystem::AfterRoutines, "AfterRoutines");
+    Dispatch(&Component::LateUpdate, "LateUpdate");
+    CallSystems(&EngineSystem::Render, "Render");
+    routines_->RunEndOfFrame();
+    ProcessDestroyQueue();
+    CallSystems(&EngineSystem::EndOfFrame, "EndOfFrame");
+    inStep_ = false;
+}
+
+void World::RunFixedSteps() {
+    TimeState& t = time_;
+    const double step = t.fixedDeltaTime;
+    int steps = 0;
+    while (t.fixedAccumulator + kStepSlack >= step) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            t.fixedAccumulator = 0.0;
+            break;
+        }
+        t.fixedAccumulator -= step;
+        ++steps;
+        t.inFixedStep = true;
+        Dispatch(&Component::FixedUpdate, "FixedUpdate");
+        routines_->RunFixedStep();
+        t.inFixedStep = false;
+    }
+}
+
+void World::Quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    DispatchToActive(
+        "OnApplicationQuit", [](Component& c, bool) { c.OnApplicationQuit(); }, false);
+    // Save logs its own failure; quitting goes on regardless.
+    (void)preferences_->Save();
+}
+
+void World::SetApplicationFocus(bool hasFocus) {
+    DispatchToActive(
+        "OnApplicationFocus", [](Component& c, bool value) { c.OnApplicationFocus(value); }, hasFocus);
+}
+
+void World::SetApplicationPause(bool paused) {
+    DispatchToActive(
+        "OnApplicationPause", [](Component& c, bool value) { c.OnApplicationPause(value); }, paused);
+}
+
+// [SECTION] Waking, enabling and starting
+
+bool World::RunsBefore(const Component* a, const Component* b) {
+    return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                    : a->serial_ < b->serial_;
+}
+
+void World::AwakeNewObjects() {
+    if (newObjects_.empty()) {
+        return;
+    }
+    std::vector<ObjectId> batch;
+    batch.swap(newObjects_);
+    for (ObjectId id : batch) {
+        if (GameObject* object = FindObject(id)) {
+            object->woken_ = true;
+        }
+    }
+    std::vector<Component*> toWake;
+    for (ObjectId id : batch) {
+        GameObject* object = FindObject(id);
+        if (object == nullptr || !object->activeInHierarchy_ || object->destroyHooksDone_) {
+            continue;
+        }
+        for (const auto& c : object->components_) {
+            if (!c->awoken_) {
+                toWake.push_back(c.get());
+            }
+        }
+    }
+    std::stable_sort(toWake.begin(), toWake.end(), RunsBefore);
+    for (Component* c : toWake) {
+        Wake(*c);
+    }
+}
+
+void World::Wake(Component& c) {
+    if (c.awoken_ || c.hooksBegun_ || c.gameObject_->destroyHooksDone_) {
+        return;
+    }
+    c.awoken_ = true;
+    CallHook(c, &Component::Awake, "Awake");
+    ApplyEnabled(c);
+    pendingStarts_.push_back(c.objectId());
+}
+
+void World::ApplyEnabled(Component& c) {
+    const bool enable = c.awoken_ && c.enabled_ && !c.hooksBegun_ && !c.gameObject_->destroyHooksDone_ &&
+                        c.gameObject_->activeInHierarchy_;
+    if (enable == c.onEnableCalled_) {
+        return;
+    }
+    c.onEnableCalled_ = enable;
+    if (enable) {
+        CallHook(c, &Component::OnEnable, "OnEnable");
+    } else {
+        CallHook(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void World::SetEnabled(Component& c, bool value) {
+    c.enabled_ = value;
+    ApplyEnabled(c);
+}
+
+void World::MergeNewComponents() {
+    HAYLOFT_ASSERT(!dispatching_, "the hook order changed while hooks were running");
+    if (!orderedHasHoles_ && newComponents_.empty()) {
+        return;
+    }
+    std::erase(ordered_, nullptr);
+    orderedHasHoles_ = false;
+    std::stable_sort(newComponents_.begin(), newComponents_.end(), RunsBefore);
+    const auto middle = static_cast<std::ptrdiff_t>(ordered_.size());
+    ordered_.insert(ordered_.end(), newComponents_.begin(), newComponents_.end());
+    newComponents_.clear();
+    std::inplace_merge(ordered_.begin(), ordered_.begin() + middle, ordered_.end(), RunsBefore);
+    Reindex();
+}
+
+void World::Reindex() {
+    for (size_t i = 0; i < ordered_.size(); ++i) {
+        ordered_[i]->orderedIndex_ = i;
+    }
+}
+
+void World::RunStarts() {
+    if (pendingStarts_.empty()) {
+        return;
+    }
+    std::vector<Component*> batch;
+    for (ObjectId id : pendingStarts_) {
+        if (Component* c = FindComponent(id); c != nullptr && !c->started_) {
+            batch.push_back(c);
+        }
+    }
+    pendingStarts_.clear();
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    for (Component* c : batch) {
+        if (c->started_ || c->hooksBegun_) {
+            continue;
+        }
+        if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
+            c->started_ = true;
+            CallHook(*c, &Component::Start, "Start");
+        } else {
+            // Starts in the first frame it is enabled on an active object.
+            pendingStarts_.push_back(c->objectId());
+        }
+    }
+}
+
+// [SECTION] Active state and hierarchy
+
+void World::SetActive(GameObject& object, bool value) {
+    if (object.activeSelf_ == value) {
+        return;
+    }
+    object.activeSelf_ = value;
+    RefreshActive(object);
+}
+
+void World::RefreshActive(GameObject& start) {
+    std::vector<GameObject*> changed;
+    auto visit = [&changed](auto& self, GameObject& object) -> void {
+        const Transform* parent = object.transform_.parent();
+        const bool active =
+            object.activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+        if (active == object.activeInHierarchy_) {
+            return;  // nor do its children change
+        }
+        object.activeInHierarchy_ = active;
+        changed.push_back(&object);
+        for (Transform* child : object.transform_.children()) {
+            self(self, child->gameObject());
+        }
+    };
+    visit(visit, start);
+
+    for (GameObject* object : changed) {
+        if (object->destroyHooksDone_) {
+            continue;
+        }
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
+            if (object->activeInHierarchy_) {
+                if (!c.awoken_) {
+                    if (object->woken_) {
+                        Wake(c);
+                    }
+                } else {
+                    ApplyEnabled(c);
+                }
+            } else {
+                ApplyEnabled(c);
+                routines_->StopAll(c);
+                routines_->CancelInvokes(c);
+            }
+        }
+    }
+}
+
+void World::OnParentChanged(GameObject& object) {
+    if (const Transform* parent = object.transform_.parent()) {
+        SetScene(object, parent->gameObject().scene_);
+    }
+    RefreshActive(object);
+}
+
+void World::SetScene(GameObject& object, std::uint32_t scene) {
+    object.scene_ = scene;
+    for (Transform* child : object.transform_.children()) {
+        SetScene(child->gameObject(), scene);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    SetScene(object.transform_.root().gameObject(), SceneState::kKeptScene);
+}
+
+// [SECTION] Destruction
+
+void World::Destroy(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    object.destroying_ = true;
+    destroyQueue_.push_back(object.objectId());
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying_) {
+        return;
+    }
+    component.destroying_ = true;
+    destroyQueue_.push_back(component.objectId());
+}
+
+void World::ProcessDestroyQueue() {
+    size_t end = destroyQueue_.size();
+    size_t i = 0;
+    for (int round = 0; round < kMaxRounds && i < end; ++round) {
+        for (; i < end; ++i) {
+            Object* target = registry_.Resolve(destroyQueue_[i]);
+            if (target == nullptr) {
+                continue;
+            }
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                DestroyNow(*object);
+            } else {
+                DestroyNow(*static_cast<Component*>(target));
+            }
+        }
+        end = destroyQueue_.size();  // destroyed by the hooks just run
+    }
+    destroyQueue_.erase(destroyQueue_.begin(), destroyQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform_.children()) {
+        CollectSubtree(child->gameObject(), out);
+    }
+}
+
+void World::DestroyNow(GameObject& root) {
+    const ObjectId rootId = root.objectId();
+    std::vector<GameObject*> subtree;
+    // Destroy hooks, also for objects that a hook puts under the dying ones.
+    for (bool ranHooks = true; ranHooks;) {
+        ranHooks = false;
+        subtree.clear();
+        CollectSubtree(*FindObject(rootId), subtree);
+        for (GameObject* object : subtree) {
+            if (object->destroyHooksDone_) {
+                continue;
+            }
+            ranHooks = true;
+            object->destroyHooksDone_ = true;
+            for (size_t i = 0; i < object->components_.size(); ++i) {
+                Component& c = *object->components_[i];
+                if (c.onEnableCalled_) {
+                    c.onEnableCalled_ = false;
+                    CallHook(c, &Component::OnDisable, "OnDisable");
+                }
+            }
+            for (size_t i = 0; i < object->components_.size(); ++i) {
+                Component& c = *object->components_[i];
+                const bool awoken = c.awoken_ && !c.hooksBegun_;
+                c.hooksBegun_ = true;
+                if (awoken) {
+                    CallHook(c, &Component::OnDestroy, "OnDestroy");
+                }
+            }
+        }
+    }
+    for (GameObject* object : subtree) {
+        for (const auto& c : object->components_) {
+            routines_->StopAll(*c);
+            routines_->CancelInvokes(*c);
+        }
+    }
+    for (GameObject* object : subtree) {
+        for (size_t s = 0; s < systems_.size(); ++s) {
+            try {
+                systems_[s]->OnObjectDestroyed(*object);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("OnObjectDestroyed of ") + detail::TypeName(typeid(*systems_[s])) +
+                           " threw: " + e.what());
+            }
+        }
+    }
+    // What the routines' ends did to the hierarchy counts; children go before their parents.
+    subtree.clear();
+    CollectSubtree(*FindObject(rootId), subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* object = *it;
+        object->transform_.Detach();
+        for (const auto& c : object->components_) {
+            Release(*c);
+        }
+        registry_.Remove(object->objectId());
+        const size_t index = object->worldIndex_;
+        if (index + 1 != objects_.size()) {
+            std::swap(objects_[index], objects_.back());
+            objects_[index]->worldIndex_ = index;
+        }
+        objects_.pop_back();
+    }
+}
+
+void World::DestroyNow(Component& c) {
+    if (!c.hooksBegun_) {
+        const bool awoken = c.awoken_;
+        c.hooksBegun_ = true;
+        if (c.onEnableCalled_) {
+            c.onEnableCalled_ = false;
+            CallHook(c, &Component::OnDisable, "OnDisable");
+        }
+        if (awoken) {
+            CallHook(c, &Component::OnDestroy, "OnDestroy");
+        }
+    }
+    routines_->StopAll(c);
+    routines_->CancelInvokes(c);
+    for (size_t s = 0; s < systems_.size(); ++s) {
+        try {
+            systems_[s]->OnComponentDestroyed(c);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("OnComponentDestroyed of ") + detail::TypeName(typeid(*systems_[s])) +
+                       " threw: " + e.what());
+        }
+    }
+    Release(c);
+    auto& list = c.gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
+    list.erase(it);
+}
+
+void World::Release(Component& c) {
+    if (c.orderedIndex_ != SIZE_MAX) {
+        ordered_[c.orderedIndex_] = nullptr;
+        c.orderedIndex_ = SIZE_MAX;
+        orderedHasHoles_ = true;
+    } else {
+        std::erase(newComponents_, &c);
+    }
+    registry_.Remove(c.objectId());
+}
+
+void World::UnloadScene(std::uint32_t scene) {
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<ObjectId> roots;
+        for (const auto& object : objects_) {
+            if (object->scene_ == scene && object->transform_.parent() == nullptr) {
+                roots.push_back(object->objectId());
+            }
+        }
+        if (roots.empty()) {
+            return;
+        }
+        for (ObjectId id : roots) {
+            if (GameObject* object = FindObject(id)) {
+                object->destroying_ = true;
+                DestroyNow(*object);
+            }
+        }
+    }
+}
+
+// [SECTION] Hook calls
+
+GameObject* World::FindObject(ObjectId id) const {
+    // Generations are unique, so an id that resolves names the object it was taken from.
+    return static_cast<GameObject*>(registry_.Resolve(id));
+}
+
+Component* World::FindComponent(ObjectId id) const {
+    return static_cast<Component*>(registry_.Resolve(id));
+}
+
+void World::Dispatch(Hook hook, const char* hookName) {
+    dispatching_ = true;
+    for (size_t i = 0; i < ordered_.size(); ++i) {
+        Component* c = ordered_[i];
+        if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) {
+            continue;
+        }
+        CallHook(*c, hook, hookName);
+    }
+    dispatching_ = false;
+}
+
+void World::DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value) {
+    MergeNewComponents();
+    for (size_t i = 0; i < ordered_.size(); ++i) {
+        Component* c = ordered_[i];
+        if (c == nullptr || !c->awoken_ || c->hooksBegun_ || !c->gameObject_->activeInHierarchy_) {
+            continue;
+        }
+        try {
+            call(*c, value);
+        } catch (const std::exception& e) {
+            Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(*c)) + " on '" +
+                       c->gameObject_->name_ + "' threw: " + e.what());
+        }
+    }
+}
+
+void World::CallHook(Component& c, Hook hook, const char* hookName) {
+    try {
+        (c.*hook)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(c)) + " on '" +
+                   c.gameObject_->name_ + "' threw: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(c)) + " on '" +
+                   c.gameObject_->name_ + "' threw an unknown exception");
+    }
+}
+
+void World::CallSystems(void (EngineSystem::*hook)(), const char* hookName) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            (systems_[i].get()->*hook)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(*systems_[i])) +
+                       " threw: " + e.what());
+        }
+    }
+}
+
+}  // namespace engine

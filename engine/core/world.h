@@ -1,0 +1,205 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_registry.h"
+#include "engine/platform/crypto_random.h"
+#include "engine/platform/random.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class SceneState;
+class PreferenceStore;
+class ResourceStore;
+
+struct WorldOptions {
+    std::filesystem::path dataFolder;          // persistent folder; must exist
+    std::filesystem::path dataRoot;            // data assets; empty: Resources::FindDataRoot()
+    std::unique_ptr<Clock> clock;              // null: the system's local time
+    std::unique_ptr<ByteSource> cryptoSource;  // null: the system's secure source
+    std::optional<std::uint32_t> randomSeed;   // empty: drawn from the secure source
+    bool headless = true;
+    double maxFrameTime = 0.1;  // s; longer frames count as this long
+};
+
+// One running game: objects and scenes, time, routines, preferences, resources, clocks and random
+// sources. Game code reaches it through static accessors (Time, Preferences, SceneManager...) that
+// read the current world; exactly one world exists at a time.
+class World {
+  public:
+    explicit World(WorldOptions options);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World& Current();
+    [[nodiscard]] static World* CurrentOrNull() { return current_; }
+
+    // --- Running
+    // One frame of `elapsedSeconds` real time, in the order engine/README.md gives.
+    void Step(double elapsedSeconds);
+    // Wakes (Awake, OnEnable) every object made since the last wake-up.
+    void AwakeNewObjects();
+    // OnApplicationQuit on every active component, then the preferences are saved. Once only.
+    void Quit();
+    [[nodiscard]] bool hasQuit() const { return quit_; }
+    void RequestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    void SetApplicationFocus(bool hasFocus);
+    void SetApplicationPause(bool paused);
+    [[nodiscard]] bool headless() const { return headless_; }
+
+    // --- Engine systems
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        static_assert(std::is_base_of_v<EngineSystem, T>);
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *system;
+        systems_.push_back(std::move(system));
+        return added;
+    }
+    template <class T>
+    [[nodiscard]] T* GetSystem() const {
+        for (const auto& s : systems_) {
+            if (auto* found = dynamic_cast<T*>(s.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // --- Objects
+    GameObject* CreateGameObject(std::string name, GameObject* parent);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys every object of the scene now (loading another scene).
+    void UnloadScene(std::uint32_t scene);
+    [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+    // Calls f(T&) for every component of type T, on active objects unless asked otherwise.
+    // Objects made by f are visited too.
+    template <class T, class F>
+    void ForEachComponent(F&& f, bool includeInactive = false) const {
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            const GameObject& object = *objects_[i];
+            if (!includeInactive && !object.activeInHierarchy_) {
+                continue;
+            }
+            for (size_t k = 0; k < object.components_.size(); ++k) {
+                if (auto* t = dynamic_cast<T*>(object.components_[k].get())) {
+                    f(*t);
+                }
+            }
+        }
+    }
+
+    // --- Services
+    [[nodiscard]] TimeState& time() { return time_; }
+    [[nodiscard]] RoutineScheduler& routines() { return *routines_; }
+    [[nodiscard]] SceneState& scenes() { return *scenes_; }
+    [[nodiscard]] PreferenceStore& preferences() { return *preferences_; }
+    [[nodiscard]] ResourceStore& resources() { return *resources_; }
+    [[nodiscard]] RandomGenerator& random() { return random_; }
+    [[nodiscard]] ByteSource& cryptoSource() { return *cryptoSource_; }
+    [[nodiscard]] Clock& clock() { return *clock_; }
+    [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    [[nodiscard]] const ObjectRegistry& registry() const { return registry_; }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    // Lifecycle, called by the objects.
+    void Attach(GameObject& object, std::unique_ptr<Component> component, int executionOrder);
+    void SetEnabled(Component& component, bool value);
+    void SetActive(GameObject& object, bool value);
+    void OnParentChanged(GameObject& object);
+
+    void Wake(Component& component);
+    void ApplyEnabled(Component& component);
+    void RefreshActive(GameObject& object);
+    void MergeNewComponents();
+    void RunStarts();
+    void RunFixedSteps();
+    void ProcessDestroyQueue();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Release(Component& component);
+    void SetScene(GameObject& object, std::uint32_t scene);
+    using Hook = void (Component::*)();
+    void Dispatch(Hook hook, const char* hookName);
+    void DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value);
+    void CallHook(Component& component, Hook hook, const char* hookName);
+    void CallSystems(void (EngineSystem::*hook)(), const char* hookName);
+    [[nodiscard]] GameObject* FindObject(ObjectId id) const;
+    [[nodiscard]] Component* FindComponent(ObjectId id) const;
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    static bool RunsBefore(const Component* a, const Component* b);
+    void Reindex();
+
+    static World* current_;
+
+    TimeState time_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<ByteSource> cryptoSource_;
+    RandomGenerator random_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<SceneState> scenes_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    bool headless_ = true;
+    double maxFrameTime_ = 0.1;
+
+    ObjectRegistry registry_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<ObjectId> newObjects_;       // not yet woken
+    std::vector<Component*> ordered_;        // by (execution order, creation); null once destroyed
+    std::vector<Component*> newComponents_;  // not yet merged into ordered_
+    std::vector<ObjectId> pendingStarts_;    // woken, not started
+    std::vector<ObjectId> destroyQueue_;
+    std::uint64_t lastSerial_ = 0;
+    bool orderedHasHoles_ = false;
+    bool inStep_ = false;
+    bool dispatching_ = false;
+    bool quit_ = false;
+    bool quitRequested_ = false;
+};
+
+// The first live component of type T on an active object, or null. Valid until the end of the call.
+template <class T>
+[[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    World::Current().ForEachComponent<T>(
+        [&](T& t) {
+            if (found == nullptr) {
+                found = &t;
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+// Every live component of type T on active objects. Valid until the end of the call.
+template <class T>
+[[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    World::Current().ForEachComponent<T>([&](T& t) { found.push_back(&t); }, includeInactive);
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/events/subscription.h"
+
+namespace engine {
+
+namespace detail {
+// Logs a listener's exception with the event's name.
+void LogListenerFailure(const std::string& eventName, const char* what);
+}  // namespace detail
+
+template <class... Args>
+class EventView;
+
+// A list of callbacks raised synchronously.
+//
+// A raise calls a snapshot of the listeners: one removed during the raise is not called, one added
+// during the raise is called from the next raise on. An exception thrown by a listener is logged
+// with the event's name and the raise goes on with the others. Raises may nest.
+//
+// The owner keeps the Event private and hands out View() so that only it can Raise.
+template <class... Args>
+class Event {
+  public:
+    using Listener = std::function<void(Args...)>;
+
+    explicit Event(std::string name) : core_(std::make_shared<Core>()) { core_->name = std::move(name); }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Listener listener) {
+        auto entry = std::make_shared<Entry>();
+        entry->listener = std::move(listener);
+        core_->entries.push_back(entry);
+        if (core_->depth == 0 && core_->entries.size() >= 2 * core_->compactedSize + 8) {
+            Compact(*core_);
+        }
+        return Subscription(std::weak_ptr<detail::ListenerState>(entry));
+    }
+
+    void Raise(Args... args) {
+        // Held so that a listener destroying the event's owner does not pull the list away.
+        std::shared_ptr<Core> core = core_;
+        const size_t count = core->entries.size();
+        ++core->depth;
+        for (size_t i = 0; i < count; ++i) {
+            Entry* entry = core->entries[i].get();
+            if (!entry->active) {
+                core->dirty = true;
+                continue;
+            }
+            try {
+                entry->listener(args...);
+            } catch (const std::exception& e) {
+                detail::LogListenerFailure(core->name, e.what());
+            } catch (...) {
+                detail::LogListenerFailure(core->name, "unknown exception");
+            }
+        }
+        if (--core->depth == 0 && core->dirty) {
+            Compact(*core);
+        }
+    }
+
+    // Listeners still subscribed.
+    [[nodiscard]] size_t ListenerCount() const {
+        size_t n = 0;
+        for (const auto& e : core_->entries) {
+            n += e->active ? 1 : 0;
+        }
+        return n;
+    }
+
+    [[nodiscard]] const std::string& name() const { return core_->name; }
+
+    [[nodiscard]] EventView<Args...> View() { return EventView<Args...>(*this); }
+
+  private:
+    struct Entry : detail::ListenerState {
+        Listener listener;
+    };
+    struct Core {
+        std::string name;
+        std::vector<std::shared_ptr<Entry>> entries;
+        int depth = 0;
+        bool dirty = false;
+        size_t compactedSize = 0;
+    };
+
+    // Drops removed listeners; only outside every raise, so no listener is destroyed while running.
+    static void Compact(Core& core) {
+        std::erase_if(core.entries, [](const auto& e) { return !e->active; });
+        core.dirty = false;
+        core.compactedSize = core.entries.size();
+    }
+
+    std::shared_ptr<Core> core_;
+};
+
+// What an event's owner shows others: subscribe only.
+template <class... Args>
+class EventView {
+  public:
+    explicit EventView(Event<Args...>& event) : event_(&event) {}
+
+    [[nodiscard]] Subscription Subscribe(typename Event<Args...>::Listener listener) const {
+        return event_->Subscribe(std::move(listener));
+    }
+    [[nodiscard]] size_t ListenerCount() const { return event_->ListenerCount(); }
+
+  private:
+    Event<Args...>* event_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The game's key-value preferences, in the manner of a common game engine's preferences API.
+// Reads and writes the current world's store (see PreferenceStore). Keys are the game's own texts.
+class Preferences {
+  public:
+    [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+    [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    [[nodiscard]] static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes the preferences file now. False (logged) when it could not be written.
+    [[nodiscard]] static bool Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/core/transform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/testing/world_test.h"
+
+namespace {
+
+class TransformTest : public engine::test::WorldTest {};
+
+void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(TransformTest, ComposesParentPlacementRotationAndScale) {
+    auto* parent = engine::GameObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 2, 1});
+    auto* child = engine::GameObject::Create("child", parent);
+    child->transform().SetLocalPosition({1, 0, 0});
+
+    ExpectNear(child->transform().position(), {10, 2, 0});
+    EXPECT_FLOAT_EQ(child->transform().rotation(), 90);
+    ExpectNear(child->transform().lossyScale(), {2, 2, 1});
+
+    child->transform().SetPosition({10, -4, 0});
+    ExpectNear(child->transform().localPosition(), {-2, 0, 0});
+    ExpectNear(parent->transform().InverseTransformPoint(parent->transform().TransformPoint({3, 5, 1})),
+               {3, 5, 1});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {
+    auto* a = engine::GameObject::Create("a");
+    a->transform().SetPosition({5, 5, 0});
+    auto* b = engine::GameObject::Create("b");
+    b->transform().SetPosition({1, 2, 0});
+
+    ASSERT_TRUE(b->transform().SetParent(&a->transform()));
+    ExpectNear(b->transform().position(), {1, 2, 0});
+    ExpectNear(b->transform().localPosition(), {-4, -3, 0});
+
+    ASSERT_TRUE(b->transform().SetParent(nullptr, /*worldPositionStays=*/false));
+    ExpectNear(b->transform().position(), {-4, -3, 0});
+}
+
+TEST_F(TransformTest, RefusesToMakeAnObjectItsOwnAncestor) {
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b", a);
+    EXPECT_FALSE(a->transform().SetParent(&b->transform()));
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "its own ancestor"));
+}
+
+TEST_F(TransformTest, FindsDescendantsByPathAndKeepsSiblingOrder) {
+    auto* root = engine::GameObject::Create("root");
+    auto* panel = engine::GameObject::Create("Panel", root);
+    auto* button = engine::GameObject::Create("Button", panel);
+    auto* label = engine::GameObject::Create("Label", panel);
+
+    EXPECT_EQ(root->transform().Find("Panel/Label"), &label->transform());
+    EXPECT_EQ(root->transform().Find("Panel/Missing"), nullptr);
+    label->transform().SetAsFirstSibling();
+    EXPECT_EQ(panel->transform().GetChild(0), &label->transform());
+    EXPECT_EQ(button->transform().GetSiblingIndex(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/testing/world_test.h"
+#include "engine/time/time.h"
+
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+// Writes "<label>.<Hook>" for every hook it receives.
+class Recorder : public engine::Component {
+  public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+
+  private:
+    void Note(const char* hook) {
+        if (g_journal != nullptr) {  // the world outlives the test's journal
+            g_journal->push_back(label_ + "." + hook);
+        }
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus" : "Blur"); }
+
+    std::string label_;
+};
+
+class Early final : public Recorder {
+  public:
+    static constexpr int kExecutionOrder = -500;
+    using Recorder::Recorder;
+};
+
+class Late final : public Recorder {
+  public:
+    static constexpr int kExecutionOrder = 100;
+    using Recorder::Recorder;
+};
+
+class Plain final : public Recorder {
+  public:
+    using Recorder::Recorder;
+};
+
+class WorldLifecycleTest : public engine::test::WorldTest {
+  protected:
+    WorldLifecycleTest() {
+        g_journal = &journal;
+        engine::Time::SetFixedDeltaTime(1000.0f);  // no fixed steps unless a test asks for them
+    }
+    ~WorldLifecycleTest() override { g_journal = nullptr; }
+
+    // The journal's entries for one hook, in order.
+    std::vector<std::string> Only(const std::string& hook) const {
+        std::vector<std::string> out;
+        for (const auto& e : journal) {
+            if (e.ends_with("." + hook)) {
+                out.push_back(e.substr(0, e.size() - hook.size() - 1));
+            }
+        }
+        return out;
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(WorldLifecycleTest, HooksRunByExecutionOrderThenCreationOrder) {
+    engine::Time::SetFixedDeltaTime(0.02f);
+    auto* a = engine::GameObject::Create("a");
+    a->AddComponent<Late>("late");
+    a->AddComponent<Plain>("plain1");
+    engine::GameObject::Create("b")->AddComponent<Early>("early");
+    a->AddComponent<Plain>("plain2");
+
+    Step(1, 0.02);
+    const std::vector<std::string> order{"early", "plain1", "plain2", "late"};
+    EXPECT_EQ(Only("Awake"), order);
+    EXPECT_EQ(Only("Start"), order);
+    EXPECT_EQ(Only("FixedUpdate"), order);
+    EXPECT_EQ(Only("Update"), order);
+    EXPECT_EQ(Only("LateUpdate"), order);
+
+    // Within one component: wake, enable, start, then the frame's hooks.
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 2),
+              (std::vector<std::string>{"early.Awake", "early.OnEnable"}));
+}
+
+TEST_F(WorldLifecycleTest, ComponentMadeDuringAFrameStartsAndUpdatesFromTheNextOne) {
+    class Spawner final : public engine::Component {
+        void Update() override {
+            if (!done) {
+                done = true;
+                gameObject().AddComponent<Plain>("late-comer");
+            }
+        }
+        bool done = false;
+    };
+    engine::GameObject::Create("spawner")->AddComponent<Spawner>();
+    Step();  // the spawner adds the newcomer in its first Update: it wakes at once, nothing more
+    EXPECT_EQ(journal, (std::vector<std::string>{"late-comer.Awake", "late-comer.OnEnable"}));
+    Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"late-comer.Awake", "late-comer.OnEnable", "late-comer.Start",
+                                        "late-comer.Update", "late-comer.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycleTest, DestructionWaitsForTheEndOfTheFrameAndThenRefsReadNull) {
+    class Killer final : public engine::Component {
+      public:
+        engine::Ref<engine::GameObject> victim;
+        bool seenAfterDestroy = false;
+
+      private:
+        void Update() override {
+            if (victim) {
+                engine::Destroy(victim.Get());
+                seenAfterDestroy = victim.Get() != nullptr;
+            }
+        }
+    };
+    auto* victim = engine::GameObject::Create("victim");
+    victim->AddComponent<Plain>("victim");
+    auto* child = engine::GameObject::Create("child", victim);
+    child->AddComponent<Plain>("child");
+    engine::Ref<engine::GameObject> victimRef = victim;
+    engine::Ref<Plain> childComponent = child->GetComponent<Plain>();
+    Step();
+    auto* killer = engine::GameObject::Create("killer")->AddComponent<Killer>();
+    killer->victim = victimRef;
+    journal.clear();
+
+    Step();
+    EXPECT_TRUE(killer->seenAfterDestroy) << "still readable in the frame of its Destroy";
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(childComponent);
+    EXPECT_EQ(Only("LateUpdate"), (std::vector<std::string>{"victim", "child"}))
+        << "the frame goes on for it";
+    EXPECT_EQ(Only("OnDisable"), (std::vector<std::string>{"victim", "child"}));
+    EXPECT_EQ(Only("OnDestroy"), (std::vector<std::string>{"victim", "child"}));
+    EXPECT_EQ(world().objectCount(), 1u);
+}
+
+TEST_F(WorldLifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto* object = engine::GameObject::Create("o");
+    auto* doomed = object->AddComponent<Plain>("doomed");
+    object->AddComponent<Late>("kept");
+    engine::Ref<Plain> doomedRef = doomed;
+    Step();
+    engine::Destroy(doomed);
+    EXPECT_TRUE(doomed->IsDestroying());
+    Step();
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(object->componentCount(), 1u);
+    EXPECT_EQ(object->GetComponent<Plain>(), nullptr);
+    EXPECT_NE(object->GetComponent<Late>(), nullptr);
+}
+
+TEST_F(WorldLifecycleTest, DeactivatingAParentDisablesTheChildrenAndReactivatingEnablesThem) {
+    auto* parent = engine::GameObject::Create("parent");
+    auto* child = engine::GameObject::Create("child", parent);
+    child->AddComponent<Plain>("child");
+    Step();
+    journal.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Step();
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.Update",
+                                                 "child.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycleTest, AnObjectMadeInactiveWakesWhenFirstActivated) {
+    auto* object = engine::GameObject::Create("sleeper");
+    object->AddComponent<Plain>("sleeper");
+    object->SetActive(false);
+    Step(3);
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable"}));
+    Step();
+    EXPECT_EQ(Only("Start"), std::vector<std::string>{"sleeper"});
+}
+
+TEST_F(WorldLifecycleTest, ADisabledComponentWakesButStartsOnlyOnceEnabled) {
+    auto* plain = engine::GameObject::Create("o")->AddComponent<Plain>("p");
+    plain->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(journal, std::vector<std::string>{"p.Awake"});
+    plain->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
+    class Faulty final : public engine::Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    engine::GameObject::Create("faulty")->AddComponent<Faulty>();
+    engine::GameObject::Create("fine")->AddComponent<Plain>("fine");
+    Step();
+    EXPECT_EQ(Only("Update"), std::vector<std::string>{"fine"});
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Update of"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "on 'faulty' threw: boom"));
+}
+
+TEST_F(WorldLifecycleTest, ApplicationEventsReachActiveComponentsAndQuitComesOnce) {
+    engine::GameObject::Create("a")->AddComponent<Plain>("a");
+    auto* sleeping = engine::GameObject::Create("b");
+    sleeping->AddComponent<Plain>("b");
+    Step();
+    sleeping->SetActive(false);
+    world().SetApplicationFocus(false);
+    world().SetApplicationFocus(true);
+    world().Quit();
+    world().Quit();
+    EXPECT_EQ(Only("Blur"), std::vector<std::string>{"a"});
+    EXPECT_EQ(Only("Focus"), std::vector<std::string>{"a"});
+    EXPECT_EQ(Only("OnApplicationQuit"), std::vector<std::string>{"a"});
+}
+
+TEST_F(WorldLifecycleTest, ShuttingTheWorldDownDestroysEveryObjectWithItsHooks) {
+    engine::GameObject::Create("a")->AddComponent<Plain>("a");
+    Step();
+    journal.clear();
+    Restart();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnApplicationQuit", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(world().objectCount(), 0u);
+}
+
+TEST_F(WorldLifecycleTest, FindsLiveComponentsOfATypeOnActiveObjects) {
+    engine::GameObject::Create("a")->AddComponent<Plain>("a");
+    auto* hidden = engine::GameObject::Create("b");
+    hidden->AddComponent<Plain>("b");
+    hidden->SetActive(false);
+    engine::GameObject::Create("c")->AddComponent<Late>("c");
+
+    EXPECT_EQ(engine::FindObjectsOfType<Plain>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<Plain>(/*includeInactive=*/true).size(), 2u);
+    EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_NE(engine::FindObjectOfType<Late>(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<Early>(), nullptr);
+}
+
+TEST_F(WorldLifecycleTest, LooksUpComponentsInChildrenAndParents) {
+    auto* root = engine::GameObject::Create("root");
+    auto* middle = engine::GameObject::Create("middle", root);
+    auto* leaf = engine::GameObject::Create("leaf", middle);
+    auto* inRoot = root->AddComponent<Plain>("r");
+    auto* inLeaf = leaf->AddComponent<Plain>("l");
+    leaf->AddComponent<Late>("l2");
+
+    EXPECT_EQ(root->GetComponentInChildren<Plain>(), inRoot);
+    EXPECT_EQ(middle->GetComponentInChildren<Plain>(), inLeaf);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 3u);
+    EXPECT_EQ(leaf->GetComponentInParent<Late>(), leaf->GetComponent<Late>());
+    EXPECT_EQ(middle->GetComponentInParent<Plain>(), inRoot);
+
+    middle->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(/*includeInactive=*/true).size(), 3u);
+    EXPECT_EQ(leaf->GetComponentInParent<Plain>(), inRoot) << "inactive objects on the way are passed over";
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "engine/events/event.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/platform/log.h"
+
+namespace {
+
+// An owner in the shape the game uses: raises privately, shows a subscribe-only view.
+class Bell {
+  public:
+    engine::EventView<int> OnRing() { return onRing_.View(); }
+    void Ring(int times) { onRing_.Raise(times); }
+
+  private:
+    engine::Event<int> onRing_{"OnRing"};
+};
+
+TEST(EventTest, ASubscriptionListensUntilReset) {
+    Bell bell;
+    int heard = 0;
+    engine::Subscription subscription = bell.OnRing().Subscribe([&](int times) { heard += times; });
+    bell.Ring(2);
+    subscription.Reset();
+    bell.Ring(5);
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(subscription.active());
+
+    {
+        auto scoped = bell.OnRing().Subscribe([&](int) { ++heard; });
+        bell.Ring(1);
+    }
+    bell.Ring(1);
+    EXPECT_EQ(heard, 3);
+}
+
+TEST(EventTest, ARaiseCallsTheListenersItStartedWith) {
+    engine::Event<> event("OnChange");
+    std::vector<std::string> calls;
+    engine::Subscription first, second, added;
+    first = event.Subscribe([&] {
+        calls.push_back("first");
+        first.Reset();   // removes itself
+        second.Reset();  // and the one after it: not called any more
+        added = event.Subscribe([&] { calls.push_back("added"); });
+    });
+    second = event.Subscribe([&] { calls.push_back("second"); });
+
+    event.Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST(EventTest, NestedRaisesEachSeeTheirOwnSnapshot) {
+    engine::Event<int> event("OnDepth");
+    std::vector<int> calls;
+    auto a = event.Subscribe([&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) {
+            event.Raise(1);
+        }
+    });
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1}));
+}
+
+TEST(EventTest, AThrowingListenerIsLoggedWithTheEventNameAndTheOthersRun) {
+    engine::LogCapture log;
+    engine::Event<> event("OnMerge");
+    int after = 0;
+    auto bad = event.Subscribe([] { throw std::runtime_error("broken listener"); });
+    auto good = event.Subscribe([&] { ++after; });
+    event.Raise();
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event 'OnMerge': a listener threw: broken listener"));
+}
+
+TEST(EventTest, SubscriptionAndEventMayEndInEitherOrder) {
+    engine::Subscription outlives;
+    {
+        engine::Event<> shortLived("OnGone");
+        outlives = shortLived.Subscribe([] {});
+        EXPECT_TRUE(outlives.active());
+    }
+    EXPECT_FALSE(outlives.active());
+    outlives.Reset();  // nothing left to touch
+
+    // A listener may destroy the event's owner while it is being raised.
+    auto owner = std::make_unique<engine::Event<>>("OnOwnerGone");
+    int calls = 0;
+    auto destroyer = owner->Subscribe([&] {
+        ++calls;
+        owner.reset();
+    });
+    auto next = owner->Subscribe([&] { ++calls; });
+    owner->Raise();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(owner, nullptr);
+}
+
+}  // namespace
