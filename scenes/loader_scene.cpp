@@ -1,0 +1,7 @@
+#include "scenes/loader_scene.h"
+
+namespace scenes {
+
+void BuildLoaderScene() {}
+
+}  // namespace scenes
