@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+// A 2D vector of whole numbers (grid positions), in the manner of a common game engine's Vector2Int.
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int xValue, int yValue) : x(xValue), y(yValue) {}
+
+    static constexpr Vector2Int zero() { return {0, 0}; }
+    static constexpr Vector2Int one() { return {1, 1}; }
+
+    [[nodiscard]] constexpr Vector2 ToVector2() const {
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+
+    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const Vector2Int&) const = default;
+};
+
+}  // namespace engine
