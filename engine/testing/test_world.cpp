@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/input/input_system.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
 #include "engine/scenes/scene_manager.h"
@@ -47,6 +48,9 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     // The test chooses its frame times; none are clamped.
     options.maxFrameTime = std::numeric_limits<double>::infinity();
     world_ = std::make_unique<World>(std::move(options));
+    // The headless backends, in frame order: input first, so that everything after it reads the
+    // frame's snapshot.
+    input_ = &world_->AddSystem<InputSystem>();
 }
 
 void TestWorld::Step(int frames, std::optional<double> frameTime) {

@@ -11,6 +11,10 @@
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace engine::test {
 
 struct TestWorldOptions {
@@ -33,6 +37,8 @@ class TestWorld {
     [[nodiscard]] FixedClock& clock() { return *clock_; }
     [[nodiscard]] LogCapture& log() { return log_; }
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return folder_; }
+    // Feed it touches, mouse and keys; they take effect at the next frame's input step.
+    [[nodiscard]] InputSystem& input() { return *input_; }
     [[nodiscard]] double frameTime() const { return options_.frameTime; }
     void SetFrameTime(double seconds) { options_.frameTime = seconds; }
 
@@ -60,6 +66,7 @@ class TestWorld {
     LogCapture log_;
     FixedClock* clock_ = nullptr;
     std::unique_ptr<World> world_;
+    InputSystem* input_ = nullptr;
 };
 
 // While it lives, atomic file writes stop after `bytes` bytes and fail, as on a full disk.

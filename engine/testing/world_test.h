@@ -33,6 +33,7 @@ class WorldTest : public ::testing::Test {
     [[nodiscard]] World& world() { return harness_.world(); }
     [[nodiscard]] FixedClock& clock() { return harness_.clock(); }
     [[nodiscard]] LogCapture& log() { return harness_.log(); }
+    [[nodiscard]] InputSystem& input() { return harness_.input(); }
     void Step(int frames = 1, std::optional<double> frameTime = std::nullopt) {
         harness_.Step(frames, frameTime);
     }
