@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
+#include "engine/render/screen.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/atomic_file.h"
 
@@ -48,6 +49,7 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     // The test chooses its frame times; none are clamped.
     options.maxFrameTime = std::numeric_limits<double>::infinity();
     world_ = std::make_unique<World>(std::move(options));
+    Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     // The headless backends, in frame order: input first, so that everything after it reads the
     // frame's snapshot.
     input_ = &world_->AddSystem<InputSystem>();

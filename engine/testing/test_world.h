@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/testing/gestures.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct TestWorldOptions {
     LocalDateTime clockStart = MakeLocalDateTime(2026, 1, 15, 12, 0, 0);  // the wall clock, standing still
     double frameTime = 1.0 / 60.0;                                        // s per frame, real and unscaled
     std::filesystem::path dataRoot;  // data assets; empty: the repository's
+    int screenWidth = 1080;          // pixels; a portrait phone
+    int screenHeight = 1920;         // pixels
 };
 
 // A fresh world for one test: a temporary data folder (removed afterwards), a fixed wall clock,
@@ -39,6 +42,8 @@ class TestWorld {
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return folder_; }
     // Feed it touches, mouse and keys; they take effect at the next frame's input step.
     [[nodiscard]] InputSystem& input() { return *input_; }
+    // Simulated taps, double taps, drags and pinches that step the frames they last.
+    [[nodiscard]] Gestures gestures() { return Gestures(*this); }
     [[nodiscard]] double frameTime() const { return options_.frameTime; }
     void SetFrameTime(double seconds) { options_.frameTime = seconds; }
 

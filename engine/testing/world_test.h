@@ -34,6 +34,7 @@ class WorldTest : public ::testing::Test {
     [[nodiscard]] FixedClock& clock() { return harness_.clock(); }
     [[nodiscard]] LogCapture& log() { return harness_.log(); }
     [[nodiscard]] InputSystem& input() { return harness_.input(); }
+    [[nodiscard]] Gestures gestures() { return harness_.gestures(); }
     void Step(int frames = 1, std::optional<double> frameTime = std::nullopt) {
         harness_.Step(frames, frameTime);
     }
