@@ -43,12 +43,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Unscale(Rotate(inParent - localPosition_, -localRotation_), localScale_);
 }
 
+Affine2D Transform::localToWorldMatrix() const {
+    const Affine2D local = Affine2D::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    ++changeCount_;
 }
 
 float Transform::rotation() const {
@@ -57,6 +63,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) {
     localRotation_ = parent_ != nullptr ? degrees - parent_->rotation() : degrees;
+    ++changeCount_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -85,6 +92,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? Unscale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    ++changeCount_;
     World::Current().OnParentChanged(*owner_);
     return true;
 }
@@ -93,6 +101,7 @@ void Transform::Detach() {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        ++changeCount_;
     }
 }
 

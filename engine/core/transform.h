@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/affine2d.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -24,18 +26,33 @@ class Transform {
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);
     [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 local) { localPosition_ = local; }
+    void SetLocalPosition(Vector3 local) {
+        localPosition_ = local;
+        ++changeCount_;
+    }
     [[nodiscard]] float rotation() const;  // degrees about z, in the world
     void SetRotation(float degrees);
     [[nodiscard]] float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++changeCount_;
+    }
     [[nodiscard]] Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ++changeCount_;
+    }
     [[nodiscard]] Vector3 lossyScale() const;  // product of the scales up to the root
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
 
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+    // The whole chain up to the root as one placement: TransformPoint for many points at once.
+    [[nodiscard]] Affine2D localToWorldMatrix() const;
+
+    // Grows with every change to any transform's placement or parent, so that caches of world
+    // placements (the physics queries' bounds) know when to refresh.
+    [[nodiscard]] static std::uint64_t changeCount() { return changeCount_; }
 
     // --- Hierarchy
     [[nodiscard]] Transform* parent() const { return parent_; }
@@ -59,6 +76,7 @@ class Transform {
     friend class World;
     void Detach();
 
+    static inline std::uint64_t changeCount_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

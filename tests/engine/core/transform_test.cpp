@@ -33,6 +33,27 @@ TEST_F(TransformTest, ComposesParentPlacementRotationAndScale) {
                {3, 5, 1});
 }
 
+TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndChangesAreCounted) {
+    auto* parent = engine::GameObject::Create("parent");
+    parent->transform().SetPosition({-3, 2, 1});
+    parent->transform().SetLocalRotation(30);
+    parent->transform().SetLocalScale({2, 0.5f, 3});
+    auto* child = engine::GameObject::Create("child", parent);
+    child->transform().SetLocalPosition({1, 4, 2});
+    child->transform().SetLocalRotation(-75);
+    child->transform().SetLocalScale({-1, 2, 1});
+
+    const engine::Affine2D matrix = child->transform().localToWorldMatrix();
+    for (const engine::Vector3 p :
+         {engine::Vector3{0, 0, 0}, engine::Vector3{1, -2, 5}, engine::Vector3{7, 3, -1}}) {
+        ExpectNear(matrix.MultiplyPoint3(p), child->transform().TransformPoint(p));
+    }
+
+    const auto before = engine::Transform::changeCount();
+    child->transform().Translate({1, 0, 0});
+    EXPECT_GT(engine::Transform::changeCount(), before);
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {
     auto* a = engine::GameObject::Create("a");
     a->transform().SetPosition({5, 5, 0});
