@@ -90,6 +90,11 @@ Vector2 Camera::HalfViewSize() const {
     return HalfExtentsAt(-transform().position().z);
 }
 
+float Camera::PixelsPerUnit(float distance) const {
+    const float halfHeight = HalfExtentsAt(distance).y;
+    return halfHeight != 0.0f ? pixelHeight() / (2.0f * halfHeight) : 0.0f;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 eye = transform().position();
     const Turn turn = TurnOf(-transform().rotation());

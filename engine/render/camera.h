@@ -77,6 +77,8 @@ class Camera final : public Component {
     [[nodiscard]] Rect WorldViewBounds() const;
     // Half the width and height of its view on the plane z 0, in world units.
     [[nodiscard]] Vector2 HalfViewSize() const;
+    // Screen pixels per world unit at that distance along the view axis.
+    [[nodiscard]] float PixelsPerUnit(float distance) const;
 
     // Whether it draws objects of that layer.
     [[nodiscard]] bool DrawsLayer(int layer) const {

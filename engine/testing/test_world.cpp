@@ -6,10 +6,13 @@
 #include <string>
 #include <system_error>
 
+#include "engine/backends/headless/headless_render_backend.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/atomic_file.h"
 
@@ -53,6 +56,10 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     // The headless backends, in frame order: input first, so that everything after it reads the
     // frame's snapshot.
     input_ = &world_->AddSystem<InputSystem>();
+    auto backend = std::make_unique<HeadlessRenderBackend>();
+    renderBackend_ = backend.get();
+    world_->AddSystem<RenderSystem>(std::move(backend));
+    SortingLayers::SetLayers({});
 }
 
 void TestWorld::Step(int frames, std::optional<double> frameTime) {

@@ -13,8 +13,9 @@
 #include "engine/time/clock.h"
 
 namespace engine {
+class HeadlessRenderBackend;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace engine::test {
 
@@ -42,6 +43,8 @@ class TestWorld {
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return folder_; }
     // Feed it touches, mouse and keys; they take effect at the next frame's input step.
     [[nodiscard]] InputSystem& input() { return *input_; }
+    // The last frame's draw list, in drawing order.
+    [[nodiscard]] HeadlessRenderBackend& renderBackend() { return *renderBackend_; }
     // Simulated taps, double taps, drags and pinches that step the frames they last.
     [[nodiscard]] Gestures gestures() { return Gestures(*this); }
     [[nodiscard]] double frameTime() const { return options_.frameTime; }
@@ -72,6 +75,7 @@ class TestWorld {
     FixedClock* clock_ = nullptr;
     std::unique_ptr<World> world_;
     InputSystem* input_ = nullptr;
+    HeadlessRenderBackend* renderBackend_ = nullptr;
 };
 
 // While it lives, atomic file writes stop after `bytes` bytes and fail, as on a full disk.

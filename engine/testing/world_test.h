@@ -35,6 +35,7 @@ class WorldTest : public ::testing::Test {
     [[nodiscard]] LogCapture& log() { return harness_.log(); }
     [[nodiscard]] InputSystem& input() { return harness_.input(); }
     [[nodiscard]] Gestures gestures() { return harness_.gestures(); }
+    [[nodiscard]] HeadlessRenderBackend& renderBackend() { return harness_.renderBackend(); }
     void Step(int frames = 1, std::optional<double> frameTime = std::nullopt) {
         harness_.Step(frames, frameTime);
     }

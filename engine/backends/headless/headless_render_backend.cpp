@@ -1,0 +1,39 @@
+#include "engine/backends/headless/headless_render_backend.h"
+
+namespace engine {
+
+void HeadlessRenderBackend::BeginFrame(const FrameInfo& frame) {
+    current_.clear();
+    currentInfo_ = frame;
+}
+
+void HeadlessRenderBackend::Draw(const DrawCommand& command) {
+    current_.push_back(command);
+}
+
+void HeadlessRenderBackend::EndFrame() {
+    // Swapped, so both lists keep their capacity from frame to frame.
+    current_.swap(last_);
+    lastInfo_ = currentInfo_;
+    ++frames_;
+}
+
+std::vector<std::string> HeadlessRenderBackend::DrawnNames() const {
+    std::vector<std::string> names;
+    names.reserve(last_.size());
+    for (const DrawCommand& command : last_) {
+        names.push_back(command.name);
+    }
+    return names;
+}
+
+const DrawCommand* HeadlessRenderBackend::Find(std::string_view name) const {
+    for (const DrawCommand& command : last_) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
