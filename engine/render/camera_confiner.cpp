@@ -82,7 +82,12 @@ Vector2 ClosestOnSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 // The nearest point of a convex counter-clockwise region (possibly a segment or a point).
 Vector2 Nearest(const std::vector<Vector2>& region, Vector2 p) {
-    bool inside = region.size() >= 3;
+    // A region of no area (a segment or a point) has no inside to be in.
+    float area = 0.0f;
+    for (size_t i = 0; i < region.size(); ++i) {
+        area += Cross(Vector2::zero(), region[i], region[(i + 1) % region.size()]);
+    }
+    bool inside = region.size() >= 3 && area > 1e-8f;
     for (size_t i = 0; i < region.size() && inside; ++i) {
         inside = Cross(region[i], region[(i + 1) % region.size()], p) >= 0;
     }
@@ -134,16 +139,27 @@ Vector3 CameraConfiner::Confine(Vector3 position, Vector2 halfView) {
     Vector2 half = confineScreenEdges_ ? halfView : Vector2::zero();
     Erode(hull_, half, region_);
     if (region_.empty()) {
-        // The view is larger than the shape: the largest view of the same proportions that fits
-        // shows where to centre it.
-        float lo = 0.0f;
-        float hi = 1.0f;
-        for (int i = 0; i < 20; ++i) {
-            const float mid = (lo + hi) * 0.5f;
-            Erode(hull_, half * mid, region_);
-            (region_.empty() ? hi : lo) = mid;
+        // The view is larger than the shape: shrink it on the axis that does not fit (each as little
+        // as it needs), then both together if they still do not fit together; the camera is then
+        // centred across what is too narrow and confined along the rest.
+        auto largestFitting = [this](Vector2 full) {
+            float lo = 0.0f;
+            float hi = 1.0f;
+            for (int i = 0; i < 20; ++i) {
+                const float mid = (lo + hi) * 0.5f;
+                Erode(hull_, full * mid, region_);
+                (region_.empty() ? hi : lo) = mid;
+            }
+            return lo;
+        };
+        const float sx = largestFitting({half.x, 0.0f});
+        const float sy = largestFitting({0.0f, half.y});
+        half = {half.x * sx, half.y * sy};
+        Erode(hull_, half, region_);
+        if (region_.empty()) {
+            half = half * largestFitting(half);
+            Erode(hull_, half, region_);
         }
-        Erode(hull_, half * lo, region_);
         if (region_.empty()) {
             region_ = hull_;
         }
