@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+enum class ParticleSystemStopBehavior {
+    StopEmitting,          // live particles run out their lives
+    StopEmittingAndClear,  // live particles go at once
+};
+
+// A particle effect, kept as its state: whether it plays and emits, its time within the current
+// cycle and how many particles live. Each cycle lasts `duration` and starts with `burstCount`
+// particles; while it emits, `rateOverTime` more are born each second, each living `startLifetime`,
+// at most `maxParticles` at once. A looping effect starts a new cycle at the end of each; another
+// one stops emitting, and stops playing once its last particle has gone. Game time, or unscaled
+// time with useUnscaledTime. With playOnAwake it plays each time it is enabled; disabling it stops
+// and clears it.
+class ParticleSystem final : public Component {
+  public:
+    // --- Control; `withChildren` reaches the particle systems of the children too
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    void Clear(bool withChildren = true);
+
+    // --- State
+    [[nodiscard]] bool isPlaying() const { return playing_; }
+    [[nodiscard]] bool isEmitting() const { return emitting_; }
+    [[nodiscard]] bool isPaused() const { return paused_; }
+    // Not playing, not paused, and no particle left.
+    [[nodiscard]] bool isStopped() const { return !playing_ && !paused_ && lives_.empty(); }
+    [[nodiscard]] int particleCount() const { return static_cast<int>(lives_.size()); }
+    // Seconds into the current cycle.
+    [[nodiscard]] float time() const { return time_; }
+
+    // --- Settings
+    [[nodiscard]] float duration() const { return duration_; }
+    void SetDuration(float seconds) { duration_ = seconds; }
+    [[nodiscard]] bool loop() const { return loop_; }
+    void SetLoop(bool value) { loop_ = value; }
+    [[nodiscard]] bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
+    [[nodiscard]] float startLifetime() const { return startLifetime_; }
+    void SetStartLifetime(float seconds) { startLifetime_ = seconds; }
+    [[nodiscard]] float rateOverTime() const { return rateOverTime_; }
+    void SetRateOverTime(float perSecond) { rateOverTime_ = perSecond; }
+    [[nodiscard]] int burstCount() const { return burstCount_; }
+    void SetBurstCount(int count) { burstCount_ = count; }
+    [[nodiscard]] int maxParticles() const { return maxParticles_; }
+    void SetMaxParticles(int count) { maxParticles_ = count; }
+    [[nodiscard]] bool useUnscaledTime() const { return useUnscaledTime_; }
+    void SetUseUnscaledTime(bool value) { useUnscaledTime_ = value; }
+
+  private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    template <class F>
+    void ForSelfAndChildren(bool withChildren, F&& f);
+    void Emit(int count);
+    void Advance(float seconds);
+
+    float duration_ = 5.0f;       // s; default 5
+    bool loop_ = true;            // default true
+    bool playOnAwake_ = true;     // default true
+    float startLifetime_ = 5.0f;  // s; default 5
+    float rateOverTime_ = 10.0f;  // particles per second; default 10
+    int burstCount_ = 0;          // particles at the start of each cycle; default 0
+    int maxParticles_ = 1000;     // default 1000
+    bool useUnscaledTime_ = false;
+
+    bool playing_ = false;
+    bool emitting_ = false;
+    bool paused_ = false;
+    float time_ = 0.0f;
+    float owed_ = 0.0f;         // particles due but not yet born
+    std::vector<float> lives_;  // seconds each live particle has left
+};
+
+}  // namespace engine
