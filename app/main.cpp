@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/backends/headless/headless_systems.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     worldOptions.dataFolder = *dataFolder;
     worldOptions.headless = true;
     engine::World world(std::move(worldOptions));
+    (void)engine::AddHeadlessSystems(world);
     scenes::RegisterAll();
     if (engine::SceneManager::LoadSceneAsync("LoaderScene") == nullptr) {
         std::fputs("hayloft: the scene \"LoaderScene\" is missing\n", stderr);

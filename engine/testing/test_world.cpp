@@ -6,11 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "engine/backends/headless/headless_render_backend.h"
-#include "engine/input/input_system.h"
+#include "engine/backends/headless/headless_systems.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
-#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scenes/scene_manager.h"
@@ -55,10 +53,9 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     // The headless backends, in frame order: input first, so that everything after it reads the
     // frame's snapshot.
-    input_ = &world_->AddSystem<InputSystem>();
-    auto backend = std::make_unique<HeadlessRenderBackend>();
-    renderBackend_ = backend.get();
-    world_->AddSystem<RenderSystem>(std::move(backend));
+    const HeadlessSystems systems = AddHeadlessSystems(*world_);
+    input_ = systems.input;
+    renderBackend_ = systems.render;
     SortingLayers::SetLayers({});
 }
 
