@@ -1,0 +1,14 @@
+// The one list of the systems every world runs. Systems run in this order within each hook.
+
+#include "engine/core/engine_systems.h"
+
+#include "engine/core/world.h"
+#include "engine/tween/tween_system.h"
+
+namespace engine::detail {
+
+void AddEngineSystems(World& world) {
+    world.AddSystem<TweenSystem>();  // step 8
+}
+
+}  // namespace engine::detail
