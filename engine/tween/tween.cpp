@@ -56,11 +56,11 @@ TweenCore* ResolveUnstarted(TweenId id, bool timing) {
 
 // --- State
 
-bool Tween::IsActive() const {
+bool TweenBase::IsActive() const {
     return Resolve(id_) != nullptr;
 }
 
-bool Tween::IsPlaying() const {
+bool TweenBase::IsPlaying() const {
     const TweenCore* core = Resolve(id_);
     if (core == nullptr || !core->playing || core->complete) {
         return false;
@@ -68,12 +68,12 @@ bool Tween::IsPlaying() const {
     return core->parent == nullptr || core->parent->playing;
 }
 
-bool Tween::IsComplete() const {
+bool TweenBase::IsComplete() const {
     const TweenCore* core = Resolve(id_);
     return core != nullptr && core->complete;
 }
 
-float Tween::Elapsed(bool includeLoops) const {
+float TweenBase::Elapsed(bool includeLoops) const {
     const TweenCore* core = Resolve(id_);
     if (core == nullptr) {
         return 0.0f;
@@ -88,7 +88,7 @@ float Tween::Elapsed(bool includeLoops) const {
     return static_cast<float>(played - static_cast<double>(core->completedLoops) * core->duration);
 }
 
-float Tween::Duration(bool includeLoops) const {
+float TweenBase::Duration(bool includeLoops) const {
     const TweenCore* core = Resolve(id_);
     if (core == nullptr) {
         return 0.0f;
@@ -96,59 +96,59 @@ float Tween::Duration(bool includeLoops) const {
     return includeLoops ? static_cast<float>(TweenSystem::FullDuration(*core)) : core->duration;
 }
 
-float Tween::Delay() const {
+float TweenBase::Delay() const {
     const TweenCore* core = Resolve(id_);
     return core != nullptr ? core->delay : 0.0f;
 }
 
-float Tween::ElapsedDelay() const {
+float TweenBase::ElapsedDelay() const {
     const TweenCore* core = Resolve(id_);
     return core != nullptr ? static_cast<float>(std::min<double>(core->position, core->delay)) : 0.0f;
 }
 
-int Tween::Loops() const {
+int TweenBase::Loops() const {
     const TweenCore* core = Resolve(id_);
     return core != nullptr ? core->loops : 0;
 }
 
-int Tween::CompletedLoops() const {
+int TweenBase::CompletedLoops() const {
     const TweenCore* core = Resolve(id_);
     return core != nullptr ? core->completedLoops : 0;
 }
 
 // --- Control
 
-void Tween::Kill(bool complete) {
+void TweenBase::Kill(bool complete) {
     if (TweenCore* core = ResolveFree(id_)) {
         TweenSystem::Instance()->Kill(*core, complete);
     }
 }
 
-void Tween::Pause() {
+void TweenBase::Pause() {
     if (TweenCore* core = ResolveFree(id_)) {
         core->playing = false;
     }
 }
 
-void Tween::Play() {
+void TweenBase::Play() {
     if (TweenCore* core = ResolveFree(id_)) {
         TweenSystem::Instance()->Play(*core);
     }
 }
 
-void Tween::Restart(bool includeDelay) {
+void TweenBase::Restart(bool includeDelay) {
     if (TweenCore* core = ResolveFree(id_)) {
         TweenSystem::Instance()->Restart(*core, includeDelay);
     }
 }
 
-void Tween::Complete(bool withCallbacks) {
+void TweenBase::Complete(bool withCallbacks) {
     if (TweenCore* core = ResolveFree(id_)) {
         TweenSystem::Instance()->Complete(*core, withCallbacks);
     }
 }
 
-void Tween::Goto(float position, bool andPlay) {
+void TweenBase::Goto(float position, bool andPlay) {
     if (TweenCore* core = ResolveFree(id_)) {
         TweenSystem::Instance()->Goto(*core, position, andPlay);
     }
@@ -156,7 +156,7 @@ void Tween::Goto(float position, bool andPlay) {
 
 // --- Settings
 
-void Tween::SetEaseImpl(Ease ease, const EaseOptions* options) {
+void TweenBase::SetEaseImpl(Ease ease, const EaseOptions* options) {
     if (TweenCore* core = ResolveUnstarted(id_, false)) {
         core->ease = ease;
         core->curve.reset();
@@ -164,44 +164,44 @@ void Tween::SetEaseImpl(Ease ease, const EaseOptions* options) {
     }
 }
 
-void Tween::SetEaseCurveImpl(AnimationCurve curve) {
+void TweenBase::SetEaseCurveImpl(AnimationCurve curve) {
     if (TweenCore* core = ResolveUnstarted(id_, false)) {
         core->curve = std::move(curve);
     }
 }
 
-void Tween::SetLoopsImpl(int loops, LoopType type) {
+void TweenBase::SetLoopsImpl(int loops, LoopType type) {
     if (TweenCore* core = ResolveUnstarted(id_, true)) {
         core->loops = loops < 0 ? -1 : std::max(1, loops);
         core->loopType = type;
     }
 }
 
-void Tween::SetDelayImpl(float seconds) {
+void TweenBase::SetDelayImpl(float seconds) {
     if (TweenCore* core = ResolveUnstarted(id_, true)) {
         core->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
     }
 }
 
-void Tween::SetUpdateImpl(TimeMode mode) {
+void TweenBase::SetUpdateImpl(TimeMode mode) {
     if (TweenCore* core = Resolve(id_)) {
         core->timeMode = mode;
     }
 }
 
-void Tween::SetAutoKillImpl(bool autoKill) {
+void TweenBase::SetAutoKillImpl(bool autoKill) {
     if (TweenCore* core = Resolve(id_)) {
         core->autoKill = autoKill;
     }
 }
 
-void Tween::SetRelativeImpl(bool relative) {
+void TweenBase::SetRelativeImpl(bool relative) {
     if (TweenCore* core = ResolveUnstarted(id_, false)) {
         core->relative = relative;
     }
 }
 
-void Tween::SetSpeedBasedImpl(bool speedBased) {
+void TweenBase::SetSpeedBasedImpl(bool speedBased) {
     if (TweenCore* core = ResolveUnstarted(id_, true)) {
         if (core->kind != detail::TweenKind::Tweener || !core->plugin) {
             Log::Warning("Only a tween of a value or a path can be speed-based");
@@ -211,25 +211,25 @@ void Tween::SetSpeedBasedImpl(bool speedBased) {
     }
 }
 
-void Tween::SetTargetImpl(const void* target) {
+void TweenBase::SetTargetImpl(const void* target) {
     if (TweenCore* core = Resolve(id_)) {
         core->target = target;
     }
 }
 
-void Tween::SetLinkImpl(const GameObject* object) {
+void TweenBase::SetLinkImpl(const GameObject* object) {
     if (TweenCore* core = Resolve(id_)) {
         TweenSystem::Instance()->SetLink(*core, object != nullptr ? object->objectId() : ObjectId{});
     }
 }
 
-void Tween::SetLinkImpl(const Component* component) {
+void TweenBase::SetLinkImpl(const Component* component) {
     if (TweenCore* core = Resolve(id_)) {
         TweenSystem::Instance()->SetLink(*core, component != nullptr ? component->objectId() : ObjectId{});
     }
 }
 
-void Tween::SetCallbackImpl(Callback which, std::function<void()> callback) {
+void TweenBase::SetCallbackImpl(Callback which, std::function<void()> callback) {
     TweenCore* core = Resolve(id_);
     if (core == nullptr) {
         return;
@@ -336,7 +336,7 @@ double NonNegative(float seconds) {
 
 }  // namespace
 
-Sequence& Sequence::Append(const Tween& tween) {
+Sequence& Sequence::Append(const TweenBase& tween) {
     TweenCore* sequence = ResolveSequence(id_);
     TweenCore* child = Resolve(tween.id());
     if (sequence != nullptr && child != nullptr) {
@@ -345,7 +345,7 @@ Sequence& Sequence::Append(const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::Join(const Tween& tween) {
+Sequence& Sequence::Join(const TweenBase& tween) {
     TweenCore* sequence = ResolveSequence(id_);
     TweenCore* child = Resolve(tween.id());
     if (sequence != nullptr && child != nullptr) {
@@ -354,7 +354,7 @@ Sequence& Sequence::Join(const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
+Sequence& Sequence::Insert(float atPosition, const TweenBase& tween) {
     TweenCore* sequence = ResolveSequence(id_);
     TweenCore* child = Resolve(tween.id());
     if (sequence != nullptr && child != nullptr) {

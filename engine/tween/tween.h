@@ -37,16 +37,17 @@ struct TweenId {
     constexpr bool operator==(const TweenId&) const = default;
 };
 
-// A handle to a tween, a sequence or a delayed call. Copy it freely; it never owns the tween.
+// What every handle to a tween, a sequence or a delayed call has. Copy handles freely; they never
+// own the tween. Keep any kind of tween as a Tween.
 //
 // A tween is active from its creation until it is killed: by Kill, at its end (unless auto-kill is
 // off), with the object it is bound to, or with the world. A handle to a tween that is gone, or an
 // empty handle, answers IsActive() false and ignores every call, so callers need not check first.
 // A tween inside a sequence is driven by the sequence: its own controls are ignored (with a
 // warning) and it dies with the sequence.
-class Tween {
+class TweenBase {
   public:
-    Tween() = default;
+    TweenBase() = default;
 
     // --- State
     [[nodiscard]] bool IsActive() const;
@@ -78,10 +79,10 @@ class Tween {
     void Goto(float position, bool andPlay = false);
 
     [[nodiscard]] TweenId id() const { return id_; }
-    bool operator==(const Tween&) const = default;
+    bool operator==(const TweenBase&) const = default;
 
   protected:
-    explicit Tween(TweenId id) : id_(id) {}
+    explicit TweenBase(TweenId id) : id_(id) {}
 
     void SetEaseImpl(Ease ease, const EaseOptions* options);
     void SetEaseCurveImpl(AnimationCurve curve);
@@ -105,7 +106,7 @@ class Tween {
 // Settings that shape the run (ease, loops, delay, clock, relative, speed-based) are meant for a
 // tween that has not started; they are ignored on one that has.
 template <class Self>
-class TweenSettings : public Tween {
+class TweenSettings : public TweenBase {
   public:
     // The default ease is OutQuad for tweens and Linear for sequences.
     Self& SetEase(Ease ease) {
@@ -201,7 +202,7 @@ class TweenSettings : public Tween {
 
   protected:
     TweenSettings() = default;
-    explicit TweenSettings(TweenId id) : Tween(id) {}
+    explicit TweenSettings(TweenId id) : TweenBase(id) {}
 
   private:
     Self& self() { return static_cast<Self&>(*this); }
@@ -209,6 +210,13 @@ class TweenSettings : public Tween {
         SetCallbackImpl(which, std::move(f));
         return self();
     }
+};
+
+// Any tween, sequence or delayed call, with the controls and settings they share.
+class Tween final : public TweenSettings<Tween> {
+  public:
+    Tween() = default;
+    Tween(const TweenBase& any) : TweenSettings<Tween>(any.id()) {}  // NOLINT(google-explicit-constructor)
 };
 
 // A tween of one value: a transform's position, scale or rotation, a colour, a path, any value
@@ -245,11 +253,11 @@ class Sequence final : public TweenSettings<Sequence> {
     Sequence() = default;
 
     // After everything so far.
-    Sequence& Append(const Tween& tween);
+    Sequence& Append(const TweenBase& tween);
     // At the same time as the last thing added (appended, joined, inserted or a callback/interval).
-    Sequence& Join(const Tween& tween);
+    Sequence& Join(const TweenBase& tween);
     // At a time from the sequence's start, s.
-    Sequence& Insert(float atPosition, const Tween& tween);
+    Sequence& Insert(float atPosition, const TweenBase& tween);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
     // A pause after everything so far, or before everything (moving it all later).

@@ -117,6 +117,17 @@ TEST_F(TweenTest, KillsWithOrWithoutCompleting) {
     EXPECT_FLOAT_EQ(a.position().x, 2.0f);
 }
 
+TEST_F(TweenTest, AnyTweenKeptAsTweenTakesNewCallbacks) {
+    engine::Transform& t = NewTransform();
+    engine::Tween kept = Tweens::MoveX(t, 8.0f, 1.0f).OnComplete(Note("old complete"));
+    engine::Tween sequence = Tweens::Sequence().AppendInterval(1.0f);
+    Frames(1);
+    kept.OnComplete(Note("replaced")).Kill(true);
+    sequence.OnKill(Note("sequence kill")).Kill();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"replaced", "sequence kill"}));
+    EXPECT_FLOAT_EQ(t.position().x, 8.0f);
+}
+
 TEST_F(TweenTest, HandleToADeadTweenIgnoresEveryCall) {
     engine::Transform& t = NewTransform();
     Tweener move = Tweens::MoveX(t, 1.0f, 0.25f).OnComplete(Note("complete")).OnKill(Note("kill"));
