@@ -24,7 +24,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
         return;
     }
     skeleton_ = std::make_unique<Skeleton>(data);
-    state_ = std::make_unique<AnimationState>(std::move(data));
+    state_ = std::make_shared<AnimationState>(std::move(data));
 }
 
 std::string SkeletonAnimation::AnimationName() const {
@@ -33,8 +33,8 @@ std::string SkeletonAnimation::AnimationName() const {
 }
 
 void SkeletonAnimation::Advance(float seconds) {
-    if (state_) {
-        state_->Update(seconds * timeScale_);
+    if (const std::shared_ptr<AnimationState> state = state_) {
+        state->Update(seconds * timeScale_);
     }
 }
 

@@ -49,7 +49,8 @@ class SkeletonAnimation final : public Component {
     void Awake() override;
 
     std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    std::shared_ptr<AnimationState>
+        state_;  // shared: a callback replacing it must not pull it from its update
     bool valid_ = true;
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;

@@ -133,7 +133,8 @@ class TweenSettings : public TweenBase {
         SetEaseCurveImpl(std::move(curve));
         return self();
     }
-    // Rounds in all; -1 loops for ever, 0 counts as 1.
+    // Rounds in all; -1 loops for ever, 0 counts as 1. Incremental loops move a tween of a value or a
+    // path on by its change every round; a sequence restarts instead.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         SetLoopsImpl(loops, type);
         return self();

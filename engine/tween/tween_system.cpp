@@ -35,6 +35,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// Rounds played out one by one in a single advance (callbacks, a sequence's timeline); a tiny looping
+// tween that crosses more only plays out the last of them, so that it cannot stall a frame.
+constexpr int kMaxRoundsPerAdvance = 1000;
+
 // Generations are unique across the whole run, so a handle never finds a later tween, even one of
 // a later world.
 std::uint64_t g_lastGeneration = 0;
@@ -243,7 +247,8 @@ void TweenSystem::MoveTo(TweenCore& tween, double position, bool callbacks, bool
     } else {
         // A sequence finishes every round it crosses; a restarting one then rewinds.
         const bool yoyo = tween.loopType == LoopType::Yoyo;
-        for (int r = tween.sequenceRound; r < round && tween.alive; ++r) {
+        for (int r = std::max(tween.sequenceRound, round - kMaxRoundsPerAdvance); r < round && tween.alive;
+             ++r) {
             MoveSequence(tween, yoyo && r % 2 == 1 ? 0.0 : length, internal);
             if (!yoyo && tween.alive) {
                 MoveSequence(tween, 0.0, false);
@@ -268,7 +273,8 @@ void TweenSystem::MoveTo(TweenCore& tween, double position, bool callbacks, bool
 
     if (callbacks) {
         Call(tween.onUpdate);
-        for (int r = completedBefore; r < tween.completedLoops && tween.alive; ++r) {
+        for (int r = std::max(completedBefore, tween.completedLoops - kMaxRoundsPerAdvance);
+             r < tween.completedLoops && tween.alive; ++r) {
             Call(tween.onStepComplete);
         }
     }

@@ -112,7 +112,8 @@ class Tweens {
     }
 
     // --- Delayed calls and sequences
-    // Calls `callback` once after `delay` seconds on the given clock. Kill it to cancel.
+    // Calls `callback` once after `delay` seconds on the given clock (the tween's length is the
+    // delay). Kill it to cancel.
     static Tweener DelayedCall(float delay, std::function<void()> callback, TimeMode mode = TimeMode::Game);
     static engine::Sequence Sequence();
 
