@@ -83,6 +83,7 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     next_ = Playback{};
     Begin(current_, index, normalizedTime);
     playRequested_ = true;
+    stopped_ = false;
     return true;
 }
 
@@ -103,6 +104,7 @@ bool Animator::StartTransition(std::string_view state, float seconds, float norm
         return false;
     }
     playRequested_ = true;
+    stopped_ = false;
     if (!(seconds > 0.0f) || current_.state < 0) {
         next_ = Playback{};
         Begin(current_, index, normalizedOffset);
@@ -142,7 +144,7 @@ void Animator::AdvancePlayback(Playback& playback, double seconds,
 }
 
 void Animator::Advance(float seconds) {
-    if (!controller_ || current_.state < 0 || !std::isfinite(seconds)) {
+    if (!controller_ || current_.state < 0 || stopped_ || !std::isfinite(seconds)) {
         return;
     }
     // Held while the events run, so that a receiver replacing the controller cannot pull the clips away.

@@ -58,6 +58,8 @@ class Animator final : public Component {
     // Fades into the state over a share of the current state's clip, or over seconds.
     bool CrossFade(std::string_view state, float normalizedDuration, float normalizedOffset = 0.0f);
     bool CrossFadeInFixedTime(std::string_view state, float seconds, float normalizedOffset = 0.0f);
+    // Holds the state where it stands, advancing nothing, until the next Play or cross-fade.
+    void StopPlayback() { stopped_ = true; }
 
     // --- Parameters (a name the controller lacks, or of another type, is logged and ignored)
     // A trigger stays set until a transition that tests it is taken, or it is reset.
@@ -136,6 +138,7 @@ class Animator final : public Component {
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool playRequested_ = false;  // Play or CrossFade since the last disable
+    bool stopped_ = false;        // StopPlayback since the last Play or cross-fade
     bool received_ = false;       // the event being raised reached a bound receiver
     Event<const AnimationEvent&> anyEvent_{"Animator.OnAnimationEvent"};
     Event<const AnimationEvent&> boundEvent_{"Animator.BindEvent"};

@@ -90,6 +90,14 @@ TEST_F(AnimatorTest, FiresTheEventsOfALoopingStateEveryRound) {
     journal_.clear();
     card.Advance(3.0f);  // several rounds at once: each fires
     EXPECT_EQ(journal_.size(), 3u);
+
+    card.StopPlayback();
+    Frames(4);
+    EXPECT_EQ(journal_.size(), 3u);
+    EXPECT_FLOAT_EQ(card.GetCurrentAnimatorStateInfo().normalizedTime, 5.5f);
+    ASSERT_TRUE(card.Play("Idle"));
+    Frames(2);
+    EXPECT_EQ(journal_.size(), 4u);
 }
 
 TEST_F(AnimatorTest, TakesTransitionsOnTriggersBoolsAndInts) {
