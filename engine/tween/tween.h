@@ -103,8 +103,9 @@ class TweenBase {
 
 // The settings every kind of tween shares; each returns the tween for chaining:
 //     Tweens::Move(transform, {1, 2}, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
-// Settings that shape the run (ease, loops, delay, clock, relative, speed-based) are meant for a
-// tween that has not started; they are ignored on one that has.
+// Settings that shape the run (ease, loops, delay, relative, speed-based, From) are meant for a
+// tween that has not started; on one that has they are ignored with a warning. The clock, auto-kill,
+// target, link and callbacks may change at any time.
 template <class Self>
 class TweenSettings : public TweenBase {
   public:
