@@ -15,9 +15,9 @@ namespace engine {
 // unscaled time) at step 8 of every frame, after the tweens, while the component is enabled on an
 // active object and valid.
 //
-//     auto* spine = object->AddComponent<SkeletonAnimation>();
-//     if (!spine->SetSkeletonData("Cloud")) { ... }   // data/animations/skeletons/Cloud.json
-//     spine->state()->SetAnimation(0, "Idle", true);
+//     auto* figure = object->AddComponent<SkeletonAnimation>();
+//     if (!figure->SetSkeletonData("Cloud")) { ... }   // data/animations/skeletons/Cloud.json
+//     figure->state()->SetAnimation(0, "Idle", true);
 class SkeletonAnimation final : public Component {
   public:
     // --- Content

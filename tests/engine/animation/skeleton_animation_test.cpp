@@ -16,10 +16,10 @@ using engine::TrackEntry;
 class SkeletonAnimationTest : public engine::test::WorldTest {
   protected:
     SkeletonAnimation& NewCar() {
-        auto* spine = engine::GameObject::Create("Car")->AddComponent<SkeletonAnimation>();
+        auto* figure = engine::GameObject::Create("Car")->AddComponent<SkeletonAnimation>();
         std::string error;
-        EXPECT_TRUE(spine->SetSkeletonData("SampleCar", &error)) << error;
-        return *spine;
+        EXPECT_TRUE(figure->SetSkeletonData("SampleCar", &error)) << error;
+        return *figure;
     }
     void Frames(int n) { Step(n, 0.25); }
 };
@@ -67,13 +67,13 @@ TEST_F(SkeletonAnimationTest, WearsSkinsByName) {
 }
 
 TEST_F(SkeletonAnimationTest, ReportsMissingSkeletonData) {
-    auto* spine = engine::GameObject::Create("Cloud")->AddComponent<SkeletonAnimation>();
+    auto* figure = engine::GameObject::Create("Cloud")->AddComponent<SkeletonAnimation>();
     std::string error;
-    EXPECT_FALSE(spine->SetSkeletonData("NoSuchSkeleton", &error));
+    EXPECT_FALSE(figure->SetSkeletonData("NoSuchSkeleton", &error));
     EXPECT_NE(error.find("animations/skeletons/NoSuchSkeleton"), std::string::npos);
-    EXPECT_EQ(spine->state(), nullptr);
+    EXPECT_EQ(figure->state(), nullptr);
     Frames(1);  // nothing to advance, nothing breaks
-    EXPECT_EQ(spine->AnimationName(), "");
+    EXPECT_EQ(figure->AnimationName(), "");
 }
 
 }  // namespace
