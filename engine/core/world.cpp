@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/engine_systems.h"
 #include "engine/core/type_name.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
@@ -66,6 +67,7 @@ World::World(WorldOptions options)
     preferences_ = std::make_unique<PreferenceStore>(dataFolder_ / PreferenceStore::kFileName);
     resources_ = std::make_unique<ResourceStore>(options.dataRoot.empty() ? Resources::FindDataRoot()
                                                                           : std::move(options.dataRoot));
+    detail::AddEngineSystems(*this);
 }
 
 World::~World() {

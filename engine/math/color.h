@@ -2,12 +2,13 @@
 
 namespace engine {
 
-// A colour with red, green, blue and alpha from 0 to 1, in the manner of a common game engine's Color.
+// An RGBA colour with float channels, nominally 0..1, in the manner of a common game engine's Color.
+// Channels are not clamped: tweens with overshooting easings pass through values outside 0..1.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;
-    float a = 1.0f;
+    float a = 0.0f;
 
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f)
@@ -19,7 +20,7 @@ struct Color {
     static constexpr Color red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    static constexpr Color yellow() { return {1.0f, 0.92f, 0.016f, 1.0f}; }
+    static constexpr Color yellow() { return {1.0f, 0.92156863f, 0.015686275f, 1.0f}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
 
     // The same colour with another alpha.
@@ -28,15 +29,22 @@ struct Color {
     // t is clamped to 0..1.
     [[nodiscard]] static constexpr Color Lerp(Color from, Color to, float t) {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return LerpUnclamped(from, to, t);
+    }
+    [[nodiscard]] static constexpr Color LerpUnclamped(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
     }
 
-    // Component-wise, as tints combine.
-    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    // Channel by channel, as a tint.
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
+    constexpr Color& operator+=(Color o) { return *this = *this + o; }
+    constexpr Color& operator-=(Color o) { return *this = *this - o; }
+    friend constexpr Color operator*(float s, Color c) { return c * s; }
     constexpr bool operator==(const Color&) const = default;
 };
 

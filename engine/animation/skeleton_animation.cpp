@@ -1,0 +1,47 @@
+#include "engine/animation/skeleton_animation.h"
+
+#include <utility>
+
+#include "engine/animation/animation_system.h"
+
+namespace engine {
+
+bool SkeletonAnimation::SetSkeletonData(std::string_view name, std::string* error) {
+    AnimationSystem* system = AnimationSystem::Instance();
+    std::shared_ptr<const SkeletonData> loaded =
+        system != nullptr ? system->LoadSkeleton(name, error) : nullptr;
+    if (!loaded) {
+        return false;
+    }
+    SetSkeletonData(std::move(loaded));
+    return true;
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    if (!data) {
+        skeleton_.reset();
+        state_.reset();
+        return;
+    }
+    skeleton_ = std::make_unique<Skeleton>(data);
+    state_ = std::make_shared<AnimationState>(std::move(data));
+}
+
+std::string SkeletonAnimation::AnimationName() const {
+    const std::shared_ptr<TrackEntry> current = state_ ? state_->GetCurrent(0) : nullptr;
+    return current ? current->animationName() : std::string();
+}
+
+void SkeletonAnimation::Advance(float seconds) {
+    if (const std::shared_ptr<AnimationState> state = state_) {
+        state->Update(seconds * timeScale_);
+    }
+}
+
+void SkeletonAnimation::Awake() {
+    if (AnimationSystem* system = AnimationSystem::Instance()) {
+        system->Add(*this);
+    }
+}
+
+}  // namespace engine
