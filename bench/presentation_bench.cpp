@@ -1,15 +1,11 @@
 // The cost of one frame of the farm's presentation: 2,000 items, each a sprite with a box collider,
-// all in view, 500 of them moving every frame, and a point query under the pointer every frame
-// (the hit test's "all colliders under the point").
-//
-// The moving items stand in for 500 running tweens: they change 500 transforms a frame, which is
-// what makes the physics grid and the draw list be rebuilt. Swap in real tweens once the tween
-// library is in the engine. Goal: under 2 ms a frame.
+// all in view, 500 of them moved by running tweens every frame, and a point query under the pointer
+// every frame (the hit test's "all colliders under the point"). The tweens change 500 transforms a
+// frame, which is what makes the physics grid and the draw list be rebuilt. Goal: under 2 ms a frame.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -19,25 +15,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/test_world.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
 constexpr int kColumns = 50;
 constexpr int kRows = 40;
 constexpr int kMoving = 500;
-
-// Sways its object about its resting place, as a running tween would.
-class Sway final : public engine::Component {
-  public:
-    engine::Vector3 rest;
-
-  private:
-    void Update() override {
-        const float t = engine::Time::time();
-        transform().SetPosition(rest +
-                                engine::Vector3(0.2f * std::sin(t * 3.0f), 0.1f * std::cos(t * 2.0f), 0.0f));
-    }
-};
 
 // Asks every frame for every "Clickable" collider under the pointer.
 class PointerProbe final : public engine::Component {
@@ -73,7 +57,9 @@ void BuildFarm(bool moving) {
             sprite->SetSortingOrder(kRows - y);
             item->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
             if (moving && made % (kColumns * kRows / kMoving) == 0) {
-                item->AddComponent<Sway>()->rest = place;
+                // Endless, so the tween runs through the whole measurement.
+                engine::Tweens::Move(item->transform(), place + engine::Vector3(0.2f, 0.1f, 0.0f), 0.5f)
+                    .SetLoops(-1, engine::LoopType::Yoyo);
             }
         }
     }
