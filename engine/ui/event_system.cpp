@@ -116,7 +116,8 @@ void EventSystem::ProcessPointers() {
             pointers_.erase(mouse);
         }
         ProcessTouches();
-    } else if (Input::mousePresent()) {
+    } else if (Input::mousePresent() || Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) ||
+               Input::GetMouseButtonUp(0)) {
         ProcessMouse();
     } else {
         pointers_.erase(PointerEventData::kMousePointerId);

@@ -17,8 +17,8 @@ class GameObject;
 // of a common game engine's EventSystem with its standalone input module. One in a scene is
 // enough; without one the interface takes no input and the pointer is never over it.
 //
-// At the input step of every frame (after the input system) it follows each finger, or the mouse
-// while no finger is down and a mouse is present. For each pointer, frame by frame:
+// At the input step of every frame (after the input system) it follows each finger, or, while no
+// finger is down, the mouse when one is present or its left button is used. Frame by frame:
 //
 // | frame               | what is sent                                                      |
 // |---------------------|-------------------------------------------------------------------|

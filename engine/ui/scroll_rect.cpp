@@ -154,10 +154,10 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     }
 }
 
-std::optional<Vector2> ScrollRect::LocalCursor(const PointerEventData& data) const {
+std::optional<Vector2> ScrollRect::LocalCursor(Vector2 screenPoint) const {
     const Canvas* canvas = GetComponentInParent<Canvas>(true);
     return RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        viewRect(), data.position, canvas != nullptr ? canvas->eventCamera() : nullptr);
+        viewRect(), screenPoint, canvas != nullptr ? canvas->eventCamera() : nullptr);
 }
 
 // [SECTION] Dragging and the wheel
@@ -166,9 +166,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
     velocity_ = Vector2::zero();
 }
 
+// From where the finger went down, so that the content stays under it once the drag begins.
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     const RectTransform* content = content_.Get();
-    const auto cursor = LocalCursor(data);
+    const auto cursor = LocalCursor(data.pressPosition);
     if (content == nullptr || !cursor) {
         return;
     }
@@ -179,7 +180,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 
 void ScrollRect::OnDrag(PointerEventData& data) {
     const RectTransform* content = content_.Get();
-    const auto cursor = LocalCursor(data);
+    const auto cursor = LocalCursor(data.position);
     if (!dragging_ || content == nullptr || !cursor) {
         return;
     }

@@ -93,7 +93,7 @@ class ScrollRect final : public Component,
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalized(float value, int axis);
     [[nodiscard]] float Normalized(int axis) const;
-    [[nodiscard]] std::optional<Vector2> LocalCursor(const PointerEventData& data) const;
+    [[nodiscard]] std::optional<Vector2> LocalCursor(Vector2 screenPoint) const;
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;

@@ -42,33 +42,30 @@ TEST_F(EventSystemTest, ATapOnAButtonClicksIt) {
     Step();
     EXPECT_FALSE(eventSystem_->IsPointerOverGameObject(0));
 
-    Tap({900.0f, 1500.0f});  // beside it
+    gestures().Tap({900.0f, 1500.0f});  // beside it
     EXPECT_EQ(counter.clicks, 1);
     EXPECT_EQ(eventSystem_->currentSelectedGameObject(), nullptr);
 }
 
-TEST_F(EventSystemTest, AMouseClickNeedsAMouseAndTheLeftButton) {
+TEST_F(EventSystemTest, TheMouseClicksWithItsLeftButtonAndHoversOnlyWhenPresent) {
     Canvas* canvas = MakeCanvas("Canvas");
     Button* button = MakeButton("Play", canvas->gameObject(), {540.0f, 300.0f});
     ClickCounter counter(*button);
-    input().MouseMove({540.0f, 300.0f});
     Step();
-    EXPECT_FALSE(eventSystem_->IsPointerOverGameObject());
 
-    input().SetMousePresent(true);
-    Step();
-    EXPECT_TRUE(eventSystem_->IsPointerOverGameObject());
+    gestures().Tap({540.0f, 300.0f}, test::Pointer::Mouse);
+    EXPECT_EQ(counter.clicks, 1);
     input().MouseButtonDown(1);
     Step();
     input().MouseButtonUp(1);
     Step();
-    EXPECT_EQ(counter.clicks, 0);
-
-    input().MouseButtonDown(0);
-    Step();
-    input().MouseButtonUp(0);
-    Step();
     EXPECT_EQ(counter.clicks, 1);
+
+    // Hovering needs a mouse: without one the pointer is only where the last touch was.
+    EXPECT_FALSE(eventSystem_->IsPointerOverGameObject());
+    input().SetMousePresent(true);
+    Step();
+    EXPECT_TRUE(eventSystem_->IsPointerOverGameObject());
     input().MouseMove({10.0f, 10.0f});
     Step();
     EXPECT_FALSE(eventSystem_->IsPointerOverGameObject());
@@ -83,7 +80,7 @@ TEST_F(EventSystemTest, TheTopmostElementTakesTheTouch) {
     ClickCounter underClicks(*under), overClicks(*over), lowClicks(*lowCanvas);
     Step();
 
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(overClicks.clicks, 1);
     EXPECT_EQ(underClicks.clicks + lowClicks.clicks, 0);
 
@@ -95,7 +92,7 @@ TEST_F(EventSystemTest, TheTopmostElementTakesTheTouch) {
 
     over->gameObject().SetActive(false);
     high->SetSortingOrder(-1);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(lowClicks.clicks, 1);
 }
 
@@ -107,21 +104,21 @@ TEST_F(EventSystemTest, WhatTakesNoRaycastsLetsTheTouchThrough) {
     ClickCounter counter(*target);
     Step();
 
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(counter.clicks, 0);  // the cover takes it
 
     cover->SetRaycastTarget(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     cover->SetRaycastTarget(true);
     auto* group = front->gameObject().AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     group->SetBlocksRaycasts(true);
     front->GetComponent<GraphicRaycaster>()->SetEnabled(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     front->GetComponent<GraphicRaycaster>()->SetEnabled(true);
     front->SetEnabled(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(counter.clicks, 4);
 }
 
@@ -132,14 +129,14 @@ TEST_F(EventSystemTest, AButtonThatIsNotInteractableTakesTheTouchWithoutClicking
     Step();
 
     button->SetInteractable(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     button->SetInteractable(true);
     auto* group = canvas->gameObject().AddComponent<CanvasGroup>();
     group->SetInteractable(false);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(counter.clicks, 0);
     group->SetInteractable(true);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_EQ(counter.clicks, 1);
 }
 
@@ -149,7 +146,7 @@ TEST_F(EventSystemTest, ReleasingAwayFromTheButtonOrCancellingDoesNotClick) {
     ClickCounter counter(*button);
     Step();
 
-    Drag({540.0f, 300.0f}, {540.0f, 900.0f});
+    gestures().Drag({540.0f, 300.0f}, {540.0f, 900.0f}, kShortDrag);
     EXPECT_EQ(counter.clicks, 0);
 
     input().TouchDown(1, {540.0f, 300.0f});
@@ -169,9 +166,9 @@ TEST_F(EventSystemTest, AMaskClipsTheHitsOfWhatIsBelowIt) {
     ClickCounter counter(*item);
     Step();
 
-    Tap({540.0f, 250.0f});  // outside the mask
+    gestures().Tap({540.0f, 250.0f});  // outside the mask
     EXPECT_EQ(counter.clicks, 0);
-    Tap({540.0f, 350.0f});
+    gestures().Tap({540.0f, 350.0f});
     EXPECT_EQ(counter.clicks, 1);
 }
 
@@ -203,7 +200,7 @@ TEST_F(EventSystemTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     ClickCounter counter(*button);
     Step();
 
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
 
     EXPECT_EQ(counter.clicks, 1);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "no coins"));
@@ -218,12 +215,12 @@ TEST_F(EventSystemTest, ClickingDestroysOrDisablesWhatWasClickedSafely) {
     });
     Step();
 
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     Step();
 
     EXPECT_EQ(EventSystem::current(), nullptr);
     eventSystem_->gameObject().SetActive(true);
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
     EXPECT_FALSE(eventSystem_->IsPointerOverGameObject(0));
 }
 
@@ -234,7 +231,7 @@ TEST_F(EventSystemTest, WithoutAnEventSystemNothingIsOverTheInterface) {
     Destroy(&eventSystem_->gameObject());
     Step();
 
-    Tap({540.0f, 300.0f});
+    gestures().Tap({540.0f, 300.0f});
 
     EXPECT_EQ(EventSystem::current(), nullptr);
     EXPECT_EQ(counter.clicks, 0);

@@ -64,11 +64,11 @@ TEST_F(SliderTest, APressAndDragSetTheValueUnderThePointer) {
     Step();
 
     slider_->SetDirection(Slider::Direction::RightToLeft);
-    Tap({290.0f + 100.0f, 400.0f});
+    gestures().Tap({290.0f + 100.0f, 400.0f});
     EXPECT_FLOAT_EQ(slider_->normalizedValue(), 0.8f);
 
     slider_->SetInteractable(false);
-    Tap({290.0f + 400.0f, 400.0f});
+    gestures().Tap({290.0f + 400.0f, 400.0f});
     EXPECT_FLOAT_EQ(slider_->normalizedValue(), 0.8f);
 }
 

@@ -42,7 +42,7 @@ class ToggleGroupTest : public test::UiTest {
 };
 
 TEST_F(ToggleGroupTest, SwitchingOneOnSwitchesTheOthersOffFirst) {
-    Tap(At(2));
+    gestures().Tap(At(2));
 
     EXPECT_EQ(changes_, (std::vector<std::string>{"30:off", "90:on"}));
     EXPECT_EQ(group_->ActiveToggles(), (std::vector<Toggle*>{toggles_[2]}));
@@ -53,13 +53,13 @@ TEST_F(ToggleGroupTest, SwitchingOneOnSwitchesTheOthersOffFirst) {
 }
 
 TEST_F(ToggleGroupTest, TheLastToggleOnStaysOnUnlessTheGroupAllowsNone) {
-    Tap(At(0));
+    gestures().Tap(At(0));
     toggles_[0]->SetIsOn(false);
     EXPECT_TRUE(toggles_[0]->isOn());
     EXPECT_TRUE(changes_.empty());
 
     group_->SetAllowSwitchOff(true);
-    Tap(At(0));
+    gestures().Tap(At(0));
     EXPECT_FALSE(group_->AnyTogglesOn());
     EXPECT_EQ(changes_, (std::vector<std::string>{"30:off"}));
 }
@@ -109,7 +109,7 @@ TEST_F(ToggleGroupTest, ATogglesGraphicShowsWhileItIsOn) {
     toggles_[1]->SetGraphic(check);
     EXPECT_FALSE(check->enabled());
 
-    Tap(At(1));
+    gestures().Tap(At(1));
 
     EXPECT_TRUE(check->enabled());
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input_system.h"
-#include "engine/render/screen.h"
 #include "engine/testing/world_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,19 +14,23 @@
 
 namespace engine::test {
 
-// A phone screen of 1080 x 1920 with an event system, and helpers that build interface elements
-// placed in screen pixels and touch them.
+// The harness's phone screen of 1080 x 1920 with an event system, and helpers that build interface elements
+// placed in screen pixels.
 class UiTest : public WorldTest {
   protected:
-    UiTest() {
-        Screen::SetResolution(1080, 1920);
-        eventSystem_ = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    }
+    UiTest() { eventSystem_ = GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }
 
-    // An overlay canvas covering the screen, one canvas unit to the pixel, taking pointer input.
+    // An overlay canvas covering the screen, one canvas unit to the pixel, taking pointer input;
+    // under a parent canvas, one stretched over it.
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, GameObject* parent = nullptr) {
         auto* object = GameObject::Create(name, parent);
         auto* canvas = object->AddComponent<Canvas>();
+        if (parent != nullptr) {
+            auto& rt = RectTransform::Require(*object);
+            rt.SetAnchors(Vector2::zero(), Vector2::one());
+            rt.SetSizeDelta(Vector2::zero());
+            rt.SetAnchoredPosition(Vector2::zero());
+        }
         canvas->SetSortingOrder(sortingOrder);
         object->AddComponent<GraphicRaycaster>();
         return canvas;
@@ -53,26 +56,8 @@ class UiTest : public WorldTest {
         return MakeImage(name, parent, center, size)->gameObject().AddComponent<Button>();
     }
 
-    // A finger down and up again, a frame each.
-    void Tap(Vector2 at, int finger = 0) {
-        input().TouchDown(finger, at);
-        Step();
-        input().TouchUp(finger, at);
-        Step();
-    }
-
-    // A finger down at `from`, moved in `steps` frames to `to`, and lifted there.
-    void Drag(Vector2 from, Vector2 to, int steps = 5, int finger = 0) {
-        input().TouchDown(finger, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            input().TouchMove(finger,
-                              from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            Step();
-        }
-        input().TouchUp(finger, to);
-        Step();
-    }
+    // A drag of a few frames, for the tests that only need the pointer to have moved.
+    static constexpr double kShortDrag = 5.0 / 60.0;  // s: five frames
 
     EventSystem* eventSystem_ = nullptr;
 };
