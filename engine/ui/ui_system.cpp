@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/detail/ui_draw.h"
+#include "engine/ui/detail/ui_walk.h"
 #include "engine/ui/event_system.h"
 
 namespace engine {
 
 UiSystem::UiSystem() = default;
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    if (RenderSystem* render = RenderSystem::Current()) {
+        render->RemoveDrawSource(this);
+    }
+}
 
 UiSystem& UiSystem::Current() {
     World& world = World::Current();
@@ -54,6 +62,10 @@ EventSystem* UiSystem::currentEventSystem() {
 }
 
 void UiSystem::BeforeUpdate() {
+    // The render system may come after this one; joining it here is cheap and once only.
+    if (RenderSystem* render = RenderSystem::Current()) {
+        render->AddDrawSource(this);
+    }
     for (Canvas* canvas : canvases()) {
         if (canvas->isRootCanvas()) {
             canvas->FitToScreen();
@@ -64,6 +76,19 @@ void UiSystem::BeforeUpdate() {
     if (EventSystem* eventSystem = currentEventSystem()) {
         eventSystem->Process(typed);
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiSystem::AppendDraws(DrawList& list) {
+    if (!frame_ || frameNumber_ != Time::frameCount()) {
+        const auto live = canvases();
+        frame_ = std::make_unique<detail::UiFrame>(detail::CollectUi(live));
+        frameNumber_ = Time::frameCount();
+    }
+    detail::AppendUiDraws(*frame_, list);
 }
 
 }  // namespace engine

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine_system.h"
 #include "engine/core/ref.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
 class Canvas;
 class EventSystem;
+namespace detail {
+struct UiFrame;
+}
 
 // The world's interface: it keeps the canvases and event systems, fits the screen-space canvases
 // to the screen and runs the current event system at the input step (after the input system, so
 // that a touch reaches the interface before any Update asks whether it is over it), and draws the
-// canvases at the rendering step, after the world.
-class UiSystem final : public EngineSystem {
+// canvases through the render system: overlays in its screen pass, after the world, and camera and
+// world-space canvases among the sprites of their cameras' passes.
+class UiSystem final : public EngineSystem, public DrawSource {
   public:
     UiSystem();
     ~UiSystem() override;
@@ -40,6 +46,11 @@ class UiSystem final : public EngineSystem {
 
   private:
     void BeforeUpdate() override;
+    void AppendDraws(DrawList& list) override;
+
+    // What the canvases draw this frame, collected at the first pass that asks.
+    std::unique_ptr<detail::UiFrame> frame_;
+    int frameNumber_ = -1;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;

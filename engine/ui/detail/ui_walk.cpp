@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -27,7 +28,7 @@ class Collector {
     void Unit(Canvas& canvas, WalkState state) {
         const size_t unit = units_.size();
         const Canvas& sorting = canvas.sortingCanvas();
-        units_.push_back({&canvas, canvas.isOverlay(), SortingLayerRank(sorting.sortingLayerName()),
+        units_.push_back({&canvas, canvas.isOverlay(), SortingLayers::IndexOf(sorting.sortingLayerName()),
                           sorting.sortingOrder(), canvas.eventCamera()});
         elements_.emplace_back();
         Walk(canvas.gameObject(), &canvas, state, unit);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -20,7 +19,7 @@ namespace engine::detail {
 struct UiUnit {
     Canvas* canvas = nullptr;
     bool overlay = true;
-    int layer = 0;  // rank of its sorting layer
+    int layer = 0;  // place of its sorting layer in SortingLayers
     int order = 0;
     Camera* camera = nullptr;
 };
@@ -48,8 +47,5 @@ struct UiFrame {
 
 // Every hit of the pointer, topmost first.
 [[nodiscard]] std::vector<RaycastResult> RaycastUi(const UiFrame& frame, Vector2 screenPoint);
-
-// The rank of a sorting layer by name: higher draws later.
-[[nodiscard]] int SortingLayerRank(std::string_view name);
 
 }  // namespace engine::detail

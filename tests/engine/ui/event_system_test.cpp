@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -18,7 +25,52 @@ struct ClickCounter {
     Subscription subscription;
 };
 
+// World code in the manner of the map's camera: a finger that goes down over the interface is left
+// to it; any other hits the colliders under it.
+class WorldTapProbe final : public Component {
+  public:
+    std::vector<std::string> hits;
+
+  private:
+    void Update() override {
+        for (const Touch& touch : Input::touches()) {
+            if (touch.phase != TouchPhase::Began) {
+                continue;
+            }
+            const EventSystem* events = EventSystem::current();
+            if (events != nullptr && events->IsPointerOverGameObject(touch.fingerId)) {
+                continue;
+            }
+            const Vector3 world = Camera::main()->ScreenToWorldPoint(Vector3(touch.position));
+            if (const Collider2D* collider = Physics2D::OverlapPoint(Vector2(world))) {
+                hits.push_back(collider->gameObject().name());
+            }
+        }
+    }
+};
+
 class EventSystemTest : public test::UiTest {};
+
+TEST_F(EventSystemTest, ATouchOnAButtonClicksItAndDoesNotReachTheColliderBehind) {
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject->AddComponent<Camera>();  // 192 pixels to the unit
+    GameObject::Create("Barn")->AddComponent<BoxCollider2D>()->SetSize({4.0f, 4.0f});
+    auto* probe = GameObject::Create("Probe")->AddComponent<WorldTapProbe>();
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* shop = MakeButton("Shop", canvas->gameObject(), {540.0f, 960.0f});
+    ClickCounter counter(*shop);
+    Step();
+
+    gestures().Tap({540.0f, 960.0f});
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_TRUE(probe->hits.empty());
+
+    gestures().Tap({540.0f, 1200.0f});  // the barn, beside the button
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(probe->hits, (std::vector<std::string>{"Barn"}));
+}
 
 TEST_F(EventSystemTest, ATapOnAButtonClicksIt) {
     Canvas* canvas = MakeCanvas("Canvas");

@@ -1,0 +1,163 @@
+#include "engine/ui/detail/ui_draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine::detail {
+namespace {
+
+// The rectangle's corners on the screen (lower-left, upper-left, upper-right, lower-right) and its
+// distance along the camera's view axis.
+struct ScreenQuad {
+    std::array<Vector2, 4> corners;
+    float depth = 0.0f;
+};
+
+ScreenQuad ToScreen(const RectTransform& rect, const Camera* camera) {
+    ScreenQuad quad;
+    const auto world = rect.GetWorldCorners();
+    for (size_t i = 0; i < world.size(); ++i) {
+        if (camera == nullptr) {
+            quad.corners[i] = Vector2(world[i]);
+        } else {
+            const Vector3 screen = camera->WorldToScreenPoint(world[i]);
+            quad.corners[i] = Vector2(screen);
+            quad.depth = screen.z;
+        }
+    }
+    return quad;
+}
+
+Rect Bounds(const ScreenQuad& quad) {
+    Vector2 min = quad.corners[0];
+    Vector2 max = quad.corners[0];
+    for (const Vector2& c : quad.corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin());
+    const float yMin = std::max(a.yMin(), b.yMin());
+    const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
+    const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+void Clip(DrawCommand& command, const Rect& clip) {
+    command.clip = command.clipped ? Intersect(command.clip, clip) : clip;
+    command.clipped = true;
+}
+
+void Place(DrawCommand& command, const ScreenQuad& quad) {
+    const Vector2 right = quad.corners[3] - quad.corners[0];
+    const Vector2 up = quad.corners[1] - quad.corners[0];
+    command.center = (quad.corners[0] + quad.corners[2]) * 0.5f;
+    command.size = {right.magnitude(), up.magnitude()};
+    command.rotation = static_cast<float>(std::atan2(right.y, right.x) * 180.0 / std::numbers::pi);
+}
+
+// The filled part of a horizontal or vertical fill, on the screen.
+Rect FillClip(const Image& image, const Rect& bounds) {
+    const float amount = image.fillAmount();
+    if (image.fillMethod() == Image::FillMethod::Horizontal) {
+        const float width = bounds.width * amount;
+        const float x = image.fillOrigin() == 1 ? bounds.xMax() - width : bounds.xMin();
+        return {x, bounds.y, width, bounds.height};
+    }
+    const float height = bounds.height * amount;
+    const float y = image.fillOrigin() == 1 ? bounds.yMax() - height : bounds.yMin();
+    return {bounds.x, y, bounds.width, height};
+}
+
+bool InPass(const UiUnit& unit, const DrawList& list) {
+    const Camera* camera = list.camera();
+    if (unit.overlay) {
+        return camera == nullptr;
+    }
+    if (camera == nullptr) {
+        return false;
+    }
+    if (unit.canvas->rootCanvas().renderMode() == Canvas::RenderMode::WorldSpace) {
+        return camera->DrawsLayer(unit.canvas->gameObject().layer());
+    }
+    return unit.camera == camera;
+}
+
+void AppendImage(const Image& image, DrawCommand command, const ScreenQuad& quad, DrawList& list) {
+    if (image.type() == Image::Type::Filled) {
+        if (image.fillAmount() <= 0.0f) {
+            return;
+        }
+        // A radial fill shows whole: the backends draw no pie shapes.
+        if (image.fillMethod() == Image::FillMethod::Horizontal ||
+            image.fillMethod() == Image::FillMethod::Vertical) {
+            Clip(command, FillClip(image, Bounds(quad)));
+        }
+    }
+    command.kind = image.activeSprite().empty() ? DrawKind::RectFill : DrawKind::Sprite;
+    command.name = image.activeSprite();
+    list.AddSorted(std::move(command), quad.depth);
+}
+
+void AppendText(const Text& text, const DrawCommand& base, float alpha, float depth, DrawList& list) {
+    for (const TextRun& run : text.runs()) {
+        DrawCommand command = base;
+        command.kind = DrawKind::Text;
+        command.name = run.text;
+        command.fontSize = run.style.size;
+        command.bold = run.style.bold;
+        command.color = run.style.color;
+        command.color.a *= alpha;
+        if (command.color.a > 0.0f) {
+            list.AddSorted(std::move(command), depth);
+        }
+    }
+}
+
+}  // namespace
+
+void AppendUiDraws(const UiFrame& frame, DrawList& list) {
+    for (const UiElement& element : frame.elements) {
+        const UiUnit& unit = frame.units[element.unit];
+        if (!InPass(unit, list)) {
+            continue;
+        }
+        const Graphic& graphic = *element.graphic;
+        const Camera* camera = list.camera();
+        const ScreenQuad quad = ToScreen(graphic.rectTransform(), camera);
+        DrawCommand command;
+        command.source = graphic.gameObject().objectId();
+        command.sortingLayer = unit.layer;
+        command.sortingOrder = unit.order;
+        command.color = graphic.color();
+        command.color.a *= element.alpha;
+        Place(command, quad);
+        if (element.maskChain >= 0) {
+            for (const RectTransform* mask : frame.maskChains[static_cast<size_t>(element.maskChain)]) {
+                Clip(command, Bounds(ToScreen(*mask, camera)));
+            }
+        }
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            if (command.color.a > 0.0f) {
+                AppendImage(*image, std::move(command), quad, list);
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            AppendText(*text, command, element.alpha, quad.depth, list);
+        }
+    }
+}
+
+}  // namespace engine::detail
