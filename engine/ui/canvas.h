@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/render/camera.h"
-#include "engine/ui/detail/requires_rect.h"
+#include "engine/ui/detail/ui_part.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class RectTransform;
 // its camera and draws with the world's sprites (without a camera it acts as an overlay); a
 // world-space canvas is placed like any object. Canvases draw in order of sorting layer, then
 // order; a nested canvas takes its parent's place unless it overrides the sorting.
-class Canvas final : public Component, public detail::RequiresRect {
+class Canvas final : public Component, public detail::UiPart {
   public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -66,6 +66,7 @@ class Canvas final : public Component, public detail::RequiresRect {
     void FitToScreen();
 
   private:
+    [[nodiscard]] Kind uiKind() const override { return Kind::Canvas; }
     void Awake() override;
     void OnEnable() override;
 

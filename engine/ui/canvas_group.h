@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/detail/ui_part.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class GameObject;
 // while it is interactable, and are hit by the pointer only while it blocks raycasts. Groups
 // nest: alphas multiply and the flags combine, up to a group that ignores its parents. A disabled
 // group has no effect.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public detail::UiPart {
   public:
     [[nodiscard]] float alpha() const { return alpha_; }
     void SetAlpha(float value);  // clamped to 0..1
@@ -28,6 +29,8 @@ class CanvasGroup final : public Component {
     [[nodiscard]] static bool AllowsRaycasts(const GameObject& object);
 
   private:
+    [[nodiscard]] Kind uiKind() const override { return Kind::Group; }
+
     float alpha_ = 1.0f;  // default 1
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

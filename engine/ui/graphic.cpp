@@ -11,7 +11,12 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Require(gameObject());
+    if (RectTransform* rt = rect_.Get()) {
+        return *rt;
+    }
+    RectTransform& rt = RectTransform::Require(gameObject());
+    rect_ = &rt;
+    return rt;
 }
 
 Canvas* Graphic::canvas() const {

@@ -39,6 +39,8 @@ class Image final : public Graphic {
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
   private:
+    void AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const override;
+
     std::string sprite_;
     std::string overrideSprite_;
     Type type_ = Type::Simple;

@@ -1,11 +1,12 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/detail/requires_rect.h"
+#include "engine/ui/detail/ui_part.h"
 
 namespace engine {
 namespace {
@@ -38,19 +39,31 @@ RectTransform* RectTransform::parentRect() const {
     if (parent == nullptr) {
         return nullptr;
     }
+    if (parent == cachedParent_) {
+        auto* cached = static_cast<RectTransform*>(cachedParentRect_.Get());
+        if (cached != nullptr && &cached->transform() == parent) {
+            return cached;
+        }
+    }
     GameObject& object = parent->gameObject();
     if (auto* rt = object.GetComponent<RectTransform>()) {
+        cachedParent_ = parent;
+        cachedParentRect_ = rt;
         return rt;
     }
     // An interface component added to the parent just now: its rectangle is made here rather
     // than when it wakes, so that this child is laid out against it from the start.
-    if (object.GetComponent<detail::RequiresRect>() == nullptr) {
+    const auto parts = object.GetComponents<detail::UiPart>();
+    if (std::none_of(parts.begin(), parts.end(),
+                     [](const detail::UiPart* part) { return part->needsRect(); })) {
         return nullptr;
     }
     RectTransform& rt = Require(object);
     if (auto* canvas = object.GetComponent<Canvas>()) {
         canvas->FitToScreen();
     }
+    cachedParent_ = parent;
+    cachedParentRect_ = &rt;
     return &rt;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -64,6 +65,10 @@ class RectTransform final : public Component {
     // Applies a change of this rectangle, keeping the anchored positions here and below.
     template <class Change>
     void ChangeKeepingPositions(Change change);
+
+    // The parent's rectangle as last found, while the parent stays the same.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<Component> cachedParentRect_;  // a RectTransform (this class is not complete here)
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

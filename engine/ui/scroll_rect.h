@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/math/rect.h"
-#include "engine/ui/detail/requires_rect.h"
+#include "engine/ui/detail/ui_part.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 
@@ -21,7 +21,7 @@ namespace engine {
 // (inertia), on unscaled time, and an elastic one springs back. The normalized position is 0..1 on
 // each axis: 0 shows the left or bottom edge of the content, 1 the right or top one.
 class ScrollRect final : public Component,
-                         public detail::RequiresRect,
+                         public detail::UiPart,
                          public InitializePotentialDragHandler,
                          public BeginDragHandler,
                          public DragHandler,
@@ -69,6 +69,7 @@ class ScrollRect final : public Component,
     [[nodiscard]] EventView<Vector2> onValueChanged() { return onValueChanged_.View(); }
 
   private:
+    [[nodiscard]] Kind uiKind() const override { return Kind::Control; }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

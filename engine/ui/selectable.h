@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/ui/detail/requires_rect.h"
+#include "engine/ui/detail/ui_part.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 
@@ -15,7 +15,7 @@ class RectTransform;
 // group above it; a press on it selects it in the event system and holds it pressed until the
 // pointer lets go. A control that is not interactable takes no press and no click.
 class Selectable : public Component,
-                   public detail::RequiresRect,
+                   public detail::UiPart,
                    public PointerDownHandler,
                    public PointerUpHandler,
                    public SelectHandler,
@@ -48,6 +48,8 @@ class Selectable : public Component,
     void OnDeselect() override {}
 
   private:
+    [[nodiscard]] Kind uiKind() const override { return Kind::Control; }
+
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> targetGraphic_;

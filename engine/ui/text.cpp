@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_list.h"
+
 namespace engine {
 
 void Text::SetText(std::string text) {
@@ -48,6 +50,22 @@ const std::vector<TextRun>& Text::runs() const {
 
 std::string Text::shownText() const {
     return richText_ ? StripRichText(text_) : text_;
+}
+
+// One text per run, in order, over the label's rectangle; the backend sets them on a line.
+void Text::AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const {
+    command.kind = DrawKind::Text;
+    for (const TextRun& run : runs()) {
+        DrawCommand part = command;
+        part.name = run.text;
+        part.fontSize = run.style.size;
+        part.bold = run.style.bold;
+        part.color = run.style.color;
+        part.color.a *= groupAlpha;
+        if (part.color.a > 0.0f) {
+            list.AddSorted(std::move(part), depth);
+        }
+    }
 }
 
 }  // namespace engine

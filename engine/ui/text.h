@@ -44,6 +44,8 @@ class Text final : public Graphic {
     [[nodiscard]] std::string shownText() const;
 
   private:
+    void AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const override;
+
     std::string text_;
     int fontSize_ = 14;  // pixels; default 14
     FontStyle fontStyle_ = FontStyle::Normal;

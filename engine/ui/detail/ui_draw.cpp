@@ -9,9 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace engine::detail {
 namespace {
@@ -69,19 +68,6 @@ void Place(DrawCommand& command, const ScreenQuad& quad) {
     command.rotation = static_cast<float>(std::atan2(right.y, right.x) * 180.0 / std::numbers::pi);
 }
 
-// The filled part of a horizontal or vertical fill, on the screen.
-Rect FillClip(const Image& image, const Rect& bounds) {
-    const float amount = image.fillAmount();
-    if (image.fillMethod() == Image::FillMethod::Horizontal) {
-        const float width = bounds.width * amount;
-        const float x = image.fillOrigin() == 1 ? bounds.xMax() - width : bounds.xMin();
-        return {x, bounds.y, width, bounds.height};
-    }
-    const float height = bounds.height * amount;
-    const float y = image.fillOrigin() == 1 ? bounds.yMax() - height : bounds.yMin();
-    return {bounds.x, y, bounds.width, height};
-}
-
 bool InPass(const UiUnit& unit, const DrawList& list) {
     const Camera* camera = list.camera();
     if (unit.overlay) {
@@ -94,37 +80,6 @@ bool InPass(const UiUnit& unit, const DrawList& list) {
         return camera->DrawsLayer(unit.canvas->gameObject().layer());
     }
     return unit.camera == camera;
-}
-
-void AppendImage(const Image& image, DrawCommand command, const ScreenQuad& quad, DrawList& list) {
-    if (image.type() == Image::Type::Filled) {
-        if (image.fillAmount() <= 0.0f) {
-            return;
-        }
-        // A radial fill shows whole: the backends draw no pie shapes.
-        if (image.fillMethod() == Image::FillMethod::Horizontal ||
-            image.fillMethod() == Image::FillMethod::Vertical) {
-            Clip(command, FillClip(image, Bounds(quad)));
-        }
-    }
-    command.kind = image.activeSprite().empty() ? DrawKind::RectFill : DrawKind::Sprite;
-    command.name = image.activeSprite();
-    list.AddSorted(std::move(command), quad.depth);
-}
-
-void AppendText(const Text& text, const DrawCommand& base, float alpha, float depth, DrawList& list) {
-    for (const TextRun& run : text.runs()) {
-        DrawCommand command = base;
-        command.kind = DrawKind::Text;
-        command.name = run.text;
-        command.fontSize = run.style.size;
-        command.bold = run.style.bold;
-        command.color = run.style.color;
-        command.color.a *= alpha;
-        if (command.color.a > 0.0f) {
-            list.AddSorted(std::move(command), depth);
-        }
-    }
 }
 
 }  // namespace
@@ -150,13 +105,7 @@ void AppendUiDraws(const UiFrame& frame, DrawList& list) {
                 Clip(command, Bounds(ToScreen(*mask, camera)));
             }
         }
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-            if (command.color.a > 0.0f) {
-                AppendImage(*image, std::move(command), quad, list);
-            }
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            AppendText(*text, command, element.alpha, quad.depth, list);
-        }
+        graphic.AppendDraws(std::move(command), element.alpha, quad.depth, list);
     }
 }
 

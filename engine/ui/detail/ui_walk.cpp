@@ -62,25 +62,47 @@ class Collector {
         if (!object.activeInHierarchy() || object.IsDestroying()) {
             return;
         }
-        if (auto* own = object.GetComponent<Canvas>(); own != nullptr && own != units_[unit].canvas) {
+        const WalkState entry = state;  // before this object's groups
+        // One cast per component: the kinds are told apart by UiPart.
+        Canvas* own = nullptr;
+        const RectMask2D* mask = nullptr;
+        std::vector<Graphic*> graphics;
+        for (detail::UiPart* part : object.GetComponents<detail::UiPart>()) {
+            switch (part->uiKind()) {
+                case UiPart::Kind::Canvas:
+                    own = static_cast<Canvas*>(part);
+                    break;
+                case UiPart::Kind::Group: {
+                    const auto* group = static_cast<const CanvasGroup*>(part);
+                    if (group->enabled()) {
+                        state.alpha =
+                            group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+                        state.blocksRaycasts =
+                            group->blocksRaycasts() && (group->ignoreParentGroups() || state.blocksRaycasts);
+                    }
+                    break;
+                }
+                case UiPart::Kind::Graphic:
+                    graphics.push_back(static_cast<Graphic*>(part));
+                    break;
+                case UiPart::Kind::Mask:
+                    mask = static_cast<const RectMask2D*>(part);
+                    break;
+                case UiPart::Kind::Control:
+                    break;
+            }
+        }
+        if (own != nullptr && own != units_[unit].canvas) {
             if (!own->enabled()) {
                 return;
             }
             if (own->overrideSorting()) {
-                Unit(*own, state);
+                Unit(*own, entry);
                 return;
             }
             canvas = own;
         }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) {
-                continue;
-            }
-            state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
-            state.blocksRaycasts =
-                group->blocksRaycasts() && (group->ignoreParentGroups() || state.blocksRaycasts);
-        }
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        for (Graphic* graphic : graphics) {
             if (graphic->enabled()) {
                 UiElement element;
                 element.graphic = graphic;
@@ -92,7 +114,7 @@ class Collector {
                 elements_[unit].push_back(element);
             }
         }
-        if (const auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->enabled()) {
+        if (mask != nullptr && mask->enabled()) {
             std::vector<const RectTransform*> chain;
             if (state.maskChain >= 0) {
                 chain = frame_.maskChains[static_cast<size_t>(state.maskChain)];
