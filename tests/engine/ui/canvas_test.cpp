@@ -6,12 +6,19 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
 namespace {
+
+// The tweens of fades, fills and colours reach the interface's parts.
+static_assert(AlphaTarget<CanvasGroup>);
+static_assert(FillTarget<Image>);
+static_assert(ColorTarget<Image> && ColorTarget<Text>);
 
 class CanvasTest : public test::UiTest {};
 
