@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/detail/ui_draw.h"
 
 namespace engine {
 namespace {
@@ -19,14 +20,6 @@ Rect FillClip(const Image& image, const Rect& bounds) {
     const float height = bounds.height * amount;
     const float y = image.fillOrigin() == 1 ? bounds.yMax() - height : bounds.yMin();
     return {bounds.x, y, bounds.width, height};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float xMin = std::max(a.xMin(), b.xMin());
-    const float yMin = std::max(a.yMin(), b.yMin());
-    const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
-    const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
 }  // namespace
@@ -45,9 +38,8 @@ void Image::AppendDraws(DrawCommand command, float /*groupAlpha*/, float depth, 
         }
         // A radial fill shows whole: the backends draw no pie shapes.
         if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
-            const Rect fill = FillClip(*this, Rect(command.center - command.size * 0.5f, command.size));
-            command.clip = command.clipped ? Intersect(command.clip, fill) : fill;
-            command.clipped = true;
+            detail::ClipDraw(command,
+                             FillClip(*this, Rect(command.center - command.size * 0.5f, command.size)));
         }
     }
     command.kind = activeSprite().empty() ? DrawKind::RectFill : DrawKind::Sprite;

@@ -47,19 +47,6 @@ Rect Bounds(const ScreenQuad& quad) {
     return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float xMin = std::max(a.xMin(), b.xMin());
-    const float yMin = std::max(a.yMin(), b.yMin());
-    const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
-    const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-}
-
-void Clip(DrawCommand& command, const Rect& clip) {
-    command.clip = command.clipped ? Intersect(command.clip, clip) : clip;
-    command.clipped = true;
-}
-
 void Place(DrawCommand& command, const ScreenQuad& quad) {
     const Vector2 right = quad.corners[3] - quad.corners[0];
     const Vector2 up = quad.corners[1] - quad.corners[0];
@@ -84,6 +71,20 @@ bool InPass(const UiUnit& unit, const DrawList& list) {
 
 }  // namespace
 
+void ClipDraw(DrawCommand& command, const Rect& clip) {
+    if (!command.clipped) {
+        command.clip = clip;
+        command.clipped = true;
+        return;
+    }
+    const Rect& old = command.clip;
+    const float xMin = std::max(old.xMin(), clip.xMin());
+    const float yMin = std::max(old.yMin(), clip.yMin());
+    const float xMax = std::max(xMin, std::min(old.xMax(), clip.xMax()));
+    const float yMax = std::max(yMin, std::min(old.yMax(), clip.yMax()));
+    command.clip = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
 void AppendUiDraws(const UiFrame& frame, DrawList& list) {
     for (const UiElement& element : frame.elements) {
         const UiUnit& unit = frame.units[element.unit];
@@ -102,7 +103,7 @@ void AppendUiDraws(const UiFrame& frame, DrawList& list) {
         Place(command, quad);
         if (element.maskChain >= 0) {
             for (const RectTransform* mask : frame.maskChains[static_cast<size_t>(element.maskChain)]) {
-                Clip(command, Bounds(ToScreen(*mask, camera)));
+                ClipDraw(command, Bounds(ToScreen(*mask, camera)));
             }
         }
         graphic.AppendDraws(std::move(command), element.alpha, quad.depth, list);

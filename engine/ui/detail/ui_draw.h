@@ -4,7 +4,9 @@
 
 namespace engine {
 class DrawList;
-}
+struct DrawCommand;
+struct Rect;
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -13,5 +15,8 @@ namespace engine::detail {
 // draws their layer. A label draws one text per styled run, in order, each over the label's
 // rectangle; a horizontally or vertically filled image is clipped to its filled part.
 void AppendUiDraws(const UiFrame& frame, DrawList& list);
+
+// Keeps the command inside `clip` (screen pixels) as well as inside any clip it had.
+void ClipDraw(DrawCommand& command, const Rect& clip);
 
 }  // namespace engine::detail
