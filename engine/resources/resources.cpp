@@ -12,10 +12,8 @@
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
-namespace {
 
-// A relative path of plain parts: no root, no "." or "..", no empty parts, no backslashes.
-bool IsSafeAssetPath(std::string_view path) {
+bool Resources::IsAssetPath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
         return false;
     }
@@ -30,6 +28,8 @@ bool IsSafeAssetPath(std::string_view path) {
     }
     return true;
 }
+
+namespace {
 
 std::filesystem::path ExecutableFolder() {
     std::array<char, 4096> buffer{};
@@ -49,7 +49,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path, std::st
         }
         return std::nullopt;
     };
-    if (!IsSafeAssetPath(path)) {
+    if (!IsAssetPath(path)) {
         return fail("not a data asset path: '" + std::string(path) + "'");
     }
     const std::filesystem::path file =

@@ -30,6 +30,8 @@ class Resources {
     [[nodiscard]] static std::optional<nlohmann::json> LoadJson(std::string_view path,
                                                                 std::string* error = nullptr);
     [[nodiscard]] static std::filesystem::path DataRoot();
+    // A relative path of plain parts: no root, no "." or "..", no empty parts, no backslashes.
+    [[nodiscard]] static bool IsAssetPath(std::string_view path);
 
     // Registering a name twice is a programmer bug.
     static void RegisterTemplate(std::string name, TemplateBuilder builder);

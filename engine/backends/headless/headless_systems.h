@@ -12,7 +12,7 @@ struct HeadlessSystems {
 };
 
 // Adds the engine systems of a run without a window, in frame order: input (fed by hand or by a
-// script), then rendering into the draw-list recorder.
+// script), the interface, then rendering into the draw-list recorder.
 HeadlessSystems AddHeadlessSystems(World& world);
 
 }  // namespace engine

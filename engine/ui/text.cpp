@@ -1,0 +1,71 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+    if (text != text_) {
+        text_ = std::move(text);
+        runsValid_ = false;
+    }
+}
+
+void Text::SetFontSize(int size) {
+    fontSize_ = std::max(size, 0);
+    runsValid_ = false;
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    fontStyle_ = style;
+    runsValid_ = false;
+}
+
+void Text::SetSupportRichText(bool value) {
+    richText_ = value;
+    runsValid_ = false;
+}
+
+const std::vector<TextRun>& Text::runs() const {
+    const TextStyle base{color(), static_cast<float>(fontSize_),
+                         fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic,
+                         fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic};
+    // The colour can change without the label knowing (a tween of it), so it is compared here.
+    if (!runsValid_ || base != runsStyle_) {
+        runsStyle_ = base;
+        runs_.clear();
+        if (!richText_) {
+            if (!text_.empty()) {
+                runs_.push_back({text_, base});
+            }
+        } else {
+            runs_ = ParseRichText(text_, base);
+        }
+        runsValid_ = true;
+    }
+    return runs_;
+}
+
+std::string Text::shownText() const {
+    return richText_ ? StripRichText(text_) : text_;
+}
+
+// One text per run, in order, over the label's rectangle; the backend sets them on a line.
+void Text::AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const {
+    command.kind = DrawKind::Text;
+    for (const TextRun& run : runs()) {
+        DrawCommand part = command;
+        part.name = run.text;
+        part.fontSize = run.style.size;
+        part.bold = run.style.bold;
+        part.color = run.style.color;
+        part.color.a *= groupAlpha;
+        if (part.color.a > 0.0f) {
+            list.AddSorted(std::move(part), depth);
+        }
+    }
+}
+
+}  // namespace engine

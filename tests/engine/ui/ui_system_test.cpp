@@ -1,0 +1,152 @@
+#include "engine/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/headless_render_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+class UiSystemTest : public test::UiTest {
+  protected:
+    // A camera over a world sprite, so that the world draws too.
+    void SetUp() override {
+        auto* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera_ = cameraObject->AddComponent<Camera>();
+        auto* field = GameObject::Create("Field")->AddComponent<SpriteRenderer>();
+        field->SetSprite(Sprite("field"));
+        field->SetSortingLayerName("Items");
+        SortingLayers::SetLayers({"Default", "Items", "UI", "PopUp"});
+    }
+
+    [[nodiscard]] const DrawCommand& Drawn(const std::string& name) {
+        const DrawCommand* command = harness().renderBackend().Find(name);
+        EXPECT_NE(command, nullptr) << name;
+        static const DrawCommand none;
+        return command != nullptr ? *command : none;
+    }
+
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(UiSystemTest, CanvasesDrawOverTheWorldInOrderOfLayerThenOrder) {
+    Canvas* popup = MakeCanvas("Popup", 201);
+    popup->SetSortingLayerName("PopUp");
+    Canvas* hud = MakeCanvas("Hud", 500);
+    hud->SetSortingLayerName("UI");
+    Canvas* background = MakeCanvas("Background", -5);
+    background->SetSortingLayerName("UI");
+    MakeImage("dialog", popup->gameObject(), {540, 960}, {600, 400})->SetSprite("dialog");
+    MakeImage("coins_bar", hud->gameObject(), {540, 1800}, {1000, 100})->SetSprite("coins_bar");
+    MakeImage("sky", background->gameObject(), {540, 960}, {1080, 1920})->SetSprite("sky");
+    MakeImage("frame", background->gameObject(), {540, 960}, {1000, 1800})->SetSprite("frame");
+    Step();
+
+    EXPECT_EQ(harness().renderBackend().DrawnNames(),
+              (std::vector<std::string>{"field", "sky", "frame", "coins_bar", "dialog"}));
+    const DrawCommand& bar = Drawn("coins_bar");
+    EXPECT_EQ(bar.center, Vector2(540.0f, 1800.0f));
+    EXPECT_EQ(bar.size, Vector2(1000.0f, 100.0f));
+    EXPECT_EQ(bar.sortingLayer, SortingLayers::IndexOf("UI"));
+    EXPECT_EQ(bar.sortingOrder, 500);
+}
+
+TEST_F(UiSystemTest, WhatIsHiddenOrFadedOutIsNotDrawn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* shown = MakeImage("shown", canvas->gameObject(), {540, 960}, {100, 100});
+    shown->SetSprite("shown");
+    MakeImage("off", canvas->gameObject(), {540, 960}, {100, 100})->SetSprite("off");
+    canvas->transform().Find("off")->gameObject().SetActive(false);
+    Image* faded = MakeImage("faded", canvas->gameObject(), {540, 960}, {100, 100});
+    faded->SetSprite("faded");
+    faded->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    Image* halved = MakeImage("halved", canvas->gameObject(), {540, 960}, {100, 100});
+    halved->SetSprite("halved");
+    halved->SetColor({1, 0, 0, 0.5f});
+    canvas->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Step();
+
+    EXPECT_EQ(harness().renderBackend().DrawnNames(), (std::vector<std::string>{"field", "shown", "halved"}));
+    EXPECT_EQ(Drawn("halved").color, Color(1, 0, 0, 0.25f));
+
+    canvas->SetEnabled(false);
+    Step();
+    EXPECT_EQ(harness().renderBackend().DrawnNames(), (std::vector<std::string>{"field"}));
+}
+
+TEST_F(UiSystemTest, LabelsDrawTheirRunsAndImagesWithoutASpriteFillTheirRectangle) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("Panel", canvas->gameObject(), {540, 960}, {300, 80})->SetColor(Color::black());
+    auto* label =
+        MakeRect("Label", canvas->gameObject(), {540, 960}, {300, 80})->gameObject().AddComponent<Text>();
+    label->SetFontSize(32);
+    label->SetText("<b>120</b> / 485");
+    Step();
+
+    const auto& frame = harness().renderBackend().lastFrame();
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_EQ(frame[1].kind, DrawKind::RectFill);
+    EXPECT_EQ(frame[1].color, Color::black());
+    EXPECT_EQ(frame[2].kind, DrawKind::Text);
+    EXPECT_EQ(frame[2].name, "120");
+    EXPECT_TRUE(frame[2].bold);
+    EXPECT_EQ(frame[2].fontSize, 32.0f);
+    EXPECT_EQ(frame[3].name, " / 485");
+    EXPECT_FALSE(frame[3].bold);
+}
+
+TEST_F(UiSystemTest, MasksAndFillsClipWhatIsDrawn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* viewport = MakeRect("Viewport", canvas->gameObject(), {540, 500}, {400, 400});
+    viewport->gameObject().AddComponent<RectMask2D>();
+    MakeImage("item", viewport->gameObject(), {200, 0}, {200, 200})->SetSprite("item");
+    Image* bar = MakeImage("bar", canvas->gameObject(), {540, 1500}, {400, 50});
+    bar->SetSprite("bar");
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.25f);
+    Step();
+
+    const DrawCommand& item = Drawn("item");
+    EXPECT_TRUE(item.clipped);
+    EXPECT_EQ(item.clip, Rect(340, 300, 400, 400));
+    const DrawCommand& fill = Drawn("bar");
+    EXPECT_TRUE(fill.clipped);
+    EXPECT_EQ(fill.clip, Rect(340, 1475, 100, 50));
+    EXPECT_EQ(fill.size, Vector2(400, 50));
+
+    bar->SetFillOrigin(1);  // from the right
+    Step();
+    EXPECT_EQ(Drawn("bar").clip, Rect(640, 1475, 100, 50));
+    bar->SetFillAmount(0.0f);
+    Step();
+    EXPECT_EQ(harness().renderBackend().Find("bar"), nullptr);
+}
+
+TEST_F(UiSystemTest, ACameraCanvasDrawsAmongTheSpritesOfItsCamera) {
+    Canvas* canvas = MakeCanvas("Labels");
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera_);
+    canvas->SetSortingLayerName("Default");  // under the field's "Items"
+    MakeImage("label", canvas->gameObject(), {540, 960}, {200, 100})->SetSprite("label");
+    Step();
+
+    EXPECT_EQ(harness().renderBackend().DrawnNames(), (std::vector<std::string>{"label", "field"}));
+    EXPECT_NEAR(Drawn("label").center.x, 540.0f, 1e-2f);
+    EXPECT_NEAR(Drawn("label").size.x, 200.0f, 1e-2f);
+}
+
+}  // namespace
+}  // namespace engine
