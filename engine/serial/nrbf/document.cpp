@@ -1,0 +1,120 @@
+#include "engine/serial/nrbf/document.h"
+
+#include <iterator>
+#include <utility>
+
+namespace engine::nrbf {
+
+std::string_view PrimitiveTypeName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::None:
+            return "None";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+    }
+    return "unknown";
+}
+
+PrimitiveType PrimitiveOf(const Value& value) {
+    // Same order as the alternatives of Value.
+    static constexpr PrimitiveType kinds[] = {
+        PrimitiveType::None,  PrimitiveType::Boolean, PrimitiveType::Byte,     PrimitiveType::SByte,
+        PrimitiveType::Int16, PrimitiveType::UInt16,  PrimitiveType::Int32,    PrimitiveType::UInt32,
+        PrimitiveType::Int64, PrimitiveType::UInt64,  PrimitiveType::Single,   PrimitiveType::Double,
+        PrimitiveType::Char,  PrimitiveType::Decimal, PrimitiveType::TimeSpan, PrimitiveType::DateTime,
+        PrimitiveType::None,
+    };
+    static_assert(std::size(kinds) == std::variant_size_v<Value>);
+    return kinds[value.index()];
+}
+
+int ClassInfo::IndexOf(std::string_view member) const {
+    for (std::size_t i = 0; i < memberNames.size(); ++i) {
+        if (memberNames[i] == member) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const Value* Object::Member(std::string_view name) const {
+    if (kind != ObjectKind::Class || !classInfo) {
+        return nullptr;
+    }
+    const int index = classInfo->IndexOf(name);
+    return index < 0 ? nullptr : &values[static_cast<std::size_t>(index)];
+}
+
+Value* Object::Member(std::string_view name) {
+    return const_cast<Value*>(std::as_const(*this).Member(name));
+}
+
+Object& Document::NewClass(std::shared_ptr<const ClassInfo> info) {
+    Object& object = objects_.emplace_back();
+    object.kind = ObjectKind::Class;
+    object.values.resize(info->memberNames.size());
+    object.classInfo = std::move(info);
+    return object;
+}
+
+Object& Document::NewString(std::string text) {
+    Object& object = objects_.emplace_back();
+    object.kind = ObjectKind::String;
+    object.text = std::move(text);
+    return object;
+}
+
+Object& Document::NewArray(MemberType element, std::size_t length) {
+    Object& object = objects_.emplace_back();
+    object.kind = ObjectKind::Array;
+    object.array.element = std::move(element);
+    object.values.resize(length);
+    return object;
+}
+
+Object& Document::Insert(Object object) {
+    return objects_.emplace_back(std::move(object));
+}
+
+Object* AsObject(const Value& value) {
+    const auto* object = std::get_if<Object*>(&value);
+    return object ? *object : nullptr;
+}
+
+bool IsNull(const Value& value) {
+    if (std::holds_alternative<Null>(value)) {
+        return true;
+    }
+    const auto* object = std::get_if<Object*>(&value);
+    return object && *object == nullptr;
+}
+
+}  // namespace engine::nrbf

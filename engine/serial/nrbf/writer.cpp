@@ -1,0 +1,343 @@
+#include "engine/serial/nrbf/writer.h"
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+namespace engine::nrbf {
+namespace {
+
+constexpr int kMaxInlineDepth = 64;
+
+class Writer {
+  public:
+    std::vector<std::uint8_t> Run(const Document& document) {
+        const Object* root = document.Root();
+        if (root == nullptr) {
+            throw FormatError("the document has no root");
+        }
+        out_.reserve(256 + document.ObjectCount() * 24);
+        Byte(RecordType::SerializedStreamHeader);
+        Int32(1);
+        Int32(-1);
+        Int32(1);
+        Int32(0);
+        if (root->inlineValue) {
+            throw FormatError("the root cannot be a boxed value");
+        }
+        ids_.emplace(root, NextId());
+        if (root->kind == ObjectKind::String) {
+            WriteStringRecord(*root, 1);
+        } else {
+            queue_.push_back(root);
+        }
+        while (!queue_.empty()) {
+            const Object* next = queue_.front();
+            queue_.pop_front();
+            Record(*next, ids_.at(next), 0);
+        }
+        Byte(RecordType::MessageEnd);
+        return std::move(out_);
+    }
+
+  private:
+    std::int32_t NextId() { return nextId_++; }
+
+    void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
+    void Byte(std::uint8_t b) { out_.push_back(b); }
+
+    template <class T>
+    void Fixed(T value) {
+        const std::size_t at = out_.size();
+        out_.resize(at + sizeof(T));
+        std::memcpy(out_.data() + at, &value, sizeof(T));  // the format and the host are little-endian
+    }
+    void Int32(std::int32_t value) { Fixed(value); }
+
+    void String(std::string_view text) {
+        auto length = static_cast<std::uint32_t>(text.size());
+        while (length >= 0x80) {
+            out_.push_back(static_cast<std::uint8_t>(length | 0x80));
+            length >>= 7;
+        }
+        out_.push_back(static_cast<std::uint8_t>(length));
+        out_.insert(out_.end(), text.begin(), text.end());
+    }
+
+    void Utf8(char32_t code) {
+        if (code < 0x80) {
+            out_.push_back(static_cast<std::uint8_t>(code));
+        } else if (code < 0x800) {
+            out_.push_back(static_cast<std::uint8_t>(0xC0 | (code >> 6)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out_.push_back(static_cast<std::uint8_t>(0xE0 | (code >> 12)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+        } else {
+            out_.push_back(static_cast<std::uint8_t>(0xF0 | (code >> 18)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3F)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
+            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+        }
+    }
+
+    void Primitive(const Value& value, PrimitiveType type) {
+        if (PrimitiveOf(value) != type) {
+            throw FormatError("a value does not match its declared primitive type " +
+                              std::string(PrimitiveTypeName(type)));
+        }
+        std::visit(
+            [this](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    Byte(static_cast<std::uint8_t>(v ? 1 : 0));
+                } else if constexpr (std::is_same_v<T, Char>) {
+                    Utf8(v.code);
+                } else if constexpr (std::is_same_v<T, Decimal>) {
+                    String(v.text);
+                } else if constexpr (std::is_same_v<T, TimeSpan>) {
+                    Fixed(v.ticks);
+                } else if constexpr (std::is_same_v<T, DateTime>) {
+                    Fixed(v.raw);
+                } else if constexpr (std::is_arithmetic_v<T>) {
+                    Fixed(v);
+                }
+            },
+            value);
+    }
+
+    std::int32_t Library(const std::string& name) {
+        const auto found = libraries_.find(name);
+        if (found != libraries_.end()) {
+            return found->second;
+        }
+        const std::int32_t id = NextId();
+        libraries_.emplace(name, id);
+        Byte(RecordType::BinaryLibrary);
+        Int32(id);
+        String(name);
+        return id;
+    }
+
+    // Libraries named by a class record or its member types come before the record.
+    void EnsureLibraries(const ClassInfo& info) {
+        if (!info.system) {
+            Library(info.library);
+        }
+        for (const MemberType& type : info.memberTypes) {
+            if (type.type == BinaryType::Class) {
+                Library(type.library);
+            }
+        }
+    }
+
+    void TypeExtra(const MemberType& type) {
+        switch (type.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                Byte(static_cast<std::uint8_t>(type.primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(type.className);
+                break;
+            case BinaryType::Class:
+                String(type.className);
+                Int32(libraries_.at(type.library));
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Record(const Object& object, std::int32_t id, int depth) {
+        switch (object.kind) {
+            case ObjectKind::Class:
+                ClassRecord(object, id, depth);
+                return;
+            case ObjectKind::String:
+                WriteStringRecord(object, id);
+                return;
+            case ObjectKind::Array:
+                ArrayRecord(object, id, depth);
+                return;
+        }
+    }
+
+    void WriteStringRecord(const Object& object, std::int32_t id) {
+        Byte(RecordType::BinaryObjectString);
+        Int32(id);
+        String(object.text);
+    }
+
+    void ClassRecord(const Object& object, std::int32_t id, int depth) {
+        if (!object.classInfo) {
+            throw FormatError("a class object without a class");
+        }
+        const ClassInfo& info = *object.classInfo;
+        if (info.memberNames.size() != info.memberTypes.size() ||
+            object.values.size() != info.memberNames.size()) {
+            throw FormatError("class " + info.name + " has members and values that do not match");
+        }
+        const auto known = metadata_.find(&info);
+        if (known != metadata_.end()) {
+            Byte(RecordType::ClassWithId);
+            Int32(id);
+            Int32(known->second);
+        } else {
+            EnsureLibraries(info);
+            metadata_.emplace(&info, id);
+            Byte(info.system ? RecordType::SystemClassWithMembersAndTypes
+                             : RecordType::ClassWithMembersAndTypes);
+            Int32(id);
+            String(info.name);
+            Int32(static_cast<std::int32_t>(info.memberNames.size()));
+            for (const std::string& name : info.memberNames) {
+                String(name);
+            }
+            for (const MemberType& type : info.memberTypes) {
+                Byte(static_cast<std::uint8_t>(type.type));
+            }
+            for (const MemberType& type : info.memberTypes) {
+                TypeExtra(type);
+            }
+            if (!info.system) {
+                Int32(libraries_.at(info.library));
+            }
+        }
+        for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
+            const MemberType& type = info.memberTypes[i];
+            if (type.type == BinaryType::Primitive) {
+                Primitive(object.values[i], type.primitive);
+            } else {
+                Slot(object.values[i], depth);
+            }
+        }
+    }
+
+    void ArrayRecord(const Object& object, std::int32_t id, int depth) {
+        const ArrayShape& shape = object.array;
+        const MemberType& element = shape.element;
+        const bool single = shape.type == BinaryArrayType::Single && shape.lengths.size() <= 1;
+        const auto length = static_cast<std::int32_t>(object.values.size());
+        if (single && element.type == BinaryType::Primitive) {
+            Byte(RecordType::ArraySinglePrimitive);
+            Int32(id);
+            Int32(length);
+            Byte(static_cast<std::uint8_t>(element.primitive));
+        } else if (single && (element.type == BinaryType::String || element.type == BinaryType::Object)) {
+            Byte(element.type == BinaryType::String ? RecordType::ArraySingleString
+                                                    : RecordType::ArraySingleObject);
+            Int32(id);
+            Int32(length);
+        } else {
+            if (element.type == BinaryType::Class) {
+                Library(element.library);
+            }
+            Byte(RecordType::BinaryArray);
+            Int32(id);
+            Byte(static_cast<std::uint8_t>(shape.type));
+            if (shape.lengths.empty()) {
+                Int32(1);
+                Int32(length);
+            } else {
+                Int32(static_cast<std::int32_t>(shape.lengths.size()));
+                for (const std::int32_t l : shape.lengths) {
+                    Int32(l);
+                }
+            }
+            for (const std::int32_t b : shape.lowerBounds) {
+                Int32(b);
+            }
+            Byte(static_cast<std::uint8_t>(element.type));
+            TypeExtra(element);
+        }
+        if (element.type == BinaryType::Primitive) {
+            for (const Value& value : object.values) {
+                Primitive(value, element.primitive);
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < object.values.size();) {
+            std::size_t run = 0;
+            while (i + run < object.values.size() && IsNull(object.values[i + run])) {
+                ++run;
+            }
+            if (run == 0) {
+                Slot(object.values[i], depth);
+                ++i;
+                continue;
+            }
+            if (run == 1) {
+                Byte(RecordType::ObjectNull);
+            } else if (run < 256) {
+                Byte(RecordType::ObjectNullMultiple256);
+                Byte(static_cast<std::uint8_t>(run));
+            } else {
+                Byte(RecordType::ObjectNullMultiple);
+                Int32(static_cast<std::int32_t>(run));
+            }
+            i += run;
+        }
+    }
+
+    // A value where the declared type is not a primitive.
+    void Slot(const Value& value, int depth) {
+        if (IsNull(value)) {
+            Byte(RecordType::ObjectNull);
+            return;
+        }
+        const Object* object = AsObject(value);
+        if (object == nullptr) {
+            const PrimitiveType type = PrimitiveOf(value);
+            Byte(RecordType::MemberPrimitiveTyped);
+            Byte(static_cast<std::uint8_t>(type));
+            Primitive(value, type);
+            return;
+        }
+        if (object->inlineValue) {
+            if (depth >= kMaxInlineDepth) {
+                throw FormatError("boxed values nested too deeply");
+            }
+            Record(*object, -NextId(), depth + 1);
+            return;
+        }
+        const auto known = ids_.find(object);
+        if (known != ids_.end()) {
+            Byte(RecordType::MemberReference);
+            Int32(known->second);
+            return;
+        }
+        const std::int32_t id = NextId();
+        ids_.emplace(object, id);
+        if (object->kind == ObjectKind::String) {
+            WriteStringRecord(*object, id);
+            return;
+        }
+        Byte(RecordType::MemberReference);
+        Int32(id);
+        queue_.push_back(object);
+    }
+
+    std::vector<std::uint8_t> out_;
+    std::int32_t nextId_ = 1;
+    std::unordered_map<const Object*, std::int32_t> ids_;
+    std::unordered_map<const ClassInfo*, std::int32_t> metadata_;
+    std::unordered_map<std::string, std::int32_t> libraries_;
+    std::deque<const Object*> queue_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> Write(const Document& document) {
+    return Writer().Run(document);
+}
+
+std::vector<std::uint8_t> WriteString(std::string_view text) {
+    Document document;
+    document.SetRoot(&document.NewString(std::string(text)));
+    return Write(document);
+}
+
+}  // namespace engine::nrbf
