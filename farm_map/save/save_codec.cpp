@@ -1,0 +1,436 @@
+// The records' fields mapped onto the generic document, one visitor each way.
+//
+// [SECTION] Reading: document to records
+// [SECTION] Writing: records to document
+
+#include "farm_map/save/save_codec.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/serial/nrbf/reader.h"
+#include "engine/serial/nrbf/writer.h"
+
+namespace SaveSystem {
+namespace {
+
+namespace nrbf = engine::nrbf;
+using nrbf::FormatError;
+
+constexpr int kMaxRecordDepth = 64;
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1";
+
+std::string ListClassName(std::string_view element) {
+    std::string name(kListPrefix);
+    name += "[[";
+    name += element;
+    name += ", ";
+    name += kSaveLibrary;
+    name += "]]";
+    return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Reading
+// ---------------------------------------------------------------------------------------------
+
+class Decoder {
+  public:
+    std::shared_ptr<Record> Decode(const nrbf::Object* object, int depth);
+
+  private:
+    std::unordered_map<const nrbf::Object*, std::shared_ptr<Record>> done_;
+    std::unordered_set<const nrbf::Object*> open_;
+};
+
+class ReadVisitor final : public FieldVisitor {
+  public:
+    ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth)
+        : decoder_(decoder), object_(object), depth_(depth) {}
+
+    void Int(std::string_view name, std::int32_t& value) override {
+        if (const nrbf::Value* v = Find(name)) {
+            value = Int32Of(*v, name);
+        }
+    }
+
+    void Bool(std::string_view name, bool& value) override {
+        if (const nrbf::Value* v = Find(name)) {
+            const bool* b = std::get_if<bool>(v);
+            if (b == nullptr) {
+                Mismatch(name);
+            }
+            value = *b;
+        }
+    }
+
+    void String(std::string_view name, std::string& value) override {
+        if (const nrbf::Value* v = Find(name)) {
+            if (nrbf::IsNull(*v)) {
+                value.clear();
+                return;
+            }
+            const nrbf::Object* s = nrbf::AsObject(*v);
+            if (s == nullptr || s->kind != nrbf::ObjectKind::String) {
+                Mismatch(name);
+            }
+            value = s->text;
+        }
+    }
+
+    void Enum(std::string_view name, const EnumInfo&, std::int32_t& value) override {
+        const nrbf::Value* v = Find(name);
+        if (v == nullptr) {
+            return;
+        }
+        // The boxed form holds the number in value__; a plain integer is taken as it is.
+        if (const nrbf::Object* boxed = nrbf::AsObject(*v)) {
+            const nrbf::Value* inner = boxed->Member("value__");
+            if (inner == nullptr) {
+                Mismatch(name);
+            }
+            value = Int32Of(*inner, name);
+            return;
+        }
+        value = Int32Of(*v, name);
+    }
+
+    void IntArray(std::string_view name, std::vector<std::int32_t>& value) override { Numbers(name, value); }
+    void FloatArray(std::string_view name, std::vector<float>& value) override { Numbers(name, value); }
+
+    void Ref(std::string_view name, RefSlot& slot) override {
+        if (const nrbf::Value* v = Find(name)) {
+            Place(name, slot.Set(Child(*v, name)));
+        }
+    }
+
+    void List(std::string_view name, ListSlot& slot) override {
+        const nrbf::Value* v = Find(name);
+        if (v == nullptr) {
+            return;
+        }
+        if (nrbf::IsNull(*v)) {
+            slot.Clear(0);
+            return;
+        }
+        const nrbf::Object* list = nrbf::AsObject(*v);
+        if (list == nullptr || list->kind != nrbf::ObjectKind::Class ||
+            !list->classInfo->name.starts_with(kListPrefix)) {
+            Mismatch(name);
+        }
+        const nrbf::Value* sizeValue = list->Member("_size");
+        const nrbf::Value* itemsValue = list->Member("_items");
+        if (sizeValue == nullptr || itemsValue == nullptr) {
+            throw FormatError("list " + std::string(name) + " lacks _items or _size");
+        }
+        const std::int32_t size = Int32Of(*sizeValue, name);
+        const nrbf::Object* items = nrbf::AsObject(*itemsValue);
+        const std::size_t capacity =
+            items != nullptr && items->kind == nrbf::ObjectKind::Array ? items->values.size() : 0;
+        if (size < 0 || static_cast<std::size_t>(size) > capacity) {
+            throw FormatError("list " + std::string(name) + " holds " + std::to_string(size) +
+                              " entries in room for " + std::to_string(capacity));
+        }
+        Fill(name, slot, items, static_cast<std::size_t>(size));
+    }
+
+    void Array(std::string_view name, ListSlot& slot) override {
+        const nrbf::Value* v = Find(name);
+        if (v == nullptr) {
+            return;
+        }
+        const nrbf::Object* array = nrbf::AsObject(*v);
+        if (array == nullptr) {
+            if (!nrbf::IsNull(*v)) {
+                Mismatch(name);
+            }
+            slot.Clear(0);
+            return;
+        }
+        if (array->kind != nrbf::ObjectKind::Array) {
+            Mismatch(name);
+        }
+        Fill(name, slot, array, array->values.size());
+    }
+
+  private:
+    const nrbf::Value* Find(std::string_view name) const { return object_.Member(name); }
+
+    [[noreturn]] void Mismatch(std::string_view name) const {
+        throw FormatError("member " + std::string(name) + " of " + object_.classInfo->name +
+                          " has the wrong type");
+    }
+
+    void Place(std::string_view name, bool placed) const {
+        if (!placed) {
+            throw FormatError("a record of the wrong class stands in " + std::string(name) + " of " +
+                              object_.classInfo->name);
+        }
+    }
+
+    std::int32_t Int32Of(const nrbf::Value& v, std::string_view name) const {
+        const std::int32_t* i = std::get_if<std::int32_t>(&v);
+        if (i == nullptr) {
+            Mismatch(name);
+        }
+        return *i;
+    }
+
+    std::shared_ptr<Record> Child(const nrbf::Value& v, std::string_view name) {
+        if (nrbf::IsNull(v)) {
+            return nullptr;
+        }
+        const nrbf::Object* child = nrbf::AsObject(v);
+        if (child == nullptr) {
+            Mismatch(name);
+        }
+        return decoder_.Decode(child, depth_ + 1);
+    }
+
+    void Fill(std::string_view name, ListSlot& slot, const nrbf::Object* items, std::size_t count) {
+        slot.Clear(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            Place(name, slot.Append(Child(items->values[i], name)));
+        }
+    }
+
+    template <class T>
+    void Numbers(std::string_view name, std::vector<T>& value) {
+        const nrbf::Value* v = Find(name);
+        if (v == nullptr) {
+            return;
+        }
+        value.clear();
+        if (nrbf::IsNull(*v)) {
+            return;
+        }
+        const nrbf::Object* array = nrbf::AsObject(*v);
+        if (array == nullptr || array->kind != nrbf::ObjectKind::Array) {
+            Mismatch(name);
+        }
+        value.reserve(array->values.size());
+        for (const nrbf::Value& element : array->values) {
+            const T* number = std::get_if<T>(&element);
+            if (number == nullptr) {
+                Mismatch(name);
+            }
+            value.push_back(*number);
+        }
+    }
+
+    Decoder& decoder_;
+    const nrbf::Object& object_;
+    int depth_;
+};
+
+std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
+    const auto found = done_.find(object);
+    if (found != done_.end()) {
+        return found->second;
+    }
+    if (object->kind != nrbf::ObjectKind::Class) {
+        throw FormatError(object->kind == nrbf::ObjectKind::String
+                              ? "a string stands where a record is expected"
+                              : "an array stands where a record is expected");
+    }
+    if (depth > kMaxRecordDepth) {
+        throw FormatError("records nested too deeply");
+    }
+    if (!open_.insert(object).second) {
+        throw FormatError("a " + object->classInfo->name + " record contains itself");
+    }
+    std::shared_ptr<Record> record = CreateRecord(object->classInfo->name);
+    if (!record) {
+        throw FormatError("unknown class " + object->classInfo->name);
+    }
+    ReadVisitor visitor(*this, *object, depth);
+    record->Visit(visitor);
+    open_.erase(object);
+    done_.emplace(object, record);
+    return record;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Writing
+// ---------------------------------------------------------------------------------------------
+
+class Encoder {
+  public:
+    nrbf::Object* Encode(const Record* record);
+    nrbf::Document Finish(nrbf::Object* root) {
+        doc_.SetRoot(root);
+        return std::move(doc_);
+    }
+
+    nrbf::Document doc_;
+    std::unordered_map<const Record*, nrbf::Object*> done_;
+    std::unordered_set<const Record*> open_;
+    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> classes_;
+    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> enums_;
+    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> lists_;
+};
+
+class WriteVisitor final : public FieldVisitor {
+  public:
+    WriteVisitor(Encoder& encoder, nrbf::ClassInfo* building, std::vector<nrbf::Value>& values)
+        : encoder_(encoder), building_(building), values_(values) {}
+
+    void Int(std::string_view name, std::int32_t& value) override {
+        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32), value);
+    }
+    void Bool(std::string_view name, bool& value) override {
+        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean), value);
+    }
+    void String(std::string_view name, std::string& value) override {
+        // An empty id is written as null, as a record the game never gave one has it.
+        Add(name, nrbf::MemberType::String(),
+            value.empty() ? nrbf::Value{} : &encoder_.doc_.NewString(value));
+    }
+    void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
+        auto& cls = encoder_.enums_[info.className];
+        if (!cls) {
+            cls = std::make_shared<nrbf::ClassInfo>();
+            cls->name = info.className;
+            cls->library = kSaveLibrary;
+            cls->memberNames = {"value__"};
+            cls->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+        }
+        nrbf::Object& boxed = encoder_.doc_.NewClass(cls);
+        boxed.inlineValue = true;
+        boxed.values[0] = value;
+        Add(name, nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)), &boxed);
+    }
+    void IntArray(std::string_view name, std::vector<std::int32_t>& value) override {
+        Numbers(name, nrbf::PrimitiveType::Int32, value);
+    }
+    void FloatArray(std::string_view name, std::vector<float>& value) override {
+        Numbers(name, nrbf::PrimitiveType::Single, value);
+    }
+    void Ref(std::string_view name, RefSlot& slot) override {
+        const std::shared_ptr<Record> record = slot.Get();
+        Add(name, nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary)),
+            record ? nrbf::Value{encoder_.Encode(record.get())} : nrbf::Value{});
+    }
+    void List(std::string_view name, ListSlot& slot) override {
+        auto& cls = encoder_.lists_[slot.DeclaredClass()];
+        if (!cls) {
+            cls = std::make_shared<nrbf::ClassInfo>();
+            cls->name = ListClassName(slot.DeclaredClass());
+            cls->system = true;
+            cls->memberNames = {"_items", "_size", "_version"};
+            cls->memberTypes = {
+                nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]", std::string(kSaveLibrary)),
+                nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32),
+                nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+        }
+        nrbf::Object* items = Records(slot);
+        nrbf::Object& list = encoder_.doc_.NewClass(cls);
+        const auto size = static_cast<std::int32_t>(slot.Size());
+        list.values = {items, size, size};  // a list built by appending has changed once per entry
+        Add(name, nrbf::MemberType::SystemClass(cls->name), &list);
+    }
+    void Array(std::string_view name, ListSlot& slot) override {
+        Add(name,
+            nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]", std::string(kSaveLibrary)),
+            Records(slot));
+    }
+
+  private:
+    void Add(std::string_view name, nrbf::MemberType type, nrbf::Value value) {
+        if (building_ != nullptr) {
+            building_->memberNames.emplace_back(name);
+            building_->memberTypes.push_back(std::move(type));
+        }
+        values_.push_back(std::move(value));
+    }
+
+    template <class T>
+    void Numbers(std::string_view name, nrbf::PrimitiveType type, const std::vector<T>& value) {
+        nrbf::Object& array = encoder_.doc_.NewArray(nrbf::MemberType::Primitive(type), value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            array.values[i] = value[i];
+        }
+        Add(name, nrbf::MemberType::PrimitiveArray(type), &array);
+    }
+
+    nrbf::Object* Records(const ListSlot& slot) {
+        nrbf::Object& array = encoder_.doc_.NewArray(
+            nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary)),
+            slot.Size());
+        for (std::size_t i = 0; i < slot.Size(); ++i) {
+            const std::shared_ptr<Record> record = slot.Get(i);
+            if (record) {
+                array.values[i] = encoder_.Encode(record.get());
+            }
+        }
+        return &array;
+    }
+
+    Encoder& encoder_;
+    nrbf::ClassInfo* building_;
+    std::vector<nrbf::Value>& values_;
+};
+
+nrbf::Object* Encoder::Encode(const Record* record) {
+    const auto found = done_.find(record);
+    if (found != done_.end()) {
+        return found->second;
+    }
+    if (!open_.insert(record).second) {
+        throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
+    }
+    auto& cls = classes_[record->ClassName()];
+    nrbf::ClassInfo* building = nullptr;
+    if (!cls) {
+        cls = std::make_shared<nrbf::ClassInfo>();
+        cls->name = record->ClassName();
+        cls->library = kSaveLibrary;
+        building = cls.get();
+    }
+    std::shared_ptr<const nrbf::ClassInfo> info = cls;
+    std::vector<nrbf::Value> values;
+    values.reserve(info->memberNames.size());
+    WriteVisitor visitor(*this, building, values);
+    // Writing only reads the record; Visit serves both directions.
+    const_cast<Record*>(record)->Visit(visitor);
+    nrbf::Object& object = doc_.NewClass(info);
+    object.values = std::move(values);
+    open_.erase(record);
+    done_.emplace(record, &object);
+    return &object;
+}
+
+}  // namespace
+
+std::shared_ptr<Record> DecodeRecord(const nrbf::Document& document) {
+    if (document.Root() == nullptr) {
+        throw FormatError("the stream has no root");
+    }
+    Decoder decoder;
+    return decoder.Decode(document.Root(), 0);
+}
+
+nrbf::Document EncodeRecord(const Record& root) {
+    Encoder encoder;
+    nrbf::Object* object = encoder.Encode(&root);
+    return encoder.Finish(object);
+}
+
+std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
+    return nrbf::Write(EncodeRecord(data));
+}
+
+std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes) {
+    const nrbf::Document document = nrbf::Read(bytes);
+    const nrbf::Object* root = document.Root();
+    if (root->kind != nrbf::ObjectKind::Class || root->classInfo->name != "SaveSystem.GameData") {
+        const std::string what = root->kind == nrbf::ObjectKind::Class    ? root->classInfo->name
+                                 : root->kind == nrbf::ObjectKind::String ? std::string("a string")
+                                                                          : std::string("an array");
+        throw FormatError("the root is " + what + ", not SaveSystem.GameData");
+    }
+    return std::static_pointer_cast<GameData>(DecodeRecord(document));
+}
+
+}  // namespace SaveSystem
