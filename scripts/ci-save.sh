@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The save game's outside checks: the C# peer reads and writes our saves (both directions), and the
-# stream reader survives 60 seconds of fuzzing from the seed corpus.
+# The save game's fuzzing: the stream reader survives 60 seconds (HAYLOFT_FUZZ_SECONDS) from the seed
+# corpus, built with clang in build/fuzz. The C# peer's checks in both directions (tests/interop) run
+# with every other test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -157,7 +157,8 @@ inline std::shared_ptr<SaveSystem::GameData> BenchGame() {
     }
     for (int d = 0; d < 50; ++d) {
         const float f = static_cast<float>(d);
-        auto dog = std::make_shared<DogData>(d, f * 0.5f, -f * 0.25f, f * 0.75f, f * 1.5f, 1 + d % 3);
+        auto dog = std::make_shared<DogData>(d, f * 0.5f, static_cast<float>(-d) * 0.25f, f * 0.75f, f * 1.5f,
+                                             1 + d % 3);
         dog->itemType = ObjectType::Dog;
         dog->itemSort = static_cast<ObjectSort>(d % 16);
         dog->isSleeping = d % 2 == 1;

@@ -100,4 +100,26 @@ class SaveText final : public SaveSystem::FieldVisitor {
     std::unordered_map<const SaveSystem::Record*, int> ids_;
 };
 
+// Empty when the texts are equal, else the first line where they differ: big texts compare without
+// the test framework's quadratic diff.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        const char ca = i < a.size() ? a[i] : '\0';
+        const char cb = i < b.size() ? b[i] : '\0';
+        if (ca != cb) {
+            const auto lineOf = [&](const std::string& s) {
+                return s.substr(start, s.find('\n', start) - start);
+            };
+            return "line " + std::to_string(line) + ": \"" + lineOf(a) + "\" vs \"" + lineOf(b) + "\"";
+        }
+        if (ca == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
 }  // namespace hayloft::testing
