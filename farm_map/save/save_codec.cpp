@@ -7,7 +7,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
@@ -37,11 +36,14 @@ std::string ListClassName(std::string_view element) {
 
 class Decoder {
   public:
+    explicit Decoder(const nrbf::Document& document)
+        : done_(document.ObjectCount()), open_(document.ObjectCount()) {}
     std::shared_ptr<Record> Decode(const nrbf::Object* object, int depth);
 
   private:
-    std::unordered_map<const nrbf::Object*, std::shared_ptr<Record>> done_;
-    std::unordered_set<const nrbf::Object*> open_;
+    // By object index: the record made of each object, and whether it is being read.
+    std::vector<std::shared_ptr<Record>> done_;
+    std::vector<bool> open_;
 };
 
 class ReadVisitor final : public FieldVisitor {
@@ -225,9 +227,8 @@ class ReadVisitor final : public FieldVisitor {
 };
 
 std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
-    const auto found = done_.find(object);
-    if (found != done_.end()) {
-        return found->second;
+    if (done_[object->index]) {
+        return done_[object->index];
     }
     if (object->kind != nrbf::ObjectKind::Class) {
         throw FormatError(object->kind == nrbf::ObjectKind::String
@@ -237,17 +238,18 @@ std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
     if (depth > kMaxRecordDepth) {
         throw FormatError("records nested too deeply");
     }
-    if (!open_.insert(object).second) {
+    if (open_[object->index]) {
         throw FormatError("a " + object->classInfo->name + " record contains itself");
     }
+    open_[object->index] = true;
     std::shared_ptr<Record> record = CreateRecord(object->classInfo->name);
     if (!record) {
         throw FormatError("unknown class " + object->classInfo->name);
     }
     ReadVisitor visitor(*this, *object, depth);
     record->Visit(visitor);
-    open_.erase(object);
-    done_.emplace(object, record);
+    open_[object->index] = false;
+    done_[object->index] = record;
     return record;
 }
 
@@ -259,16 +261,28 @@ class Encoder {
   public:
     nrbf::Object* Encode(const Record* record);
     nrbf::Document Finish(nrbf::Object* root) {
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            pending_[i]->classInfo = classes_.at(pendingClass_[i]).info;
+        }
         doc_.SetRoot(root);
         return std::move(doc_);
     }
 
+    // A class description while its first record is written, and the document's copy after.
+    struct Class {
+        std::shared_ptr<nrbf::ClassInfo> building;
+        const nrbf::ClassInfo* info = nullptr;
+    };
+
     nrbf::Document doc_;
-    std::unordered_map<const Record*, nrbf::Object*> done_;
-    std::unordered_set<const Record*> open_;
-    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> classes_;
-    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> enums_;
-    std::unordered_map<std::string_view, std::shared_ptr<nrbf::ClassInfo>> lists_;
+    std::unordered_map<const Record*, nrbf::Object*> done_;  // null while the record is being written
+    std::unordered_map<std::string_view, Class> classes_;
+    std::unordered_map<std::string_view, const nrbf::ClassInfo*> enums_;
+    std::unordered_map<std::string_view, const nrbf::ClassInfo*> lists_;
+    // Record objects and their class names: a record nested in the first one of its class is made
+    // before that class's description is complete, so all are joined to theirs at the end.
+    std::vector<nrbf::Object*> pending_;
+    std::vector<std::string_view> pendingClass_;
 };
 
 class WriteVisitor final : public FieldVisitor {
@@ -277,29 +291,34 @@ class WriteVisitor final : public FieldVisitor {
         : encoder_(encoder), building_(building), values_(values) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
-        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32), value);
+        Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32); });
+        values_.emplace_back(value);
     }
     void Bool(std::string_view name, bool& value) override {
-        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean), value);
+        Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean); });
+        values_.emplace_back(value);
     }
     void String(std::string_view name, std::string& value) override {
+        Type(name, [] { return nrbf::MemberType::String(); });
         // An empty id is written as null, as a record the game never gave one has it.
-        Add(name, nrbf::MemberType::String(),
-            value.empty() ? nrbf::Value{} : &encoder_.doc_.NewString(value));
+        values_.push_back(value.empty() ? nrbf::Value{} : nrbf::Value{&encoder_.doc_.NewString(value)});
     }
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
-        auto& cls = encoder_.enums_[info.className];
-        if (!cls) {
-            cls = std::make_shared<nrbf::ClassInfo>();
-            cls->name = info.className;
-            cls->library = kSaveLibrary;
-            cls->memberNames = {"value__"};
-            cls->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+        Type(name,
+             [&] { return nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)); });
+        const nrbf::ClassInfo*& cls = encoder_.enums_[info.className];
+        if (cls == nullptr) {
+            auto made = std::make_shared<nrbf::ClassInfo>();
+            made->name = info.className;
+            made->library = kSaveLibrary;
+            made->memberNames = {"value__"};
+            made->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+            cls = encoder_.doc_.AddClass(std::move(made));
         }
         nrbf::Object& boxed = encoder_.doc_.NewClass(cls);
         boxed.inlineValue = true;
         boxed.values[0] = value;
-        Add(name, nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)), &boxed);
+        values_.emplace_back(&boxed);
     }
     void IntArray(std::string_view name, std::vector<std::int32_t>& value) override {
         Numbers(name, nrbf::PrimitiveType::Int32, value);
@@ -308,50 +327,58 @@ class WriteVisitor final : public FieldVisitor {
         Numbers(name, nrbf::PrimitiveType::Single, value);
     }
     void Ref(std::string_view name, RefSlot& slot) override {
+        Type(name, [&] {
+            return nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary));
+        });
         const std::shared_ptr<Record> record = slot.Get();
-        Add(name, nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary)),
-            record ? nrbf::Value{encoder_.Encode(record.get())} : nrbf::Value{});
+        values_.push_back(record ? nrbf::Value{encoder_.Encode(record.get())} : nrbf::Value{});
     }
     void List(std::string_view name, ListSlot& slot) override {
-        auto& cls = encoder_.lists_[slot.DeclaredClass()];
-        if (!cls) {
-            cls = std::make_shared<nrbf::ClassInfo>();
-            cls->name = ListClassName(slot.DeclaredClass());
-            cls->system = true;
-            cls->memberNames = {"_items", "_size", "_version"};
-            cls->memberTypes = {
+        const nrbf::ClassInfo*& cls = encoder_.lists_[slot.DeclaredClass()];
+        if (cls == nullptr) {
+            auto made = std::make_shared<nrbf::ClassInfo>();
+            made->name = ListClassName(slot.DeclaredClass());
+            made->system = true;
+            made->memberNames = {"_items", "_size", "_version"};
+            made->memberTypes = {
                 nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]", std::string(kSaveLibrary)),
                 nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32),
                 nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+            cls = encoder_.doc_.AddClass(std::move(made));
         }
+        Type(name, [&] { return nrbf::MemberType::SystemClass(cls->name); });
         nrbf::Object* items = Records(slot);
         nrbf::Object& list = encoder_.doc_.NewClass(cls);
         const auto size = static_cast<std::int32_t>(slot.Size());
         list.values = {items, size, size};  // a list built by appending has changed once per entry
-        Add(name, nrbf::MemberType::SystemClass(cls->name), &list);
+        values_.emplace_back(&list);
     }
     void Array(std::string_view name, ListSlot& slot) override {
-        Add(name,
-            nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]", std::string(kSaveLibrary)),
-            Records(slot));
+        Type(name, [&] {
+            return nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]",
+                                           std::string(kSaveLibrary));
+        });
+        values_.emplace_back(Records(slot));
     }
 
   private:
-    void Add(std::string_view name, nrbf::MemberType type, nrbf::Value value) {
+    // Records the member's name and type while the class's first record is written.
+    template <class MakeType>
+    void Type(std::string_view name, MakeType&& make) {
         if (building_ != nullptr) {
             building_->memberNames.emplace_back(name);
-            building_->memberTypes.push_back(std::move(type));
+            building_->memberTypes.push_back(make());
         }
-        values_.push_back(std::move(value));
     }
 
     template <class T>
     void Numbers(std::string_view name, nrbf::PrimitiveType type, const std::vector<T>& value) {
+        Type(name, [&] { return nrbf::MemberType::PrimitiveArray(type); });
         nrbf::Object& array = encoder_.doc_.NewArray(nrbf::MemberType::Primitive(type), value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             array.values[i] = value[i];
         }
-        Add(name, nrbf::MemberType::PrimitiveArray(type), &array);
+        values_.emplace_back(&array);
     }
 
     nrbf::Object* Records(const ListSlot& slot) {
@@ -373,31 +400,35 @@ class WriteVisitor final : public FieldVisitor {
 };
 
 nrbf::Object* Encoder::Encode(const Record* record) {
-    const auto found = done_.find(record);
-    if (found != done_.end()) {
+    const auto [found, fresh] = done_.try_emplace(record, nullptr);
+    if (!fresh) {
+        if (found->second == nullptr) {
+            throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
+        }
         return found->second;
     }
-    if (!open_.insert(record).second) {
-        throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
-    }
-    auto& cls = classes_[record->ClassName()];
+    Class& cls = classes_[record->ClassName()];
     nrbf::ClassInfo* building = nullptr;
-    if (!cls) {
-        cls = std::make_shared<nrbf::ClassInfo>();
-        cls->name = record->ClassName();
-        cls->library = kSaveLibrary;
-        building = cls.get();
+    if (cls.info == nullptr && !cls.building) {
+        cls.building = std::make_shared<nrbf::ClassInfo>();
+        cls.building->name = record->ClassName();
+        cls.building->library = kSaveLibrary;
+        building = cls.building.get();
     }
-    std::shared_ptr<const nrbf::ClassInfo> info = cls;
     std::vector<nrbf::Value> values;
-    values.reserve(info->memberNames.size());
+    values.reserve(cls.info != nullptr ? cls.info->memberNames.size() : 8);
     WriteVisitor visitor(*this, building, values);
     // Writing only reads the record; Visit serves both directions.
     const_cast<Record*>(record)->Visit(visitor);
-    nrbf::Object& object = doc_.NewClass(info);
+    if (building != nullptr) {
+        classes_[record->ClassName()].info = doc_.AddClass(std::move(classes_[record->ClassName()].building));
+    }
+    nrbf::Object& object = doc_.NewObject();
+    object.kind = nrbf::ObjectKind::Class;
     object.values = std::move(values);
-    open_.erase(record);
-    done_.emplace(record, &object);
+    pending_.push_back(&object);
+    pendingClass_.push_back(record->ClassName());
+    done_[record] = &object;
     return &object;
 }
 
@@ -407,7 +438,7 @@ std::shared_ptr<Record> DecodeRecord(const nrbf::Document& document) {
     if (document.Root() == nullptr) {
         throw FormatError("the stream has no root");
     }
-    Decoder decoder;
+    Decoder decoder(document);
     return decoder.Decode(document.Root(), 0);
 }
 

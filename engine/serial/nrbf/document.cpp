@@ -69,39 +69,60 @@ const Value* Object::Member(std::string_view name) const {
     if (kind != ObjectKind::Class || !classInfo) {
         return nullptr;
     }
-    const int index = classInfo->IndexOf(name);
-    return index < 0 ? nullptr : &values[static_cast<std::size_t>(index)];
+    const int at = classInfo->IndexOf(name);
+    return at < 0 ? nullptr : &values[static_cast<std::size_t>(at)];
 }
 
 Value* Object::Member(std::string_view name) {
     return const_cast<Value*>(std::as_const(*this).Member(name));
 }
 
-Object& Document::NewClass(std::shared_ptr<const ClassInfo> info) {
-    Object& object = objects_.emplace_back();
+const std::string& Decimal::Text() const {
+    static const std::string empty;
+    return text_ ? *text_ : empty;
+}
+
+const ClassInfo* Document::AddClass(std::shared_ptr<const ClassInfo> info) {
+    // Documents hold a few dozen classes; the newest is the likeliest.
+    for (auto it = classes_.rbegin(); it != classes_.rend(); ++it) {
+        if (*it == info) {
+            return it->get();
+        }
+    }
+    classes_.push_back(std::move(info));
+    return classes_.back().get();
+}
+
+Object& Document::NewObject() {
+    if (count_ % kChunk == 0) {
+        chunks_.push_back(std::make_unique<Object[]>(kChunk));
+    }
+    Object& object = chunks_.back()[count_ % kChunk];
+    object.index = static_cast<std::uint32_t>(count_++);
+    return object;
+}
+
+Object& Document::NewClass(const ClassInfo* info) {
+    Object& object = NewObject();
     object.kind = ObjectKind::Class;
+    object.classInfo = info;
     object.values.resize(info->memberNames.size());
-    object.classInfo = std::move(info);
     return object;
 }
 
 Object& Document::NewString(std::string text) {
-    Object& object = objects_.emplace_back();
+    Object& object = NewObject();
     object.kind = ObjectKind::String;
     object.text = std::move(text);
     return object;
 }
 
 Object& Document::NewArray(MemberType element, std::size_t length) {
-    Object& object = objects_.emplace_back();
+    Object& object = NewObject();
     object.kind = ObjectKind::Array;
     object.array.element = std::move(element);
     object.values.resize(length);
     return object;
-}
-
-Object& Document::Insert(Object object) {
-    return objects_.emplace_back(std::move(object));
 }
 
 Object* AsObject(const Value& value) {

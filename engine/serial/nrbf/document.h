@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +20,16 @@ struct Char {
     char32_t code = 0;
     bool operator==(const Char&) const = default;
 };
-struct Decimal {
-    std::string text;  // the decimal as the format stores it, e.g. "12.50"
-    bool operator==(const Decimal&) const = default;
+// A decimal as the format stores it, as text ("12.50"). Held by pointer to keep Value small.
+class Decimal {
+  public:
+    Decimal() = default;
+    explicit Decimal(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    [[nodiscard]] const std::string& Text() const;
+    bool operator==(const Decimal& other) const { return Text() == other.Text(); }
+
+  private:
+    std::shared_ptr<const std::string> text_;
 };
 struct TimeSpan {
     std::int64_t ticks = 0;
@@ -89,13 +95,14 @@ struct ArrayShape {
 // One object of a document: a class instance, a string or an array.
 struct Object {
     ObjectKind kind = ObjectKind::Class;
-    std::shared_ptr<const ClassInfo> classInfo;  // Class
-    std::vector<Value> values;                   // Class: one per member, in member order; Array: elements
-    std::string text;                            // String
-    ArrayShape array;                            // Array
     // A boxed value (an enumeration held in a field of its type): written in place, never shared.
     bool inlineValue = false;
     std::int32_t fileId = 0;  // the id this object had in the file it was read from, 0 for new ones
+    std::uint32_t index = 0;  // its place in its document, for side tables
+    const ClassInfo* classInfo = nullptr;  // Class; owned by the document
+    std::vector<Value> values;             // Class: one per member, in member order; Array: elements
+    std::string text;                      // String
+    ArrayShape array;                      // Array
 
     // The value of the member with that name, or nullptr when the class has no such member.
     [[nodiscard]] const Value* Member(std::string_view name) const;
@@ -115,19 +122,31 @@ class Document {
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    Object& NewClass(std::shared_ptr<const ClassInfo> info);
+    // Keeps a class description alive for the document's objects; returns what NewClass takes.
+    const ClassInfo* AddClass(std::shared_ptr<const ClassInfo> info);
+    Object& NewClass(const ClassInfo* info);
+    Object& NewClass(std::shared_ptr<const ClassInfo> info) { return NewClass(AddClass(std::move(info))); }
     Object& NewString(std::string text);
     Object& NewArray(MemberType element, std::size_t length);
-    // Objects keep their address for the document's life.
-    Object& Insert(Object object);
+    // A blank object. Objects keep their address for the document's life.
+    Object& NewObject();
 
     [[nodiscard]] Object* Root() const { return root_; }
     void SetRoot(Object* root) { root_ = root; }
-    [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
-    [[nodiscard]] const std::deque<Object>& Objects() const { return objects_; }
+    [[nodiscard]] std::size_t ObjectCount() const { return count_; }
+    [[nodiscard]] const Object& At(std::size_t index) const {
+        return chunks_[index / kChunk][index % kChunk];
+    }
+    // Whether the object is one of this document's.
+    [[nodiscard]] bool Owns(const Object* object) const {
+        return object != nullptr && object->index < count_ && &At(object->index) == object;
+    }
 
   private:
-    std::deque<Object> objects_;
+    static constexpr std::size_t kChunk = 512;
+    std::vector<std::unique_ptr<Object[]>> chunks_;
+    std::size_t count_ = 0;
+    std::vector<std::shared_ptr<const ClassInfo>> classes_;
     Object* root_ = nullptr;
 };
 

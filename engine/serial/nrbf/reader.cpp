@@ -6,6 +6,7 @@
 
 #include "engine/serial/nrbf/reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -228,6 +229,54 @@ bool Fits(const Object* object, Expect expect) {
     return false;
 }
 
+// Object ids to entries. Ids are dense in practice (the formatter counts from 1, and boxed values
+// count down from -1), so most live in vectors; any others fall back to a map.
+template <class T>
+class IdTable {
+  public:
+    explicit IdTable(std::size_t denseLimit) : limit_(denseLimit) {}
+
+    // False when the id is taken.
+    bool Insert(std::int32_t id, T* entry) {
+        if (InDense(id)) {
+            std::vector<T*>& side = Side(id);
+            const std::size_t at = At(id);
+            if (at >= side.size()) {
+                side.resize(std::max<std::size_t>(at + 1, side.size() * 2), nullptr);
+            }
+            if (side[at] != nullptr) {
+                return false;
+            }
+            side[at] = entry;
+            return true;
+        }
+        return other_.emplace(id, entry).second;
+    }
+
+    T* Find(std::int32_t id) {
+        if (InDense(id)) {
+            std::vector<T*>& side = Side(id);
+            const std::size_t at = At(id);
+            return at < side.size() ? side[at] : nullptr;
+        }
+        const auto found = other_.find(id);
+        return found == other_.end() ? nullptr : found->second;
+    }
+
+  private:
+    static std::size_t At(std::int32_t id) {
+        const std::int64_t wide = id;
+        return static_cast<std::size_t>(wide >= 0 ? wide : -wide);
+    }
+    bool InDense(std::int32_t id) const { return At(id) < limit_; }
+    std::vector<T*>& Side(std::int32_t id) { return id >= 0 ? positive_ : negative_; }
+
+    std::size_t limit_;
+    std::vector<T*> positive_;
+    std::vector<T*> negative_;
+    std::unordered_map<std::int32_t, T*> other_;
+};
+
 struct Fixup {
     Value* slot;  // objects never move and their value vectors never grow once read
     std::int32_t id;
@@ -248,7 +297,9 @@ class Reader {
     Reader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
         : in_(bytes),
           limits_(limits),
-          elementBudget_(limits.elementSlack + bytes.size() * limits.elementsPerByte) {}
+          elementBudget_(limits.elementSlack + bytes.size() * limits.elementsPerByte),
+          byId_(bytes.size() + 16),
+          metadata_(bytes.size() + 16) {}
 
     Document Run() {
         if (in_.Byte("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
@@ -273,25 +324,27 @@ class Reader {
             }
         }
         Resolve();
-        const auto root = byId_.find(rootId);
-        if (root == byId_.end()) {
+        Object* root = byId_.Find(rootId);
+        if (root == nullptr) {
             throw FormatError("the root object " + std::to_string(rootId) + " is missing");
         }
-        doc_.SetRoot(root->second);
+        doc_.SetRoot(root);
         return std::move(doc_);
     }
 
   private:
-    Object& Add(Object&& object, std::int32_t id, std::size_t at) {
+    // A new object of the document under its file id.
+    Object& Add(ObjectKind kind, std::int32_t id, std::size_t at) {
         if (id == 0) {
             throw FormatError("object id 0 at byte " + std::to_string(at));
         }
+        Object& object = doc_.NewObject();
+        object.kind = kind;
         object.fileId = id;
-        Object& stored = doc_.Insert(std::move(object));
-        if (!byId_.emplace(id, &stored).second) {
+        if (!byId_.Insert(id, &object)) {
             throw FormatError("duplicate object id " + std::to_string(id) + " at byte " + std::to_string(at));
         }
-        return stored;
+        return object;
     }
 
     void Library() {
@@ -459,11 +512,10 @@ class Reader {
 
     Object& NewArrayObject(std::int32_t id, std::size_t at, ArrayShape shape, std::size_t length) {
         Budget(length);
-        Object object;
-        object.kind = ObjectKind::Array;
+        Object& object = Add(ObjectKind::Array, id, at);
         object.array = std::move(shape);
         object.values.resize(length);
-        return Add(std::move(object), id, at);
+        return object;
     }
 
     void Elements(Object& array, int depth) {
@@ -511,25 +563,29 @@ class Reader {
                     const bool withTypes = rt == RecordType::ClassWithMembersAndTypes ||
                                            rt == RecordType::SystemClassWithMembersAndTypes;
                     std::int32_t id = 0;
-                    auto info = ClassHeader(id, system, withTypes);
-                    return ClassBody(std::move(info), id, at, depth);
+                    const ClassInfo* info = doc_.AddClass(ClassHeader(id, system, withTypes));
+                    if (!metadata_.Insert(id, info)) {
+                        throw FormatError("duplicate object id " + std::to_string(id) + " at byte " +
+                                          std::to_string(at));
+                    }
+                    return ClassBody(info, id, at, depth);
                 }
                 case RecordType::ClassWithId: {
                     const std::int32_t id = in_.Int32("object id");
                     const std::int32_t metadataId = in_.Int32("metadata id");
-                    const auto found = metadata_.find(metadataId);
-                    if (found == metadata_.end()) {
+                    const ClassInfo* found = metadata_.Find(metadataId);
+                    if (found == nullptr) {
                         throw FormatError("class record at byte " + std::to_string(at) +
                                           " names unknown metadata " + std::to_string(metadataId));
                     }
-                    return ClassBody(found->second, id, at, depth);
+                    return ClassBody(found, id, at, depth);
                 }
                 case RecordType::BinaryObjectString: {
                     const std::int32_t id = in_.Int32("object id");
-                    Object object;
-                    object.kind = ObjectKind::String;
-                    object.text = in_.String("string");
-                    return {Item::Kind::Value, &Add(std::move(object), id, at), 0, 0};
+                    std::string text = in_.String("string");
+                    Object& object = Add(ObjectKind::String, id, at);
+                    object.text = std::move(text);
+                    return {Item::Kind::Value, &object, 0, 0};
                 }
                 case RecordType::ArraySinglePrimitive: {
                     const std::int32_t id = in_.Int32("object id");
@@ -583,16 +639,13 @@ class Reader {
         }
     }
 
-    Item ClassBody(std::shared_ptr<const ClassInfo> info, std::int32_t id, std::size_t at, int depth) {
-        Object object;
-        object.kind = ObjectKind::Class;
-        object.values.resize(info->memberNames.size());
+    Item ClassBody(const ClassInfo* info, std::int32_t id, std::size_t at, int depth) {
+        Object& object = Add(ObjectKind::Class, id, at);
         object.classInfo = info;
         object.inlineValue = id < 0;
-        Object& stored = Add(std::move(object), id, at);
-        metadata_.emplace(id, std::move(info));
-        Members(stored, depth);
-        return {Item::Kind::Value, &stored, 0, 0};
+        object.values.resize(info->memberNames.size());
+        Members(object, depth);
+        return {Item::Kind::Value, &object, 0, 0};
     }
 
     Item BinaryArrayRecord(std::size_t at, int depth) {
@@ -651,16 +704,16 @@ class Reader {
 
     void Resolve() {
         for (const Fixup& fixup : fixups_) {
-            const auto found = byId_.find(fixup.id);
-            if (found == byId_.end()) {
+            Object* found = byId_.Find(fixup.id);
+            if (found == nullptr) {
                 throw FormatError("reference to missing object " + std::to_string(fixup.id) + " at byte " +
                                   std::to_string(fixup.offset));
             }
-            if (!Fits(found->second, fixup.expect)) {
+            if (!Fits(found, fixup.expect)) {
                 throw FormatError("reference at byte " + std::to_string(fixup.offset) +
                                   " does not match its declared type");
             }
-            *fixup.slot = found->second;
+            *fixup.slot = found;
         }
     }
 
@@ -668,8 +721,8 @@ class Reader {
     ReadLimits limits_;
     std::size_t elementBudget_;
     Document doc_;
-    std::unordered_map<std::int32_t, Object*> byId_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
+    IdTable<Object> byId_;
+    IdTable<const ClassInfo> metadata_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<Fixup> fixups_;
 };

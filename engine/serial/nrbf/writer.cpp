@@ -18,6 +18,8 @@ class Writer {
             throw FormatError("the document has no root");
         }
         out_.reserve(256 + document.ObjectCount() * 24);
+        document_ = &document;
+        ids_.assign(document.ObjectCount(), 0);
         Byte(RecordType::SerializedStreamHeader);
         Int32(1);
         Int32(-1);
@@ -26,7 +28,10 @@ class Writer {
         if (root->inlineValue) {
             throw FormatError("the root cannot be a boxed value");
         }
-        ids_.emplace(root, NextId());
+        if (!document.Owns(root)) {
+            throw FormatError("the root is not an object of the document");
+        }
+        ids_[root->index] = NextId();
         if (root->kind == ObjectKind::String) {
             WriteStringRecord(*root, 1);
         } else {
@@ -35,7 +40,7 @@ class Writer {
         while (!queue_.empty()) {
             const Object* next = queue_.front();
             queue_.pop_front();
-            Record(*next, ids_.at(next), 0);
+            Record(*next, ids_[next->index], 0);
         }
         Byte(RecordType::MessageEnd);
         return std::move(out_);
@@ -96,7 +101,7 @@ class Writer {
                 } else if constexpr (std::is_same_v<T, Char>) {
                     Utf8(v.code);
                 } else if constexpr (std::is_same_v<T, Decimal>) {
-                    String(v.text);
+                    String(v.Text());
                 } else if constexpr (std::is_same_v<T, TimeSpan>) {
                     Fixed(v.ticks);
                 } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -297,20 +302,26 @@ class Writer {
             return;
         }
         if (object->inlineValue) {
+            if (!document_->Owns(object)) {
+                throw FormatError("a value points at an object of another document");
+            }
             if (depth >= kMaxInlineDepth) {
                 throw FormatError("boxed values nested too deeply");
             }
             Record(*object, -NextId(), depth + 1);
             return;
         }
-        const auto known = ids_.find(object);
-        if (known != ids_.end()) {
+        if (!document_->Owns(object)) {
+            throw FormatError("a value points at an object of another document");
+        }
+        std::int32_t& known = ids_[object->index];
+        if (known != 0) {
             Byte(RecordType::MemberReference);
-            Int32(known->second);
+            Int32(known);
             return;
         }
         const std::int32_t id = NextId();
-        ids_.emplace(object, id);
+        known = id;
         if (object->kind == ObjectKind::String) {
             WriteStringRecord(*object, id);
             return;
@@ -322,7 +333,8 @@ class Writer {
 
     std::vector<std::uint8_t> out_;
     std::int32_t nextId_ = 1;
-    std::unordered_map<const Object*, std::int32_t> ids_;
+    const Document* document_ = nullptr;
+    std::vector<std::int32_t> ids_;  // by object index; 0 until the object has an id
     std::unordered_map<const ClassInfo*, std::int32_t> metadata_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::deque<const Object*> queue_;
