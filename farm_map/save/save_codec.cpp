@@ -40,6 +40,10 @@ class Decoder {
         : done_(document.ObjectCount()), open_(document.ObjectCount()) {}
     std::shared_ptr<Record> Decode(const nrbf::Object* object, int depth);
 
+    // For each class description, the member index of each field in visiting order (-1: absent).
+    // A record class always visits the same fields, so the names are looked up once per class.
+    std::unordered_map<const nrbf::ClassInfo*, std::vector<int>> fieldIndex_;
+
   private:
     // By object index: the record made of each object, and whether it is being read.
     std::vector<std::shared_ptr<Record>> done_;
@@ -49,7 +53,7 @@ class Decoder {
 class ReadVisitor final : public FieldVisitor {
   public:
     ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth)
-        : decoder_(decoder), object_(object), depth_(depth) {}
+        : decoder_(decoder), object_(object), depth_(depth), fields_(decoder.fieldIndex_[object.classInfo]) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
         if (const nrbf::Value* v = Find(name)) {
@@ -157,7 +161,13 @@ class ReadVisitor final : public FieldVisitor {
     }
 
   private:
-    const nrbf::Value* Find(std::string_view name) const { return object_.Member(name); }
+    const nrbf::Value* Find(std::string_view name) {
+        if (next_ == fields_.size()) {
+            fields_.push_back(object_.classInfo->IndexOf(name));
+        }
+        const int at = fields_[next_++];
+        return at < 0 ? nullptr : &object_.values[static_cast<std::size_t>(at)];
+    }
 
     [[noreturn]] void Mismatch(std::string_view name) const {
         throw FormatError("member " + std::string(name) + " of " + object_.classInfo->name +
@@ -224,6 +234,8 @@ class ReadVisitor final : public FieldVisitor {
     Decoder& decoder_;
     const nrbf::Object& object_;
     int depth_;
+    std::vector<int>& fields_;
+    std::size_t next_ = 0;
 };
 
 std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
@@ -276,18 +288,18 @@ class Encoder {
 
     nrbf::Document doc_;
     std::unordered_map<const Record*, nrbf::Object*> done_;  // null while the record is being written
-    std::unordered_map<std::string_view, Class> classes_;
-    std::unordered_map<std::string_view, const nrbf::ClassInfo*> enums_;
-    std::unordered_map<std::string_view, const nrbf::ClassInfo*> lists_;
+    std::unordered_map<const char*, Class> classes_;
+    std::unordered_map<const EnumInfo*, const nrbf::ClassInfo*> enums_;
+    std::unordered_map<const char*, const nrbf::ClassInfo*> lists_;
     // Record objects and their class names: a record nested in the first one of its class is made
     // before that class's description is complete, so all are joined to theirs at the end.
     std::vector<nrbf::Object*> pending_;
-    std::vector<std::string_view> pendingClass_;
+    std::vector<const char*> pendingClass_;
 };
 
 class WriteVisitor final : public FieldVisitor {
   public:
-    WriteVisitor(Encoder& encoder, nrbf::ClassInfo* building, std::vector<nrbf::Value>& values)
+    WriteVisitor(Encoder& encoder, nrbf::ClassInfo* building, std::pmr::vector<nrbf::Value>& values)
         : encoder_(encoder), building_(building), values_(values) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
@@ -306,7 +318,7 @@ class WriteVisitor final : public FieldVisitor {
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
         Type(name,
              [&] { return nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)); });
-        const nrbf::ClassInfo*& cls = encoder_.enums_[info.className];
+        const nrbf::ClassInfo*& cls = encoder_.enums_[&info];
         if (cls == nullptr) {
             auto made = std::make_shared<nrbf::ClassInfo>();
             made->name = info.className;
@@ -334,7 +346,7 @@ class WriteVisitor final : public FieldVisitor {
         values_.push_back(record ? nrbf::Value{encoder_.Encode(record.get())} : nrbf::Value{});
     }
     void List(std::string_view name, ListSlot& slot) override {
-        const nrbf::ClassInfo*& cls = encoder_.lists_[slot.DeclaredClass()];
+        const nrbf::ClassInfo*& cls = encoder_.lists_[slot.DeclaredClass().data()];
         if (cls == nullptr) {
             auto made = std::make_shared<nrbf::ClassInfo>();
             made->name = ListClassName(slot.DeclaredClass());
@@ -396,7 +408,7 @@ class WriteVisitor final : public FieldVisitor {
 
     Encoder& encoder_;
     nrbf::ClassInfo* building_;
-    std::vector<nrbf::Value>& values_;
+    std::pmr::vector<nrbf::Value>& values_;
 };
 
 nrbf::Object* Encoder::Encode(const Record* record) {
@@ -407,7 +419,8 @@ nrbf::Object* Encoder::Encode(const Record* record) {
         }
         return found->second;
     }
-    Class& cls = classes_[record->ClassName()];
+    // Keyed by the address of the class-name literal: one per record class, cheap to hash.
+    Class& cls = classes_[record->ClassName().data()];
     nrbf::ClassInfo* building = nullptr;
     if (cls.info == nullptr && !cls.building) {
         cls.building = std::make_shared<nrbf::ClassInfo>();
@@ -415,19 +428,17 @@ nrbf::Object* Encoder::Encode(const Record* record) {
         cls.building->library = kSaveLibrary;
         building = cls.building.get();
     }
-    std::vector<nrbf::Value> values;
-    values.reserve(cls.info != nullptr ? cls.info->memberNames.size() : 8);
-    WriteVisitor visitor(*this, building, values);
+    nrbf::Object& object = doc_.NewObject();
+    object.kind = nrbf::ObjectKind::Class;
+    object.values.reserve(cls.info != nullptr ? cls.info->memberNames.size() : 8);
+    WriteVisitor visitor(*this, building, object.values);
     // Writing only reads the record; Visit serves both directions.
     const_cast<Record*>(record)->Visit(visitor);
     if (building != nullptr) {
-        classes_[record->ClassName()].info = doc_.AddClass(std::move(classes_[record->ClassName()].building));
+        cls.info = doc_.AddClass(std::move(cls.building));
     }
-    nrbf::Object& object = doc_.NewObject();
-    object.kind = nrbf::ObjectKind::Class;
-    object.values = std::move(values);
     pending_.push_back(&object);
-    pendingClass_.push_back(record->ClassName());
+    pendingClass_.push_back(record->ClassName().data());
     done_[record] = &object;
     return &object;
 }

@@ -93,11 +93,28 @@ const ClassInfo* Document::AddClass(std::shared_ptr<const ClassInfo> info) {
     return classes_.back().get();
 }
 
+const ArrayShape* Document::AddShape(ArrayShape shape) {
+    const bool plain =
+        shape.type == BinaryArrayType::Single && shape.lengths.empty() && shape.lowerBounds.empty();
+    if (plain) {
+        for (const ArrayShape* known : plainShapes_) {
+            if (known->element == shape.element) {
+                return known;
+            }
+        }
+    }
+    const ArrayShape* stored = &shapes_.emplace_back(std::move(shape));
+    if (plain) {
+        plainShapes_.push_back(stored);
+    }
+    return stored;
+}
+
 Object& Document::NewObject() {
     if (count_ % kChunk == 0) {
-        chunks_.push_back(std::make_unique<Object[]>(kChunk));
+        chunks_.emplace_back().reserve(kChunk);
     }
-    Object& object = chunks_.back()[count_ % kChunk];
+    Object& object = chunks_.back().emplace_back(memory_.get());
     object.index = static_cast<std::uint32_t>(count_++);
     return object;
 }
@@ -120,7 +137,7 @@ Object& Document::NewString(std::string text) {
 Object& Document::NewArray(MemberType element, std::size_t length) {
     Object& object = NewObject();
     object.kind = ObjectKind::Array;
-    object.array.element = std::move(element);
+    object.array = AddShape({BinaryArrayType::Single, {}, {}, std::move(element)});
     object.values.resize(length);
     return object;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -94,15 +96,18 @@ struct ArrayShape {
 
 // One object of a document: a class instance, a string or an array.
 struct Object {
+    Object() = default;
+    explicit Object(std::pmr::memory_resource* memory) : values(memory) {}
+
     ObjectKind kind = ObjectKind::Class;
     // A boxed value (an enumeration held in a field of its type): written in place, never shared.
     bool inlineValue = false;
     std::int32_t fileId = 0;  // the id this object had in the file it was read from, 0 for new ones
     std::uint32_t index = 0;  // its place in its document, for side tables
     const ClassInfo* classInfo = nullptr;  // Class; owned by the document
-    std::vector<Value> values;             // Class: one per member, in member order; Array: elements
+    std::pmr::vector<Value> values;        // Class: one per member, in member order; Array: elements
     std::string text;                      // String
-    ArrayShape array;                      // Array
+    const ArrayShape* array = nullptr;     // Array; owned by the document
 
     // The value of the member with that name, or nullptr when the class has no such member.
     [[nodiscard]] const Value* Member(std::string_view name) const;
@@ -126,6 +131,8 @@ class Document {
     const ClassInfo* AddClass(std::shared_ptr<const ClassInfo> info);
     Object& NewClass(const ClassInfo* info);
     Object& NewClass(std::shared_ptr<const ClassInfo> info) { return NewClass(AddClass(std::move(info))); }
+    // Keeps an array shape for the document's arrays; arrays of one dimension share theirs.
+    const ArrayShape* AddShape(ArrayShape shape);
     Object& NewString(std::string text);
     Object& NewArray(MemberType element, std::size_t length);
     // A blank object. Objects keep their address for the document's life.
@@ -144,9 +151,14 @@ class Document {
 
   private:
     static constexpr std::size_t kChunk = 512;
-    std::vector<std::unique_ptr<Object[]>> chunks_;
+    // Values live in the document's own memory, freed all at once with it.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> memory_ =
+        std::make_unique<std::pmr::monotonic_buffer_resource>(64 * 1024);
+    std::vector<std::vector<Object>> chunks_;  // each reserved once, so objects never move
     std::size_t count_ = 0;
     std::vector<std::shared_ptr<const ClassInfo>> classes_;
+    std::deque<ArrayShape> shapes_;
+    std::vector<const ArrayShape*> plainShapes_;  // one-dimensional ones, shared by element type
     Object* root_ = nullptr;
 };
 

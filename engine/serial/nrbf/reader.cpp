@@ -513,13 +513,13 @@ class Reader {
     Object& NewArrayObject(std::int32_t id, std::size_t at, ArrayShape shape, std::size_t length) {
         Budget(length);
         Object& object = Add(ObjectKind::Array, id, at);
-        object.array = std::move(shape);
+        object.array = doc_.AddShape(std::move(shape));
         object.values.resize(length);
         return object;
     }
 
     void Elements(Object& array, int depth) {
-        const MemberType element = array.array.element;
+        const MemberType& element = array.array->element;
         const std::size_t length = array.values.size();
         if (element.type == BinaryType::Primitive) {
             for (std::size_t i = 0; i < length; ++i) {

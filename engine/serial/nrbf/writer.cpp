@@ -222,7 +222,10 @@ class Writer {
     }
 
     void ArrayRecord(const Object& object, std::int32_t id, int depth) {
-        const ArrayShape& shape = object.array;
+        if (object.array == nullptr) {
+            throw FormatError("an array without a shape");
+        }
+        const ArrayShape& shape = *object.array;
         const MemberType& element = shape.element;
         const bool single = shape.type == BinaryArrayType::Single && shape.lengths.size() <= 1;
         const auto length = static_cast<std::int32_t>(object.values.size());

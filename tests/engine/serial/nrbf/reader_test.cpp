@@ -80,11 +80,11 @@ TEST(NrbfReader, ReadsArraysOfEveryKind) {
     ASSERT_NE(strings, nullptr);
     EXPECT_EQ(AsObject(strings->values[0])->text, "a");
     EXPECT_TRUE(IsNull(strings->values[1]));
-    EXPECT_EQ(AsObject(root->values[1])->values, (std::vector<Value>{1.0f, 0.0f}));
+    EXPECT_EQ(AsObject(root->values[1])->values, (std::pmr::vector<Value>{1.0f, 0.0f}));
     EXPECT_EQ(root->values[2], Value{std::int32_t{-7}});
     const Object* grid = AsObject(root->values[3]);
-    EXPECT_EQ(grid->array.type, BinaryArrayType::Rectangular);
-    EXPECT_EQ(grid->array.lengths, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(grid->array->type, BinaryArrayType::Rectangular);
+    EXPECT_EQ(grid->array->lengths, (std::vector<std::int32_t>{2, 1}));
     EXPECT_EQ(grid->values.size(), 2u);
     EXPECT_TRUE(IsNull(root->values[4]));
 }

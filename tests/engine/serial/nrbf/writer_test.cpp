@@ -113,7 +113,7 @@ TEST(NrbfWriter, RoundTripKeepsSharedObjectsShared) {
     EXPECT_TRUE(IsNull(*second->Member("cell")));
     const Object* cell = AsObject(*first->Member("cell"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->values, (std::vector<Value>{std::int32_t{3}, std::int32_t{-4}}));
+    EXPECT_EQ(cell->values, (std::pmr::vector<Value>{std::int32_t{3}, std::int32_t{-4}}));
     EXPECT_EQ(first->classInfo->library, kLibrary);
 }
 
