@@ -289,7 +289,16 @@ class Encoder {
     nrbf::Document doc_;
     std::unordered_map<const Record*, nrbf::Object*> done_;  // null while the record is being written
     std::unordered_map<const char*, Class> classes_;
-    std::unordered_map<const EnumInfo*, const nrbf::ClassInfo*> enums_;
+    // The few enumerations, looked up on every enumeration field.
+    std::vector<std::pair<const EnumInfo*, const nrbf::ClassInfo*>> enums_;
+    const nrbf::ClassInfo*& EnumClass(const EnumInfo& info) {
+        for (auto& [known, cls] : enums_) {
+            if (known == &info) {
+                return cls;
+            }
+        }
+        return enums_.emplace_back(&info, nullptr).second;
+    }
     std::unordered_map<const char*, const nrbf::ClassInfo*> lists_;
     // Record objects and their class names: a record nested in the first one of its class is made
     // before that class's description is complete, so all are joined to theirs at the end.
@@ -318,7 +327,7 @@ class WriteVisitor final : public FieldVisitor {
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
         Type(name,
              [&] { return nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)); });
-        const nrbf::ClassInfo*& cls = encoder_.enums_[&info];
+        const nrbf::ClassInfo*& cls = encoder_.EnumClass(info);
         if (cls == nullptr) {
             auto made = std::make_shared<nrbf::ClassInfo>();
             made->name = info.className;
@@ -413,11 +422,13 @@ class WriteVisitor final : public FieldVisitor {
 
 nrbf::Object* Encoder::Encode(const Record* record) {
     const auto [found, fresh] = done_.try_emplace(record, nullptr);
+    // A map entry stays where it is while the map grows, so the slot can be filled after the visit.
+    nrbf::Object*& done = found->second;
     if (!fresh) {
-        if (found->second == nullptr) {
+        if (done == nullptr) {
             throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
         }
-        return found->second;
+        return done;
     }
     // Keyed by the address of the class-name literal: one per record class, cheap to hash.
     Class& cls = classes_[record->ClassName().data()];
@@ -439,7 +450,7 @@ nrbf::Object* Encoder::Encode(const Record* record) {
     }
     pending_.push_back(&object);
     pendingClass_.push_back(record->ClassName().data());
-    done_[record] = &object;
+    done = &object;
     return &object;
 }
 

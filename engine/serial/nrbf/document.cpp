@@ -1,5 +1,6 @@
 #include "engine/serial/nrbf/document.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -83,10 +84,11 @@ const std::string& Decimal::Text() const {
 }
 
 const ClassInfo* Document::AddClass(std::shared_ptr<const ClassInfo> info) {
-    // Documents hold a few dozen classes; the newest is the likeliest.
-    for (auto it = classes_.rbegin(); it != classes_.rend(); ++it) {
-        if (*it == info) {
-            return it->get();
+    // Sharing is only a saving: the few newest are checked, the likeliest to be given again.
+    const std::size_t checked = std::min<std::size_t>(classes_.size(), 8);
+    for (std::size_t i = 0; i < checked; ++i) {
+        if (classes_[classes_.size() - 1 - i] == info) {
+            return classes_[classes_.size() - 1 - i].get();
         }
     }
     classes_.push_back(std::move(info));
@@ -94,6 +96,9 @@ const ClassInfo* Document::AddClass(std::shared_ptr<const ClassInfo> info) {
 }
 
 const ArrayShape* Document::AddShape(ArrayShape shape) {
+    // One-dimensional shapes are shared by element type; a document has a few, so the first few
+    // dozen are kept for sharing and any others stored as they come.
+    constexpr std::size_t kShared = 64;
     const bool plain =
         shape.type == BinaryArrayType::Single && shape.lengths.empty() && shape.lowerBounds.empty();
     if (plain) {
@@ -104,7 +109,7 @@ const ArrayShape* Document::AddShape(ArrayShape shape) {
         }
     }
     const ArrayShape* stored = &shapes_.emplace_back(std::move(shape));
-    if (plain) {
+    if (plain && plainShapes_.size() < kShared) {
         plainShapes_.push_back(stored);
     }
     return stored;

@@ -185,14 +185,14 @@ class Writer {
             object.values.size() != info.memberNames.size()) {
             throw FormatError("class " + info.name + " has members and values that do not match");
         }
-        const auto known = metadata_.find(&info);
-        if (known != metadata_.end()) {
+        const std::int32_t* known = FindMetadata(&info);
+        if (known != nullptr) {
             Byte(RecordType::ClassWithId);
             Int32(id);
-            Int32(known->second);
+            Int32(*known);
         } else {
             EnsureLibraries(info);
-            metadata_.emplace(&info, id);
+            AddMetadata(&info, id);
             Byte(info.system ? RecordType::SystemClassWithMembersAndTypes
                              : RecordType::ClassWithMembersAndTypes);
             Int32(id);
@@ -338,7 +338,28 @@ class Writer {
     std::int32_t nextId_ = 1;
     const Document* document_ = nullptr;
     std::vector<std::int32_t> ids_;  // by object index; 0 until the object has an id
-    std::unordered_map<const ClassInfo*, std::int32_t> metadata_;
+    // Classes already described and the id of the record that did. Documents hold a few dozen, found
+    // fastest by a scan; any beyond those go to a map.
+    static constexpr std::size_t kScanned = 64;
+    std::vector<std::pair<const ClassInfo*, std::int32_t>> metadata_;
+    std::unordered_map<const ClassInfo*, std::int32_t> moreMetadata_;
+
+    const std::int32_t* FindMetadata(const ClassInfo* info) const {
+        for (const auto& [written, id] : metadata_) {
+            if (written == info) {
+                return &id;
+            }
+        }
+        const auto found = moreMetadata_.find(info);
+        return found == moreMetadata_.end() ? nullptr : &found->second;
+    }
+    void AddMetadata(const ClassInfo* info, std::int32_t id) {
+        if (metadata_.size() < kScanned) {
+            metadata_.emplace_back(info, id);
+        } else {
+            moreMetadata_.emplace(info, id);
+        }
+    }
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::deque<const Object*> queue_;
 };
