@@ -733,6 +733,23 @@ Document Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
     return Reader(bytes, limits).Run();
 }
 
+std::string ReadLeadingString(std::span<const std::uint8_t> bytes) {
+    Cursor in(bytes);
+    if (in.Byte("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
+        throw FormatError("not a serialization stream: the first record is not a header");
+    }
+    in.Need(16, "header");
+    for (int i = 0; i < 4; ++i) {
+        (void)in.Int32("header");
+    }
+    const std::uint8_t type = in.Byte("record type");
+    if (type != static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+        throw FormatError("the first record is of type " + std::to_string(type) + ", not a string");
+    }
+    (void)in.Int32("object id");
+    return in.String("string");
+}
+
 std::optional<Document> TryRead(std::span<const std::uint8_t> bytes, std::string* error,
                                 const ReadLimits& limits) {
     try {

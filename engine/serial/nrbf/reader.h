@@ -28,4 +28,9 @@ struct ReadLimits {
 [[nodiscard]] std::optional<Document> TryRead(std::span<const std::uint8_t> bytes, std::string* error,
                                               const ReadLimits& limits = {});
 
+// The text of a stream whose first record after the header is a string, as the data-asset files
+// hold; whatever follows that record is ignored. FormatError for any other first record, a stream
+// cut short, a length past the end or text that is not UTF-8.
+[[nodiscard]] std::string ReadLeadingString(std::span<const std::uint8_t> bytes);
+
 }  // namespace engine::nrbf
