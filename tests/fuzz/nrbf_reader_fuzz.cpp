@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the stream reader. Whatever it accepts must write and read back.
+// Feeds arbitrary bytes to the stream reader and the save records on top of it. Whatever the reader
+// accepts must write and read back; whatever the records accept must write again.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -6,10 +7,15 @@
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
+#include "farm_map/save/save_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace nrbf = engine::nrbf;
     std::string error;
+    try {
+        (void)nrbf::ReadLeadingString(std::span(data, size));  // the data-asset files
+    } catch (const nrbf::FormatError&) {
+    }
     const auto document = nrbf::TryRead(std::span(data, size), &error);
     if (!document) {
         return 0;
@@ -23,5 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!nrbf::TryRead(bytes, &error)) {
         std::abort();  // our own output must always read back
     }
+    std::shared_ptr<SaveSystem::Record> record;
+    try {
+        record = SaveSystem::DecodeRecord(*document);
+    } catch (const nrbf::FormatError&) {
+        return 0;
+    }
+    (void)SaveSystem::DecodeRecord(nrbf::Read(nrbf::Write(SaveSystem::EncodeRecord(*record))));
     return 0;
 }
