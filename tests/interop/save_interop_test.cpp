@@ -14,6 +14,7 @@
 #include "farm_map/save/save_codec.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace SaveSystem {
 namespace {
@@ -28,14 +29,6 @@ class SaveInterop : public ::testing::Test {
 #ifndef HAYLOFT_SAVE_PEER
         FAIL() << "the C# peer was not built: install mono-mcs and mono-runtime (scripts/deps.sh)";
 #endif
-        std::string pattern = (fs::temp_directory_path() / "hayloft-interop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) {
-            fs::remove_all(dir_);
-        }
     }
 
     // Runs the peer with the arguments; its standard output.
@@ -64,7 +57,8 @@ class SaveInterop : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path dir_;
+    hayloft::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(SaveInterop, ReadsWhatTheStandardFormatterWrites) {

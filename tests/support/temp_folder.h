@@ -1,6 +1,6 @@
 #pragma once
 
-// A fresh persistent data folder for one test, removed afterwards.
+// Folders for one test, removed afterwards.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,27 +10,33 @@
 
 namespace hayloft::testing {
 
-class TempDataFolder {
+// A new empty folder, removed with everything in it afterwards.
+class TempDir {
   public:
-    TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hayloft-data-XXXXXX").string();
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hayloft-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }
-        hayloft::storage::SetPersistentDataPath(path_);
     }
-    ~TempDataFolder() {
-        hayloft::storage::SetAtomicWriteFailureAfter(std::nullopt);
+    ~TempDir() {
         std::error_code error;
         std::filesystem::remove_all(path_, error);
     }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
   private:
     std::filesystem::path path_;
+};
+
+// A TempDir that is the persistent data folder while it lives.
+class TempDataFolder : public TempDir {
+  public:
+    TempDataFolder() { hayloft::storage::SetPersistentDataPath(Path()); }
+    ~TempDataFolder() { hayloft::storage::SetAtomicWriteFailureAfter(std::nullopt); }
 };
 
 }  // namespace hayloft::testing

@@ -92,72 +92,72 @@ class Cursor {
     }
 
     char32_t Utf8Char() {
-        const std::uint8_t lead = Byte("char");
-        int extra = 0;
         char32_t code = 0;
-        if (lead < 0x80) {
-            return lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
+        const std::size_t length = DecodeUtf8(bytes_.subspan(pos_), &code);
+        if (length == 0) {
+            Need(4, "char");  // cut short, or else invalid
             Fail("invalid UTF-8 in char");
         }
-        for (int i = 0; i < extra; ++i) {
-            const std::uint8_t b = Byte("char");
-            if ((b & 0xC0) != 0x80) {
-                Fail("invalid UTF-8 in char");
-            }
-            code = (code << 6) | (b & 0x3F);
-        }
+        pos_ += length;
         return code;
     }
 
     static bool ValidUtf8(std::string_view s) {
-        std::size_t i = 0;
-        while (i < s.size()) {
-            const auto c = static_cast<std::uint8_t>(s[i]);
-            if (c < 0x80) {
-                ++i;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (bytes[i] < 0x80) {
+                ++i;  // the common case, without a call
                 continue;
             }
-            int extra = 0;
-            std::uint32_t code = 0;
-            if ((c & 0xE0) == 0xC0) {
-                extra = 1;
-                code = c & 0x1F;
-            } else if ((c & 0xF0) == 0xE0) {
-                extra = 2;
-                code = c & 0x0F;
-            } else if ((c & 0xF8) == 0xF0) {
-                extra = 3;
-                code = c & 0x07;
-            } else {
+            char32_t code = 0;
+            const std::size_t length = DecodeUtf8(bytes.subspan(i), &code);
+            if (length == 0) {
                 return false;
             }
-            if (i + static_cast<std::size_t>(extra) >= s.size()) {
-                return false;
-            }
-            for (int k = 1; k <= extra; ++k) {
-                const auto b = static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]);
-                if ((b & 0xC0) != 0x80) {
-                    return false;
-                }
-                code = (code << 6) | (b & 0x3F);
-            }
-            static constexpr std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-            if (code < minimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-                return false;
-            }
-            i += static_cast<std::size_t>(extra) + 1;
+            i += length;
         }
         return true;
+    }
+
+    // The length of the well-formed character at the start of the bytes (no overlong forms, no
+    // surrogates, nothing past U+10FFFF), or 0.
+    static std::size_t DecodeUtf8(std::span<const std::uint8_t> bytes, char32_t* code) {
+        if (bytes.empty()) {
+            return 0;
+        }
+        const std::uint8_t lead = bytes[0];
+        std::size_t extra = 0;
+        char32_t value = 0;
+        if (lead < 0x80) {
+            *code = lead;
+            return 1;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            value = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            value = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            value = lead & 0x07;
+        } else {
+            return 0;
+        }
+        if (extra >= bytes.size()) {
+            return 0;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((bytes[k] & 0xC0) != 0x80) {
+                return 0;
+            }
+            value = (value << 6) | (bytes[k] & 0x3F);
+        }
+        static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+        if (value < minimum[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+            return 0;
+        }
+        *code = value;
+        return extra + 1;
     }
 
   private:

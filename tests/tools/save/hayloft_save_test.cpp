@@ -11,6 +11,7 @@
 #include "farm_map/save/save_codec.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ struct Outcome {
 
 class HayloftSave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hayloft-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Outcome Tool(const std::string& arguments) {
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
@@ -58,7 +52,8 @@ class HayloftSave : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path dir_;
+    hayloft::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(HayloftSave, DumpOfWhatBuildWroteIsTheSameJson) {
