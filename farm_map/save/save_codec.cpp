@@ -40,9 +40,14 @@ class Decoder {
         : done_(document.ObjectCount()), open_(document.ObjectCount()) {}
     std::shared_ptr<Record> Decode(const nrbf::Object* object, int depth);
 
-    // For each class description, the member index of each field in visiting order (-1: absent).
-    // A record class always visits the same fields, so the names are looked up once per class.
-    std::unordered_map<const nrbf::ClassInfo*, std::vector<int>> fieldIndex_;
+    // What is looked up once per class description: the record class that matches its name, and
+    // the member index of each field in visiting order (-1: absent), since a record class always
+    // visits the same fields.
+    struct ClassPlan {
+        RecordFactory factory = nullptr;
+        std::vector<int> fields;
+    };
+    std::unordered_map<const nrbf::ClassInfo*, ClassPlan> plans_;
 
   private:
     // By object index: the record made of each object, and whether it is being read.
@@ -53,7 +58,10 @@ class Decoder {
 class ReadVisitor final : public FieldVisitor {
   public:
     ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth)
-        : decoder_(decoder), object_(object), depth_(depth), fields_(decoder.fieldIndex_[object.classInfo]) {}
+        : decoder_(decoder),
+          object_(object),
+          depth_(depth),
+          fields_(decoder.plans_[object.classInfo].fields) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
         if (const nrbf::Value* v = Find(name)) {
@@ -254,10 +262,14 @@ std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
         throw FormatError("a " + object->classInfo->name + " record contains itself");
     }
     open_[object->index] = true;
-    std::shared_ptr<Record> record = CreateRecord(object->classInfo->name);
-    if (!record) {
-        throw FormatError("unknown class " + object->classInfo->name);
+    ClassPlan& plan = plans_[object->classInfo];
+    if (plan.factory == nullptr) {
+        plan.factory = FindRecordFactory(object->classInfo->name);
+        if (plan.factory == nullptr) {
+            throw FormatError("unknown class " + object->classInfo->name);
+        }
     }
+    std::shared_ptr<Record> record = plan.factory();
     ReadVisitor visitor(*this, *object, depth);
     record->Visit(visitor);
     open_[object->index] = false;
@@ -351,8 +363,8 @@ class WriteVisitor final : public FieldVisitor {
         Type(name, [&] {
             return nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary));
         });
-        const std::shared_ptr<Record> record = slot.Get();
-        values_.push_back(record ? nrbf::Value{encoder_.Encode(record.get())} : nrbf::Value{});
+        const Record* record = slot.Get();
+        values_.push_back(record ? nrbf::Value{encoder_.Encode(record)} : nrbf::Value{});
     }
     void List(std::string_view name, ListSlot& slot) override {
         const nrbf::ClassInfo*& cls = encoder_.lists_[slot.DeclaredClass().data()];
@@ -407,9 +419,8 @@ class WriteVisitor final : public FieldVisitor {
             nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary)),
             slot.Size());
         for (std::size_t i = 0; i < slot.Size(); ++i) {
-            const std::shared_ptr<Record> record = slot.Get(i);
-            if (record) {
-                array.values[i] = encoder_.Encode(record.get());
+            if (const Record* record = slot.Get(i)) {
+                array.values[i] = encoder_.Encode(record);
             }
         }
         return &array;

@@ -45,7 +45,8 @@ template <>
 class RefSlot {
   public:
     virtual ~RefSlot() = default;
-    [[nodiscard]] virtual std::shared_ptr<Record> Get() const = 0;
+    // The record held, valid while the field holds it.
+    [[nodiscard]] virtual Record* Get() const = 0;
     // False when the record's class cannot stand in the field.
     [[nodiscard]] virtual bool Set(std::shared_ptr<Record> record) = 0;
     // The field's declared class (or interface), as the file names it.
@@ -57,7 +58,8 @@ class ListSlot {
   public:
     virtual ~ListSlot() = default;
     [[nodiscard]] virtual std::size_t Size() const = 0;
-    [[nodiscard]] virtual std::shared_ptr<Record> Get(std::size_t index) const = 0;
+    // The record at the index, valid while the list holds it.
+    [[nodiscard]] virtual Record* Get(std::size_t index) const = 0;
     virtual void Clear(std::size_t capacity) = 0;
     // False when the record's class cannot stand in the list.
     [[nodiscard]] virtual bool Append(std::shared_ptr<Record> record) = 0;
@@ -87,17 +89,17 @@ template <class T>
 class TypedRef final : public RefSlot {
   public:
     TypedRef(std::shared_ptr<T>& field, std::string_view declared) : field_(field), declared_(declared) {}
-    std::shared_ptr<Record> Get() const override { return field_; }
+    Record* Get() const override { return field_.get(); }
     bool Set(std::shared_ptr<Record> record) override {
         if (!record) {
             field_.reset();
             return true;
         }
-        auto typed = std::dynamic_pointer_cast<T>(std::move(record));
-        if (!typed) {
+        T* typed = dynamic_cast<T*>(record.get());
+        if (typed == nullptr) {
             return false;
         }
-        field_ = std::move(typed);
+        field_ = std::shared_ptr<T>(std::move(record), typed);  // takes the ownership over, no count change
         return true;
     }
     std::string_view DeclaredClass() const override { return declared_; }
@@ -113,7 +115,7 @@ class TypedList final : public ListSlot {
     TypedList(std::vector<std::shared_ptr<T>>& list, std::string_view declared)
         : list_(list), declared_(declared) {}
     std::size_t Size() const override { return list_.size(); }
-    std::shared_ptr<Record> Get(std::size_t index) const override { return list_[index]; }
+    Record* Get(std::size_t index) const override { return list_[index].get(); }
     void Clear(std::size_t capacity) override {
         list_.clear();
         list_.reserve(capacity);
@@ -123,11 +125,11 @@ class TypedList final : public ListSlot {
             list_.push_back(nullptr);
             return true;
         }
-        auto typed = std::dynamic_pointer_cast<T>(std::move(record));
-        if (!typed) {
+        T* typed = dynamic_cast<T*>(record.get());
+        if (typed == nullptr) {
             return false;
         }
-        list_.push_back(std::move(typed));
+        list_.emplace_back(std::move(record), typed);
         return true;
     }
     std::string_view DeclaredClass() const override { return declared_; }
@@ -170,5 +172,8 @@ void ArrayField(FieldVisitor& visitor, std::string_view name, std::vector<std::s
 
 // A new, empty record of the class the file names, or nullptr for a class the game does not know.
 [[nodiscard]] std::shared_ptr<Record> CreateRecord(std::string_view className);
+// What CreateRecord calls for that class, or nullptr: for readers that meet one class many times.
+using RecordFactory = std::shared_ptr<Record> (*)();
+[[nodiscard]] RecordFactory FindRecordFactory(std::string_view className);
 
 }  // namespace SaveSystem

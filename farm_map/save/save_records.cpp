@@ -337,9 +337,8 @@ std::shared_ptr<Record> Make() {
 
 }  // namespace
 
-std::shared_ptr<Record> CreateRecord(std::string_view className) {
-    using Factory = std::shared_ptr<Record> (*)();
-    static const std::unordered_map<std::string_view, Factory> factories = {
+RecordFactory FindRecordFactory(std::string_view className) {
+    static const std::unordered_map<std::string_view, RecordFactory> factories = {
         {"SaveSystem.GameData", &Make<GameData>},
         {"SaveSystem.GridItemMetaData", &Make<GridItemMetaData>},
         {"SaveSystem.ObjectData", &Make<ObjectData>},
@@ -358,7 +357,12 @@ std::shared_ptr<Record> CreateRecord(std::string_view className) {
         {"MetaWorld.TasksSystem.TaskData", &Make<MetaWorld::TasksSystem::TaskData>},
     };
     const auto found = factories.find(className);
-    return found == factories.end() ? nullptr : found->second();
+    return found == factories.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Record> CreateRecord(std::string_view className) {
+    const RecordFactory factory = FindRecordFactory(className);
+    return factory ? factory() : nullptr;
 }
 
 }  // namespace SaveSystem

@@ -78,8 +78,7 @@ class SaveText final : public SaveSystem::FieldVisitor {
     }
     void Ref(std::string_view name, SaveSystem::RefSlot& slot) override {
         Head(name);
-        const auto record = slot.Get();
-        Print(record.get(), depth_);
+        Print(slot.Get(), depth_);
     }
     void List(std::string_view name, SaveSystem::ListSlot& slot) override { Entries(name, slot); }
     void Array(std::string_view name, SaveSystem::ListSlot& slot) override { Entries(name, slot); }
@@ -90,8 +89,7 @@ class SaveText final : public SaveSystem::FieldVisitor {
         for (std::size_t i = 0; i < slot.Size(); ++i) {
             out_.append(static_cast<std::size_t>(depth + 1) * 2, ' ');
             out_ += "- ";
-            const auto record = slot.Get(i);
-            Print(record.get(), depth + 2);
+            Print(slot.Get(i), depth + 2);
         }
     }
 

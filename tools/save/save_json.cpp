@@ -56,7 +56,7 @@ class CountVisitor final : public FieldVisitor {
     void Enum(std::string_view, const EnumInfo&, std::int32_t&) override {}
     void IntArray(std::string_view, std::vector<std::int32_t>&) override {}
     void FloatArray(std::string_view, std::vector<float>&) override {}
-    void Ref(std::string_view, RefSlot& slot) override { Count(slot.Get().get()); }
+    void Ref(std::string_view, RefSlot& slot) override { Count(slot.Get()); }
     void List(std::string_view, ListSlot& slot) override { Entries(slot); }
     void Array(std::string_view, ListSlot& slot) override { Entries(slot); }
 
@@ -65,7 +65,7 @@ class CountVisitor final : public FieldVisitor {
   private:
     void Entries(ListSlot& slot) {
         for (std::size_t i = 0; i < slot.Size(); ++i) {
-            Count(slot.Get(i).get());
+            Count(slot.Get(i));
         }
     }
 };
@@ -116,7 +116,7 @@ class ToJson final : public FieldVisitor {
         }
         Set(name, std::move(array));
     }
-    void Ref(std::string_view name, RefSlot& slot) override { Set(name, Of(slot.Get().get())); }
+    void Ref(std::string_view name, RefSlot& slot) override { Set(name, Of(slot.Get())); }
     void List(std::string_view name, ListSlot& slot) override { Entries(name, slot); }
     void Array(std::string_view name, ListSlot& slot) override { Entries(name, slot); }
 
@@ -126,7 +126,7 @@ class ToJson final : public FieldVisitor {
     void Entries(std::string_view name, ListSlot& slot) {
         Json array = Json::array();
         for (std::size_t i = 0; i < slot.Size(); ++i) {
-            array.push_back(Of(slot.Get(i).get()));
+            array.push_back(Of(slot.Get(i)));
         }
         Set(name, std::move(array));
     }

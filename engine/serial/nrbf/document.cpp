@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <unordered_set>
 #include <utility>
 
 namespace engine::nrbf {
@@ -76,6 +78,13 @@ const Value* Object::Member(std::string_view name) const {
 
 Value* Object::Member(std::string_view name) {
     return const_cast<Value*>(std::as_const(*this).Member(name));
+}
+
+Decimal::Decimal(std::string_view text) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> texts;  // node-based: elements never move
+    std::lock_guard lock(mutex);
+    text_ = &*texts.emplace(text).first;
 }
 
 const std::string& Decimal::Text() const {

@@ -6,6 +6,7 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,16 +23,17 @@ struct Char {
     char32_t code = 0;
     bool operator==(const Char&) const = default;
 };
-// A decimal as the format stores it, as text ("12.50"). Held by pointer to keep Value small.
+// A decimal as the format stores it, as text ("12.50"). The texts are kept once for the whole run
+// (decimals are rare in saves), so that Value stays trivially copyable and cheap to move.
 class Decimal {
   public:
     Decimal() = default;
-    explicit Decimal(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    explicit Decimal(std::string_view text);
     [[nodiscard]] const std::string& Text() const;
     bool operator==(const Decimal& other) const { return Text() == other.Text(); }
 
   private:
-    std::shared_ptr<const std::string> text_;
+    const std::string* text_ = nullptr;
 };
 struct TimeSpan {
     std::int64_t ticks = 0;
@@ -47,6 +49,8 @@ struct DateTime {
 using Value = std::variant<Null, bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t,
                            std::uint32_t, std::int64_t, std::uint64_t, float, double, Char, Decimal, TimeSpan,
                            DateTime, Object*>;
+
+static_assert(std::is_trivially_copyable_v<Value>);
 
 // The primitive kind of a primitive value; None for a null or an object.
 [[nodiscard]] PrimitiveType PrimitiveOf(const Value& value);
