@@ -3,11 +3,12 @@
 #include <span>
 #include <system_error>
 
+#include "engine/core/application.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/nrbf_types.h"
+#include "engine/storage/atomic_file.h"
 #include "farm_map/save/save_codec.h"
 #include "foundation/kit/damaged_file.h"
-#include "foundation/kit/storage_seam.h"
 
 namespace SaveSystem {
 namespace {
@@ -21,7 +22,7 @@ fs::path Sibling(const fs::path& file, std::string_view suffix) {
 // The game in a file; a file that is there but cannot be read is moved aside.
 std::shared_ptr<GameData> LoadFile(const fs::path& file) {
     std::string error;
-    const std::optional<std::string> bytes = hayloft::storage::ReadFile(file, &error);
+    const std::optional<std::string> bytes = engine::ReadFile(file, &error);
     if (!bytes) {
         engine::Log::Error("Cannot read the save file " + file.string() + ": " + error);
         return nullptr;
@@ -35,7 +36,7 @@ std::shared_ptr<GameData> LoadFile(const fs::path& file) {
         engine::Log::Error("The save file " + file.string() +
                            " is damaged: it asks for more memory than there is");
     }
-    (void)hayloft::storage::MoveDamagedFileAside(file);
+    (void)Kestrin::MoveDamagedFileAside(file);
     return nullptr;
 }
 
@@ -47,7 +48,7 @@ bool Exists(const fs::path& file) {
 }  // namespace
 
 std::string SaveSystemCore::GetDataFullPath() {
-    return hayloft::storage::PersistentDataPath() + "/" + std::string(DataFileName);
+    return engine::Application::persistentDataPath() + "/" + std::string(DataFileName);
 }
 
 std::shared_ptr<GameData> SaveSystemCore::LoadData() {
@@ -87,7 +88,7 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
         engine::Log::Error(std::string("Cannot save the game: ") + e.what());
         return false;
     }
-    if (!hayloft::storage::WriteFileAtomically(
+    if (!engine::WriteFileAtomically(
             fresh, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
         return false;
     }

@@ -5,7 +5,7 @@
 
 #include "engine/platform/log.h"
 
-namespace hayloft::storage {
+namespace Kestrin {
 
 std::optional<std::filesystem::path> MoveDamagedFileAside(const std::filesystem::path& file) {
     for (int n = 1; n < 1000; ++n) {
@@ -28,4 +28,4 @@ std::optional<std::filesystem::path> MoveDamagedFileAside(const std::filesystem:
     return std::nullopt;
 }
 
-}  // namespace hayloft::storage
+}  // namespace Kestrin

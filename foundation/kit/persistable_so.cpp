@@ -2,21 +2,23 @@
 
 #include <unordered_set>
 
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/platform/log.h"
-#include "foundation/kit/storage_seam.h"
 
 namespace Kestrin {
 
-bool PersistableSO::Awake() {
-    const bool first = instance_ == nullptr;
-    if (first) {
+void PersistableSO::Awake() {
+    if (instance_ == nullptr) {
         instance_ = this;
+        engine::DontDestroyOnLoad(&gameObject());
+    } else {
+        engine::Destroy(&gameObject());
     }
-    path = hayloft::storage::PersistentDataPath();
+    path = engine::Application::persistentDataPath();
     for (ScriptableObjectBase* asset : Persisted(true)) {
         (void)asset->LoadFrom(path);
     }
-    return first;
 }
 
 void PersistableSO::OnDestroy() {

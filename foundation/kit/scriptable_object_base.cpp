@@ -3,11 +3,12 @@
 #include <span>
 #include <system_error>
 
+#include "engine/core/application.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
+#include "engine/storage/atomic_file.h"
 #include "foundation/kit/damaged_file.h"
-#include "foundation/kit/storage_seam.h"
 
 namespace Kestrin {
 
@@ -20,12 +21,12 @@ std::string ScriptableObjectBase::FilePath(std::string_view folder, std::string_
 }
 
 bool ScriptableObjectBase::Save() const {
-    return SaveTo(hayloft::storage::PersistentDataPath());
+    return SaveTo(engine::Application::persistentDataPath());
 }
 
 bool ScriptableObjectBase::SaveTo(std::string_view folder) const {
     const std::vector<std::uint8_t> bytes = engine::nrbf::WriteString(ToJson().dump());
-    return hayloft::storage::WriteFileAtomically(
+    return engine::WriteFileAtomically(
         FilePath(folder, name_), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -37,7 +38,7 @@ ScriptableObjectBase::LoadResult ScriptableObjectBase::LoadFrom(std::string_view
         return LoadResult::Missing;
     }
     std::string problem;
-    const std::optional<std::string> bytes = hayloft::storage::ReadFile(file, &problem);
+    const std::optional<std::string> bytes = engine::ReadFile(file, &problem);
     if (bytes) {
         try {
             const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
@@ -55,7 +56,7 @@ ScriptableObjectBase::LoadResult ScriptableObjectBase::LoadFrom(std::string_view
         }
     }
     engine::Log::Error("The data asset file " + file.string() + " cannot be read: " + problem);
-    (void)hayloft::storage::MoveDamagedFileAside(file);
+    (void)MoveDamagedFileAside(file);
     return LoadResult::Damaged;
 }
 

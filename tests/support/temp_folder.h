@@ -1,12 +1,10 @@
 #pragma once
 
-// Folders for one test, removed afterwards.
+// A folder for one test, removed afterwards.
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "foundation/kit/storage_seam.h"
 
 namespace hayloft::testing {
 
@@ -30,13 +28,6 @@ class TempDir {
 
   private:
     std::filesystem::path path_;
-};
-
-// A TempDir that is the persistent data folder while it lives.
-class TempDataFolder : public TempDir {
-  public:
-    TempDataFolder() { hayloft::storage::SetPersistentDataPath(Path()); }
-    ~TempDataFolder() { hayloft::storage::SetAtomicWriteFailureAfter(std::nullopt); }
 };
 
 }  // namespace hayloft::testing

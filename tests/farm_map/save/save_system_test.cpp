@@ -5,14 +5,14 @@
 
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/writer.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/testing/world_test.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/save_codec.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
-#include "foundation/kit/storage_seam.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
-#include "tests/support/temp_folder.h"
 
 namespace SaveSystem {
 namespace {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using hayloft::testing::FirstDifference;
 using hayloft::testing::SaveText;
 
-class SaveSystemTest : public ::testing::Test {
+class SaveSystemTest : public engine::test::WorldTest {
   protected:
     void SetUp() override { SaveSystemAdapter::ClearData(); }
     void TearDown() override {
@@ -59,13 +59,10 @@ class SaveSystemTest : public ::testing::Test {
         const auto& items = SaveSystemAdapter::Data().AreaItemsData();
         return items.empty() ? -1 : std::dynamic_pointer_cast<ObjectData>(items[0])->level;
     }
-
-    hayloft::testing::TempDataFolder folder_;
-    engine::LogCapture log_;
 };
 
 TEST_F(SaveSystemTest, FirstLaunchIsAnEmptyGameAndTheFirstSaveCreatesTheFile) {
-    EXPECT_EQ(File(), folder_.Path() / "gamedata.bin");
+    EXPECT_EQ(File(), harness().dataFolder() / "gamedata.bin");
     GameData& data = SaveSystemAdapter::Data();
     EXPECT_TRUE(data.ObjectMetaData().empty());
     EXPECT_TRUE(data.TaskContexts().empty());
@@ -73,11 +70,11 @@ TEST_F(SaveSystemTest, FirstLaunchIsAnEmptyGameAndTheFirstSaveCreatesTheFile) {
     EXPECT_TRUE(data.DynamicItemsData().empty());
     EXPECT_TRUE(data.MapItemsData().empty());
     EXPECT_EQ(&SaveSystemAdapter::Data(), &data);  // cached, shared by reference
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
     EXPECT_FALSE(fs::exists(File()));
 
     EXPECT_TRUE(SaveSystemAdapter::SaveData());
-    EXPECT_TRUE(log_.Contains("Any items data!"));
+    EXPECT_TRUE(log().Contains("Any items data!"));
     EXPECT_TRUE(fs::exists(File()));
 }
 
@@ -159,9 +156,9 @@ TEST_F(SaveSystemTest, RecoversFromBadFiles) {
                 Put(Backup(), backup);
             }
             SaveSystemAdapter::ClearData();
-            log_.Clear();
+            log().Clear();
             EXPECT_EQ(LevelOfFirstItem(), withBackup ? 7 : -1) << name;
-            EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "is damaged")) << name;
+            EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "is damaged")) << name;
             EXPECT_EQ(Get(Aside()), bytes) << name;
             EXPECT_FALSE(fs::exists(File())) << name;
             if (name.starts_with("cut at") && name != "cut at 1") {
@@ -178,9 +175,9 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
 
     // The disk fills up while the new file is written.
-    hayloft::storage::SetAtomicWriteFailureAfter(40);
+    engine::SetAtomicWriteFailureAfter(40);
     EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
-    hayloft::storage::SetAtomicWriteFailureAfter(std::nullopt);
+    engine::SetAtomicWriteFailureAfter(std::nullopt);
     SaveSystemAdapter::ClearData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
 
@@ -197,7 +194,7 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     Put(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
     SaveSystemAdapter::ClearData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1u);  // only the full disk
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <fstream>
 
+#include "engine/core/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/writer.h"
-#include "tests/support/temp_folder.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/testing/world_test.h"
 
 namespace Kestrin {
 namespace {
@@ -35,17 +37,17 @@ class FarmAsset final : public ScriptableObjectBase {
     }
 };
 
-class PersistableSOTest : public ::testing::Test {
+class PersistableSOTest : public engine::test::WorldTest {
   protected:
-    void TearDown() override {
-        for (PersistableSO* store : {&store_, &second_}) {
-            store->OnDestroy();
-        }
+    // A store on its own object, woken with the next frame.
+    PersistableSO* NewStore(std::vector<ScriptableObjectBase*> assets) {
+        auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<PersistableSO>();
+        store->objectsToPersist = std::move(assets);
+        return store;
     }
 
-    std::string File(const std::string& name) const {
-        return (folder_.Path() / ("Main_" + name + ".pso")).string();
-    }
+    std::string Folder() { return harness().dataFolder().string(); }
+    std::string File(const std::string& name) { return Folder() + "/Main_" + name + ".pso"; }
     static void Put(const std::string& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -54,11 +56,6 @@ class PersistableSOTest : public ::testing::Test {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-
-    hayloft::testing::TempDataFolder folder_;
-    engine::LogCapture log_;
-    PersistableSO store_;
-    PersistableSO second_;
 };
 
 TEST_F(PersistableSOTest, SavesTheJsonAsOneStringRecordNamedAfterTheAsset) {
@@ -67,7 +64,7 @@ TEST_F(PersistableSOTest, SavesTheJsonAsOneStringRecordNamedAfterTheAsset) {
     ASSERT_TRUE(shop.Save());
     ASSERT_TRUE(unnamed.Save());
     EXPECT_EQ(Get(File("Shop")), engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
-    EXPECT_TRUE(fs::exists(folder_.Path() / "Main_.pso"));
+    EXPECT_TRUE(fs::exists(Folder() + "/Main_.pso"));
 }
 
 TEST_F(PersistableSOTest, LoadsTheFieldsTheFileMentionsAndKeepsTheOthers) {
@@ -79,31 +76,32 @@ TEST_F(PersistableSOTest, LoadsTheFieldsTheFileMentionsAndKeepsTheOthers) {
     FarmAsset shop("Shop");
     FarmAsset lives("Lives");
     FarmAsset dogs("Dogs");  // no file: keeps its values until its first save
-    store_.objectsToPersist = {&shop, &lives, &dogs};
-    EXPECT_TRUE(store_.Awake());
-    EXPECT_EQ(PersistableSO::Instance(), &store_);
-    EXPECT_EQ(store_.path, folder_.Path().string());
+    PersistableSO* store = NewStore({&shop, &lives, &dogs});
+    Step();
+    EXPECT_EQ(PersistableSO::Instance(), store);
+    EXPECT_EQ(store->path, Folder());
     EXPECT_EQ(shop.coins, 40);
     EXPECT_EQ(shop.label, "editor");
     EXPECT_EQ(lives.label, "saved");
     EXPECT_EQ(dogs.coins, 5);
     EXPECT_EQ(dogs.generated, 1);
     EXPECT_EQ(shop.generated, 0);
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 
-    ASSERT_TRUE(store_.Save());
+    ASSERT_TRUE(store->Save());
     EXPECT_EQ(Get(File("Dogs")), engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
 }
 
 TEST_F(PersistableSOTest, ASecondStoreKeepsTheFirstAndRereadsTheFiles) {
     FarmAsset shop("Shop");
-    store_.objectsToPersist = {&shop};
-    ASSERT_TRUE(store_.Awake());
+    PersistableSO* first = NewStore({&shop});
+    Step();
     Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":77})"));
-    second_.objectsToPersist = {&shop};
-    EXPECT_FALSE(second_.Awake());
-    EXPECT_EQ(PersistableSO::Instance(), &store_);
+    engine::Ref<engine::GameObject> second = &NewStore({&shop})->gameObject();
+    Step();
+    EXPECT_EQ(PersistableSO::Instance(), first);
     EXPECT_EQ(shop.coins, 77);
+    EXPECT_FALSE(second);  // its object was destroyed at the end of the frame
 }
 
 // One bad file neither stops the others nor is overwritten: it is moved aside and its asset keeps
@@ -132,15 +130,13 @@ TEST_F(PersistableSOTest, ABadFileIsSetAsideAndTheOthersStillLoad) {
         Put(File("Lives"), good);
         FarmAsset shop("Shop");
         FarmAsset lives("Lives");
-        PersistableSO store;
-        store.objectsToPersist = {&shop, &lives};
-        log_.Clear();
-        store.Awake();
-        store.OnDestroy();
+        log().Clear();
+        engine::Destroy(&NewStore({&shop, &lives})->gameObject());
+        Step();
         EXPECT_EQ(shop.coins, 5) << c.name;
         EXPECT_EQ(shop.generated, 0) << c.name;
         EXPECT_EQ(lives.coins, 9) << c.name;
-        EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "cannot be read")) << c.name;
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot be read")) << c.name;
         EXPECT_EQ(Get(File("Shop") + ".damaged"), c.bytes) << c.name;
         ASSERT_TRUE(shop.Save());
         EXPECT_EQ(Get(File("Shop") + ".damaged"), c.bytes) << c.name;
@@ -150,11 +146,11 @@ TEST_F(PersistableSOTest, ABadFileIsSetAsideAndTheOthersStillLoad) {
 TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
     Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":"lots","label":"saved"})"));
     FarmAsset shop("Shop");
-    ASSERT_EQ(shop.LoadFrom(folder_.Path().string()), ScriptableObjectBase::LoadResult::Loaded);
+    ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
     EXPECT_EQ(shop.coins, 5);
     EXPECT_EQ(shop.label, "saved");
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
-                              "Data asset Shop: field coins has the unusable value \"lots\""));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
+                               "Data asset Shop: field coins has the unusable value \"lots\""));
 }
 
 TEST_F(PersistableSOTest, AssetsSharingANameDoNotShareAFile) {
@@ -162,12 +158,12 @@ TEST_F(PersistableSOTest, AssetsSharingANameDoNotShareAFile) {
     FarmAsset shop("Shop");
     FarmAsset twin("Shop");
     twin.coins = 99;
-    store_.objectsToPersist = {&shop, &twin, &shop};
-    store_.Awake();
+    PersistableSO* store = NewStore({&shop, &twin, &shop});
+    Step();
     EXPECT_EQ(shop.coins, 3);
     EXPECT_EQ(twin.coins, 99);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "share the name \"Shop\""));
-    ASSERT_TRUE(store_.Save());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "share the name \"Shop\""));
+    ASSERT_TRUE(store->Save());
     EXPECT_EQ(Get(File("Shop")), engine::nrbf::WriteString(R"({"coins":3,"label":"editor","levels":[1,2]})"));
 }
 
@@ -175,11 +171,11 @@ TEST_F(PersistableSOTest, AFailedSaveKeepsTheOldFile) {
     FarmAsset shop("Shop");
     ASSERT_TRUE(shop.Save());
     shop.coins = 1000;
-    hayloft::storage::SetAtomicWriteFailureAfter(10);
+    engine::SetAtomicWriteFailureAfter(10);
     EXPECT_FALSE(shop.Save());
-    hayloft::storage::SetAtomicWriteFailureAfter(std::nullopt);
+    engine::SetAtomicWriteFailureAfter(std::nullopt);
     FarmAsset back("Shop");
-    ASSERT_EQ(back.LoadFrom(folder_.Path().string()), ScriptableObjectBase::LoadResult::Loaded);
+    ASSERT_EQ(back.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
     EXPECT_EQ(back.coins, 5);
 }
 
