@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_TESTS=OFF -DHAYLOFT_SDL=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_TESTS=OFF -DHAYLOFT_BENCH=ON >/dev/null
 cmake --build "$build" --target save_bench
 mkdir -p "$build/save_peer"
 mcs -nologo -optimize+ -out:"$build/save_peer/Hayloft.exe" tests/interop/save_peer/*.cs
