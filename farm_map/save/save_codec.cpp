@@ -5,6 +5,7 @@
 
 #include "farm_map/save/save_codec.h"
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -286,7 +287,7 @@ class Encoder {
     nrbf::Object* Encode(const Record* record);
     nrbf::Document Finish(nrbf::Object* root) {
         for (std::size_t i = 0; i < pending_.size(); ++i) {
-            pending_[i]->classInfo = classes_.at(pendingClass_[i]).info;
+            pending_[i]->classInfo = pendingClass_[i]->info;
         }
         doc_.SetRoot(root);
         return std::move(doc_);
@@ -300,7 +301,17 @@ class Encoder {
 
     nrbf::Document doc_;
     std::unordered_map<const Record*, nrbf::Object*> done_;  // null while the record is being written
-    std::unordered_map<const char*, Class> classes_;
+    // By the address of the class-name literal; a save has a dozen record classes, found fastest by
+    // a scan. Entries never move (a deque), so a reference lives through nested writes.
+    std::deque<std::pair<const char*, Class>> classes_;
+    Class& ClassOf(const char* name) {
+        for (auto& [known, cls] : classes_) {
+            if (known == name) {
+                return cls;
+            }
+        }
+        return classes_.emplace_back(name, Class{}).second;
+    }
     // The few enumerations, looked up on every enumeration field.
     std::vector<std::pair<const EnumInfo*, const nrbf::ClassInfo*>> enums_;
     const nrbf::ClassInfo*& EnumClass(const EnumInfo& info) {
@@ -315,7 +326,7 @@ class Encoder {
     // Record objects and their class names: a record nested in the first one of its class is made
     // before that class's description is complete, so all are joined to theirs at the end.
     std::vector<nrbf::Object*> pending_;
-    std::vector<const char*> pendingClass_;
+    std::vector<const Class*> pendingClass_;
 };
 
 class WriteVisitor final : public FieldVisitor {
@@ -441,8 +452,7 @@ nrbf::Object* Encoder::Encode(const Record* record) {
         }
         return done;
     }
-    // Keyed by the address of the class-name literal: one per record class, cheap to hash.
-    Class& cls = classes_[record->ClassName().data()];
+    Class& cls = ClassOf(record->ClassName().data());
     nrbf::ClassInfo* building = nullptr;
     if (cls.info == nullptr && !cls.building) {
         cls.building = std::make_shared<nrbf::ClassInfo>();
@@ -460,7 +470,7 @@ nrbf::Object* Encoder::Encode(const Record* record) {
         cls.info = doc_.AddClass(std::move(cls.building));
     }
     pending_.push_back(&object);
-    pendingClass_.push_back(record->ClassName().data());
+    pendingClass_.push_back(&cls);
     done = &object;
     return &object;
 }

@@ -89,6 +89,15 @@ class Writer {
     }
 
     void Primitive(const Value& value, PrimitiveType type) {
+        // The members of save records are mostly these two.
+        if (const auto* i = std::get_if<std::int32_t>(&value); i != nullptr && type == PrimitiveType::Int32) {
+            Fixed(*i);
+            return;
+        }
+        if (const auto* b = std::get_if<bool>(&value); b != nullptr && type == PrimitiveType::Boolean) {
+            Byte(static_cast<std::uint8_t>(*b ? 1 : 0));
+            return;
+        }
         if (PrimitiveOf(value) != type) {
             throw FormatError("a value does not match its declared primitive type " +
                               std::string(PrimitiveTypeName(type)));
