@@ -52,11 +52,6 @@ class SaveInterop : public ::testing::Test {
         return output;
     }
 
-    std::vector<std::uint8_t> Load(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
     hayloft::testing::TempDir temp_;
     const fs::path& dir_ = temp_.Path();
 };
@@ -64,7 +59,7 @@ class SaveInterop : public ::testing::Test {
 TEST_F(SaveInterop, ReadsWhatTheStandardFormatterWrites) {
     const fs::path file = dir_ / "sample.bin";
     Peer("sample " + file.string());
-    const auto game = DecodeGameData(Load(file));
+    const auto game = DecodeGameData(hayloft::testing::ReadBytes(file));
     EXPECT_EQ(FirstDifference(SaveText::Of(*game), Peer("print " + file.string())), "");
 
     // Shared records are one object here too; nulls, spare capacity and odd enum values read exactly.
@@ -91,9 +86,7 @@ TEST_F(SaveInterop, ReadsWhatTheStandardFormatterWrites) {
 TEST_F(SaveInterop, TheStandardFormatterReadsWhatWeWrite) {
     const auto game = hayloft::testing::SampleGame();
     const fs::path file = dir_ / "ours.bin";
-    const auto bytes = EncodeGameData(*game);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    hayloft::testing::WriteBytes(file, EncodeGameData(*game));
     // The peer's text shows shared records as one object ("@n") exactly where ours does.
     EXPECT_EQ(FirstDifference(Peer("print " + file.string()), SaveText::Of(*game)), "");
 }
@@ -101,7 +94,7 @@ TEST_F(SaveInterop, TheStandardFormatterReadsWhatWeWrite) {
 TEST_F(SaveInterop, BenchmarkGraphsAreTheSame) {
     const fs::path file = dir_ / "bench.bin";
     Peer("bench-file " + file.string());
-    EXPECT_EQ(FirstDifference(SaveText::Of(*DecodeGameData(Load(file))),
+    EXPECT_EQ(FirstDifference(SaveText::Of(*DecodeGameData(hayloft::testing::ReadBytes(file))),
                               SaveText::Of(*hayloft::testing::BenchGame())),
               "");
 }

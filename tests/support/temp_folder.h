@@ -1,10 +1,14 @@
 #pragma once
 
-// A folder for one test, removed afterwards.
+// A folder for one test, removed afterwards, and file helpers.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace hayloft::testing {
 
@@ -29,5 +33,17 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// A file's bytes, empty when it cannot be read.
+inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Replaces a file's contents.
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 }  // namespace hayloft::testing

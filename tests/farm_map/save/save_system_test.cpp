@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <fstream>
 #include <random>
 
@@ -32,15 +34,6 @@ class SaveSystemTest : public engine::test::WorldTest {
     fs::path File() const { return SaveSystemCore::GetDataFullPath(); }
     fs::path Backup() const { return File().string() + ".bak"; }
     fs::path Aside() const { return File().string() + ".damaged"; }
-
-    static void Put(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::vector<std::uint8_t> Get(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
     // A small save: one chest holding a coin.
     static std::shared_ptr<GameData> SmallGame(int level = 1) {
@@ -96,10 +89,10 @@ TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
 
 TEST_F(SaveSystemTest, LockedSavesWriteNothingUntilTheNextLoad) {
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
-    const auto before = Get(File());
+    const auto before = hayloft::testing::ReadBytes(File());
     SaveSystemCore::SetSystemLocked(true);
     EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
-    EXPECT_EQ(Get(File()), before);
+    EXPECT_EQ(hayloft::testing::ReadBytes(File()), before);
     (void)SaveSystemCore::LoadData();
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());
     EXPECT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
@@ -115,7 +108,9 @@ TEST_F(SaveSystemTest, LockedSavesWriteNothingUntilTheNextLoad) {
 TEST_F(SaveSystemTest, KeepsThePreviousSaveAsTheBackup) {
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
-    EXPECT_EQ(std::dynamic_pointer_cast<ObjectData>(DecodeGameData(Get(Backup()))->AreaItemsData()[0])->level,
+    EXPECT_EQ(std::dynamic_pointer_cast<ObjectData>(
+                  DecodeGameData(hayloft::testing::ReadBytes(Backup()))->AreaItemsData()[0])
+                  ->level,
               1);
     EXPECT_EQ(LevelOfFirstItem(), 2);
     EXPECT_TRUE(SaveSystemCore::RemoveDataFile());
@@ -151,22 +146,22 @@ TEST_F(SaveSystemTest, RecoversFromBadFiles) {
         for (const auto& [name, bytes] : bad) {
             SaveSystemCore::RemoveDataFile();
             fs::remove(Aside());
-            Put(File(), bytes);
+            hayloft::testing::WriteBytes(File(), bytes);
             if (withBackup) {
-                Put(Backup(), backup);
+                hayloft::testing::WriteBytes(Backup(), backup);
             }
             SaveSystemAdapter::ClearData();
             log().Clear();
             EXPECT_EQ(LevelOfFirstItem(), withBackup ? 7 : -1) << name;
             EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "is damaged")) << name;
-            EXPECT_EQ(Get(Aside()), bytes) << name;
+            EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
             EXPECT_FALSE(fs::exists(File())) << name;
             if (name.starts_with("cut at") && name != "cut at 1") {
                 continue;
             }
             // The next save writes a fresh file and leaves the damaged one where it was.
             EXPECT_TRUE(SaveSystemAdapter::SaveData()) << name;
-            EXPECT_EQ(Get(Aside()), bytes) << name;
+            EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
         }
     }
 }
@@ -182,7 +177,7 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     EXPECT_EQ(LevelOfFirstItem(), 1);
 
     // The game is killed after the new file is written, before it replaces the old one...
-    Put(File().string() + ".new", EncodeGameData(*SmallGame(2)));
+    hayloft::testing::WriteBytes(File().string() + ".new", EncodeGameData(*SmallGame(2)));
     SaveSystemAdapter::ClearData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     // ...or between moving the old one to the backup and moving the new one in.
@@ -191,7 +186,7 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     EXPECT_EQ(LevelOfFirstItem(), 2);
     // ...or while writing the temporary file.
     fs::remove(File().string() + ".new");
-    Put(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
+    hayloft::testing::WriteBytes(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
     SaveSystemAdapter::ClearData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk

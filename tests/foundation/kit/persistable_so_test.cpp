@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <fstream>
 
 #include "engine/core/game_object.h"
@@ -48,14 +50,6 @@ class PersistableSOTest : public engine::test::WorldTest {
 
     std::string Folder() { return harness().dataFolder().string(); }
     std::string File(const std::string& name) { return Folder() + "/Main_" + name + ".pso"; }
-    static void Put(const std::string& path, const Bytes& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static Bytes Get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 };
 
 TEST_F(PersistableSOTest, SavesTheJsonAsOneStringRecordNamedAfterTheAsset) {
@@ -63,16 +57,17 @@ TEST_F(PersistableSOTest, SavesTheJsonAsOneStringRecordNamedAfterTheAsset) {
     FarmAsset unnamed("");
     ASSERT_TRUE(shop.Save());
     ASSERT_TRUE(unnamed.Save());
-    EXPECT_EQ(Get(File("Shop")), engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
+    EXPECT_EQ(hayloft::testing::ReadBytes(File("Shop")),
+              engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
     EXPECT_TRUE(fs::exists(Folder() + "/Main_.pso"));
 }
 
 TEST_F(PersistableSOTest, LoadsTheFieldsTheFileMentionsAndKeepsTheOthers) {
-    Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":40,"gone":true})"));
+    hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":40,"gone":true})"));
     Bytes trailing = engine::nrbf::WriteString(R"({"label":"saved"})");
     trailing.insert(trailing.end() - 1, {0x06, 2, 0, 0, 0, 1, 'x'});  // a second record before the end
     trailing.insert(trailing.end(), {0xDE, 0xAD});                    // and bytes after it
-    Put(File("Lives"), trailing);
+    hayloft::testing::WriteBytes(File("Lives"), trailing);
     FarmAsset shop("Shop");
     FarmAsset lives("Lives");
     FarmAsset dogs("Dogs");  // no file: keeps its values until its first save
@@ -89,14 +84,15 @@ TEST_F(PersistableSOTest, LoadsTheFieldsTheFileMentionsAndKeepsTheOthers) {
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 
     ASSERT_TRUE(store->Save());
-    EXPECT_EQ(Get(File("Dogs")), engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
+    EXPECT_EQ(hayloft::testing::ReadBytes(File("Dogs")),
+              engine::nrbf::WriteString(R"({"coins":5,"label":"editor","levels":[1,2]})"));
 }
 
 TEST_F(PersistableSOTest, ASecondStoreKeepsTheFirstAndRereadsTheFiles) {
     FarmAsset shop("Shop");
     PersistableSO* first = NewStore({&shop});
     Step();
-    Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":77})"));
+    hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":77})"));
     engine::Ref<engine::GameObject> second = &NewStore({&shop})->gameObject();
     Step();
     EXPECT_EQ(PersistableSO::Instance(), first);
@@ -126,8 +122,8 @@ TEST_F(PersistableSOTest, ABadFileIsSetAsideAndTheOthersStillLoad) {
     };
     for (const auto& c : cases) {
         fs::remove(File("Shop") + ".damaged");
-        Put(File("Shop"), c.bytes);
-        Put(File("Lives"), good);
+        hayloft::testing::WriteBytes(File("Shop"), c.bytes);
+        hayloft::testing::WriteBytes(File("Lives"), good);
         FarmAsset shop("Shop");
         FarmAsset lives("Lives");
         log().Clear();
@@ -137,14 +133,15 @@ TEST_F(PersistableSOTest, ABadFileIsSetAsideAndTheOthersStillLoad) {
         EXPECT_EQ(shop.generated, 0) << c.name;
         EXPECT_EQ(lives.coins, 9) << c.name;
         EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot be read")) << c.name;
-        EXPECT_EQ(Get(File("Shop") + ".damaged"), c.bytes) << c.name;
+        EXPECT_EQ(hayloft::testing::ReadBytes(File("Shop") + ".damaged"), c.bytes) << c.name;
         ASSERT_TRUE(shop.Save());
-        EXPECT_EQ(Get(File("Shop") + ".damaged"), c.bytes) << c.name;
+        EXPECT_EQ(hayloft::testing::ReadBytes(File("Shop") + ".damaged"), c.bytes) << c.name;
     }
 }
 
 TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
-    Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":"lots","label":"saved"})"));
+    hayloft::testing::WriteBytes(File("Shop"),
+                                 engine::nrbf::WriteString(R"({"coins":"lots","label":"saved"})"));
     FarmAsset shop("Shop");
     ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
     EXPECT_EQ(shop.coins, 5);
@@ -154,7 +151,7 @@ TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
 }
 
 TEST_F(PersistableSOTest, AssetsSharingANameDoNotShareAFile) {
-    Put(File("Shop"), engine::nrbf::WriteString(R"({"coins":3})"));
+    hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":3})"));
     FarmAsset shop("Shop");
     FarmAsset twin("Shop");
     twin.coins = 99;
@@ -164,7 +161,8 @@ TEST_F(PersistableSOTest, AssetsSharingANameDoNotShareAFile) {
     EXPECT_EQ(twin.coins, 99);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "share the name \"Shop\""));
     ASSERT_TRUE(store->Save());
-    EXPECT_EQ(Get(File("Shop")), engine::nrbf::WriteString(R"({"coins":3,"label":"editor","levels":[1,2]})"));
+    EXPECT_EQ(hayloft::testing::ReadBytes(File("Shop")),
+              engine::nrbf::WriteString(R"({"coins":3,"label":"editor","levels":[1,2]})"));
 }
 
 TEST_F(PersistableSOTest, AFailedSaveKeepsTheOldFile) {

@@ -40,16 +40,15 @@ class HayloftSave : public ::testing::Test {
 
     fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        hayloft::testing::WriteBytes(path, bytes);
         return path;
     }
     fs::path WriteText(const std::string& name, const std::string& text) {
         return Write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     static std::string Text(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        const auto bytes = hayloft::testing::ReadBytes(path);
+        return {bytes.begin(), bytes.end()};
     }
 
     hayloft::testing::TempDir temp_;
