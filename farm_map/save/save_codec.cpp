@@ -58,11 +58,8 @@ class Decoder {
 
 class ReadVisitor final : public FieldVisitor {
   public:
-    ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth)
-        : decoder_(decoder),
-          object_(object),
-          depth_(depth),
-          fields_(decoder.plans_[object.classInfo].fields) {}
+    ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth, std::vector<int>& fields)
+        : decoder_(decoder), object_(object), depth_(depth), fields_(fields) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
         if (const nrbf::Value* v = Find(name)) {
@@ -271,7 +268,7 @@ std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
         }
     }
     std::shared_ptr<Record> record = plan.factory();
-    ReadVisitor visitor(*this, *object, depth);
+    ReadVisitor visitor(*this, *object, depth, plan.fields);
     record->Visit(visitor);
     open_[object->index] = false;
     done_[object->index] = record;
