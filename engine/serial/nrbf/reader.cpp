@@ -234,7 +234,11 @@ bool Fits(const Object* object, Expect expect) {
 template <class T>
 class IdTable {
   public:
-    explicit IdTable(std::size_t denseLimit) : limit_(denseLimit) {}
+    // Room for `expected` ids each way up front: growing by doubling copies more than it saves.
+    IdTable(std::size_t denseLimit, std::size_t expected)
+        : limit_(denseLimit),
+          positive_(std::min(expected, denseLimit)),
+          negative_(std::min(expected, denseLimit)) {}
 
     // False when the id is taken.
     bool Insert(std::int32_t id, T* entry) {
@@ -298,8 +302,10 @@ class Reader {
         : in_(bytes),
           limits_(limits),
           elementBudget_(limits.elementSlack + bytes.size() * limits.elementsPerByte),
-          byId_(bytes.size() + 16),
-          metadata_(bytes.size() + 16) {}
+          byId_(bytes.size() + 16, bytes.size() / 16),
+          metadata_(bytes.size() + 16, bytes.size() / 16) {
+        fixups_.reserve(bytes.size() / 32);  // saves are about a fifth references, of five bytes each
+    }
 
     Document Run() {
         if (in_.Byte("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
@@ -373,38 +379,54 @@ class Reader {
         return static_cast<PrimitiveType>(p);
     }
 
-    Value Primitive(PrimitiveType type) {
+    // Reads a raw primitive straight into its slot.
+    void Primitive(PrimitiveType type, Value& slot) {
         switch (type) {
+            case PrimitiveType::Int32:  // by far the most common: levels, ids, enumerations
+                slot.emplace<std::int32_t>(in_.Fixed<std::int32_t>("int32"));
+                return;
             case PrimitiveType::Boolean:
-                return in_.Byte("boolean") != 0;
+                slot.emplace<bool>(in_.Byte("boolean") != 0);
+                return;
             case PrimitiveType::Byte:
-                return in_.Fixed<std::uint8_t>("byte");
+                slot.emplace<std::uint8_t>(in_.Fixed<std::uint8_t>("byte"));
+                return;
             case PrimitiveType::SByte:
-                return in_.Fixed<std::int8_t>("sbyte");
+                slot.emplace<std::int8_t>(in_.Fixed<std::int8_t>("sbyte"));
+                return;
             case PrimitiveType::Char:
-                return Char{in_.Utf8Char()};
+                slot.emplace<Char>(Char{in_.Utf8Char()});
+                return;
             case PrimitiveType::Decimal:
-                return Decimal{in_.String("decimal")};
+                slot.emplace<Decimal>(in_.String("decimal"));
+                return;
             case PrimitiveType::Double:
-                return in_.Fixed<double>("double");
+                slot.emplace<double>(in_.Fixed<double>("double"));
+                return;
             case PrimitiveType::Single:
-                return in_.Fixed<float>("single");
+                slot.emplace<float>(in_.Fixed<float>("single"));
+                return;
             case PrimitiveType::Int16:
-                return in_.Fixed<std::int16_t>("int16");
+                slot.emplace<std::int16_t>(in_.Fixed<std::int16_t>("int16"));
+                return;
             case PrimitiveType::UInt16:
-                return in_.Fixed<std::uint16_t>("uint16");
-            case PrimitiveType::Int32:
-                return in_.Fixed<std::int32_t>("int32");
+                slot.emplace<std::uint16_t>(in_.Fixed<std::uint16_t>("uint16"));
+                return;
             case PrimitiveType::UInt32:
-                return in_.Fixed<std::uint32_t>("uint32");
+                slot.emplace<std::uint32_t>(in_.Fixed<std::uint32_t>("uint32"));
+                return;
             case PrimitiveType::Int64:
-                return in_.Fixed<std::int64_t>("int64");
+                slot.emplace<std::int64_t>(in_.Fixed<std::int64_t>("int64"));
+                return;
             case PrimitiveType::UInt64:
-                return in_.Fixed<std::uint64_t>("uint64");
+                slot.emplace<std::uint64_t>(in_.Fixed<std::uint64_t>("uint64"));
+                return;
             case PrimitiveType::TimeSpan:
-                return TimeSpan{in_.Fixed<std::int64_t>("timespan")};
+                slot.emplace<TimeSpan>(TimeSpan{in_.Fixed<std::int64_t>("timespan")});
+                return;
             case PrimitiveType::DateTime:
-                return DateTime{in_.Fixed<std::uint64_t>("datetime")};
+                slot.emplace<DateTime>(DateTime{in_.Fixed<std::uint64_t>("datetime")});
+                return;
             case PrimitiveType::None:
                 break;
         }
@@ -466,7 +488,7 @@ class Reader {
         for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
             const MemberType& type = info.memberTypes[i];
             if (type.type == BinaryType::Primitive) {
-                object.values[i] = Primitive(type.primitive);
+                Primitive(type.primitive, object.values[i]);
                 continue;
             }
             Slot(object.values[i], depth, ExpectOf(type.type), false);
@@ -523,7 +545,7 @@ class Reader {
         const std::size_t length = array.values.size();
         if (element.type == BinaryType::Primitive) {
             for (std::size_t i = 0; i < length; ++i) {
-                array.values[i] = Primitive(element.primitive);
+                Primitive(element.primitive, array.values[i]);
             }
             return;
         }
@@ -617,7 +639,9 @@ class Reader {
                     return BinaryArrayRecord(at, depth);
                 case RecordType::MemberPrimitiveTyped: {
                     const PrimitiveType p = PrimitiveKind();
-                    return {Item::Kind::Value, Primitive(p), 0, 0};
+                    Item item{Item::Kind::Value, {}, 0, 0};
+                    Primitive(p, item.value);
+                    return item;
                 }
                 case RecordType::MemberReference: {
                     const std::int32_t id = in_.Int32("reference id");
