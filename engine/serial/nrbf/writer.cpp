@@ -1,5 +1,6 @@
 #include "engine/serial/nrbf/writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -10,6 +11,37 @@ namespace {
 
 constexpr int kMaxInlineDepth = 64;
 
+// The bytes written so far: grown by doubling, so that a four-byte write is a check and a copy.
+class Output {
+  public:
+    void Reserve(std::size_t bytes) { Room(bytes); }
+    void Put(std::uint8_t b) {
+        Room(1);
+        buffer_[length_++] = b;
+    }
+    void Put(const void* bytes, std::size_t count) {
+        Room(count);
+        if (count > 0) {
+            std::memcpy(buffer_.data() + length_, bytes, count);
+        }
+        length_ += count;
+    }
+    std::vector<std::uint8_t> Take() {
+        buffer_.resize(length_);
+        return std::move(buffer_);
+    }
+
+  private:
+    void Room(std::size_t count) {
+        if (buffer_.size() - length_ < count) {
+            buffer_.resize(std::max(buffer_.size() * 2, length_ + count));
+        }
+    }
+
+    std::vector<std::uint8_t> buffer_;
+    std::size_t length_ = 0;
+};
+
 class Writer {
   public:
     std::vector<std::uint8_t> Run(const Document& document) {
@@ -17,7 +49,7 @@ class Writer {
         if (root == nullptr) {
             throw FormatError("the document has no root");
         }
-        out_.reserve(256 + document.ObjectCount() * 24);
+        out_.Reserve(256 + document.ObjectCount() * 24);
         document_ = &document;
         ids_.assign(document.ObjectCount(), 0);
         Byte(RecordType::SerializedStreamHeader);
@@ -43,48 +75,46 @@ class Writer {
             Record(*next, ids_[next->index], 0);
         }
         Byte(RecordType::MessageEnd);
-        return std::move(out_);
+        return out_.Take();
     }
 
   private:
     std::int32_t NextId() { return nextId_++; }
 
-    void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
-    void Byte(std::uint8_t b) { out_.push_back(b); }
+    void Byte(RecordType type) { out_.Put(static_cast<std::uint8_t>(type)); }
+    void Byte(std::uint8_t b) { out_.Put(b); }
 
     template <class T>
     void Fixed(T value) {
-        const std::size_t at = out_.size();
-        out_.resize(at + sizeof(T));
-        std::memcpy(out_.data() + at, &value, sizeof(T));  // the format and the host are little-endian
+        out_.Put(&value, sizeof(T));  // the format and the host are little-endian
     }
     void Int32(std::int32_t value) { Fixed(value); }
 
     void String(std::string_view text) {
         auto length = static_cast<std::uint32_t>(text.size());
         while (length >= 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(length | 0x80));
+            out_.Put(static_cast<std::uint8_t>(length | 0x80));
             length >>= 7;
         }
-        out_.push_back(static_cast<std::uint8_t>(length));
-        out_.insert(out_.end(), text.begin(), text.end());
+        out_.Put(static_cast<std::uint8_t>(length));
+        out_.Put(text.data(), text.size());
     }
 
     void Utf8(char32_t code) {
         if (code < 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(code));
+            out_.Put(static_cast<std::uint8_t>(code));
         } else if (code < 0x800) {
-            out_.push_back(static_cast<std::uint8_t>(0xC0 | (code >> 6)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0xC0 | (code >> 6)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
         } else if (code < 0x10000) {
-            out_.push_back(static_cast<std::uint8_t>(0xE0 | (code >> 12)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0xE0 | (code >> 12)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
         } else {
-            out_.push_back(static_cast<std::uint8_t>(0xF0 | (code >> 18)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3F)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
-            out_.push_back(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0xF0 | (code >> 18)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
+            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
         }
     }
 
@@ -343,7 +373,7 @@ class Writer {
         queue_.push_back(object);
     }
 
-    std::vector<std::uint8_t> out_;
+    Output out_;
     std::int32_t nextId_ = 1;
     const Document* document_ = nullptr;
     std::vector<std::int32_t> ids_;  // by object index; 0 until the object has an id

@@ -3,7 +3,7 @@
 // formatter on the benchmark's graph.
 //   sample OUT      write the sample save (every record class, sharing, nulls, spare capacity)
 //   print IN        read a save and print it
-//   bench ROUNDS    time writing and reading the benchmark graph; prints "write_ms read_ms"
+//   bench ROUNDS    time writing and reading the benchmark graph; prints the best "write_ms read_ms bytes"
 //   bench-file OUT  write the benchmark graph
 using System;
 using System.Collections;
@@ -157,17 +157,23 @@ static class SavePeer
         return game;
     }
 
+    // The best of the rounds for each direction, as the game's benchmark reports it too: the least
+    // disturbed by other work on the machine.
     static void Bench(int rounds)
     {
         var graph = BenchGraph();
         byte[] bytes = Serialize(graph);
         Deserialize(bytes);  // warm up the formatter's caches
-        var watch = Stopwatch.StartNew();
-        for (int i = 0; i < rounds; ++i) bytes = Serialize(graph);
-        double write = watch.Elapsed.TotalMilliseconds / rounds;
-        watch.Restart();
-        for (int i = 0; i < rounds; ++i) Deserialize(bytes);
-        double read = watch.Elapsed.TotalMilliseconds / rounds;
+        double write = double.MaxValue, read = double.MaxValue;
+        for (int i = 0; i < rounds; ++i)
+        {
+            var watch = Stopwatch.StartNew();
+            bytes = Serialize(graph);
+            write = Math.Min(write, watch.Elapsed.TotalMilliseconds);
+            watch.Restart();
+            Deserialize(bytes);
+            read = Math.Min(read, watch.Elapsed.TotalMilliseconds);
+        }
         Console.WriteLine(string.Format(System.Globalization.CultureInfo.InvariantCulture, "{0:F3} {1:F3} {2}", write, read, bytes.Length));
     }
 
