@@ -1,46 +1,15 @@
 #include "engine/serial/nrbf/writer.h"
 
-#include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <unordered_map>
+
+#include "engine/serial/nrbf/stream_writer.h"
 
 namespace engine::nrbf {
 namespace {
 
 constexpr int kMaxInlineDepth = 64;
-
-// The bytes written so far: grown by doubling, so that a four-byte write is a check and a copy.
-class Output {
-  public:
-    void Reserve(std::size_t bytes) { Room(bytes); }
-    void Put(std::uint8_t b) {
-        Room(1);
-        buffer_[length_++] = b;
-    }
-    void Put(const void* bytes, std::size_t count) {
-        Room(count);
-        if (count > 0) {
-            std::memcpy(buffer_.data() + length_, bytes, count);
-        }
-        length_ += count;
-    }
-    std::vector<std::uint8_t> Take() {
-        buffer_.resize(length_);
-        return std::move(buffer_);
-    }
-
-  private:
-    void Room(std::size_t count) {
-        if (buffer_.size() - length_ < count) {
-            buffer_.resize(std::max(buffer_.size() * 2, length_ + count));
-        }
-    }
-
-    std::vector<std::uint8_t> buffer_;
-    std::size_t length_ = 0;
-};
 
 class Writer {
   public:
@@ -52,11 +21,7 @@ class Writer {
         out_.Reserve(256 + document.ObjectCount() * 24);
         document_ = &document;
         ids_.assign(document.ObjectCount(), 0);
-        Byte(RecordType::SerializedStreamHeader);
-        Int32(1);
-        Int32(-1);
-        Int32(1);
-        Int32(0);
+        out_.Header();
         if (root->inlineValue) {
             throw FormatError("the root cannot be a boxed value");
         }
@@ -65,7 +30,7 @@ class Writer {
         }
         ids_[root->index] = NextId();
         if (root->kind == ObjectKind::String) {
-            WriteStringRecord(*root, 1);
+            out_.StringRecord(1, root->text);
         } else {
             queue_.push_back(root);
         }
@@ -74,124 +39,28 @@ class Writer {
             queue_.pop_front();
             Record(*next, ids_[next->index], 0);
         }
-        Byte(RecordType::MessageEnd);
+        out_.End();
         return out_.Take();
     }
 
   private:
     std::int32_t NextId() { return nextId_++; }
 
-    void Byte(RecordType type) { out_.Put(static_cast<std::uint8_t>(type)); }
-    void Byte(std::uint8_t b) { out_.Put(b); }
-
-    template <class T>
-    void Fixed(T value) {
-        out_.Put(&value, sizeof(T));  // the format and the host are little-endian
-    }
-    void Int32(std::int32_t value) { Fixed(value); }
-
-    void String(std::string_view text) {
-        auto length = static_cast<std::uint32_t>(text.size());
-        while (length >= 0x80) {
-            out_.Put(static_cast<std::uint8_t>(length | 0x80));
-            length >>= 7;
-        }
-        out_.Put(static_cast<std::uint8_t>(length));
-        out_.Put(text.data(), text.size());
-    }
-
-    void Utf8(char32_t code) {
-        if (code < 0x80) {
-            out_.Put(static_cast<std::uint8_t>(code));
-        } else if (code < 0x800) {
-            out_.Put(static_cast<std::uint8_t>(0xC0 | (code >> 6)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out_.Put(static_cast<std::uint8_t>(0xE0 | (code >> 12)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
-        } else {
-            out_.Put(static_cast<std::uint8_t>(0xF0 | (code >> 18)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3F)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)));
-            out_.Put(static_cast<std::uint8_t>(0x80 | (code & 0x3F)));
+    // Libraries named by a class record or its member types come before the record; their ids come
+    // from the objects' counter, as the formatter numbers them.
+    void EnsureLibrary(const std::string& name) {
+        if (!out_.HasLibrary(name)) {
+            out_.Library(name, NextId());
         }
     }
-
-    void Primitive(const Value& value, PrimitiveType type) {
-        // The members of save records are mostly these two.
-        if (const auto* i = std::get_if<std::int32_t>(&value); i != nullptr && type == PrimitiveType::Int32) {
-            Fixed(*i);
-            return;
-        }
-        if (const auto* b = std::get_if<bool>(&value); b != nullptr && type == PrimitiveType::Boolean) {
-            Byte(static_cast<std::uint8_t>(*b ? 1 : 0));
-            return;
-        }
-        if (PrimitiveOf(value) != type) {
-            throw FormatError("a value does not match its declared primitive type " +
-                              std::string(PrimitiveTypeName(type)));
-        }
-        std::visit(
-            [this](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, bool>) {
-                    Byte(static_cast<std::uint8_t>(v ? 1 : 0));
-                } else if constexpr (std::is_same_v<T, Char>) {
-                    Utf8(v.code);
-                } else if constexpr (std::is_same_v<T, Decimal>) {
-                    String(v.Text());
-                } else if constexpr (std::is_same_v<T, TimeSpan>) {
-                    Fixed(v.ticks);
-                } else if constexpr (std::is_same_v<T, DateTime>) {
-                    Fixed(v.raw);
-                } else if constexpr (std::is_arithmetic_v<T>) {
-                    Fixed(v);
-                }
-            },
-            value);
-    }
-
-    std::int32_t Library(const std::string& name) {
-        const auto found = libraries_.find(name);
-        if (found != libraries_.end()) {
-            return found->second;
-        }
-        const std::int32_t id = NextId();
-        libraries_.emplace(name, id);
-        Byte(RecordType::BinaryLibrary);
-        Int32(id);
-        String(name);
-        return id;
-    }
-
-    // Libraries named by a class record or its member types come before the record.
     void EnsureLibraries(const ClassInfo& info) {
         if (!info.system) {
-            Library(info.library);
+            EnsureLibrary(info.library);
         }
         for (const MemberType& type : info.memberTypes) {
             if (type.type == BinaryType::Class) {
-                Library(type.library);
+                EnsureLibrary(type.library);
             }
-        }
-    }
-
-    void TypeExtra(const MemberType& type) {
-        switch (type.type) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                Byte(static_cast<std::uint8_t>(type.primitive));
-                break;
-            case BinaryType::SystemClass:
-                String(type.className);
-                break;
-            case BinaryType::Class:
-                String(type.className);
-                Int32(libraries_.at(type.library));
-                break;
-            default:
-                break;
         }
     }
 
@@ -201,7 +70,7 @@ class Writer {
                 ClassRecord(object, id, depth);
                 return;
             case ObjectKind::String:
-                WriteStringRecord(object, id);
+                out_.StringRecord(id, object.text);
                 return;
             case ObjectKind::Array:
                 ArrayRecord(object, id, depth);
@@ -209,14 +78,8 @@ class Writer {
         }
     }
 
-    void WriteStringRecord(const Object& object, std::int32_t id) {
-        Byte(RecordType::BinaryObjectString);
-        Int32(id);
-        String(object.text);
-    }
-
     void ClassRecord(const Object& object, std::int32_t id, int depth) {
-        if (!object.classInfo) {
+        if (object.classInfo == nullptr) {
             throw FormatError("a class object without a class");
         }
         const ClassInfo& info = *object.classInfo;
@@ -224,36 +87,17 @@ class Writer {
             object.values.size() != info.memberNames.size()) {
             throw FormatError("class " + info.name + " has members and values that do not match");
         }
-        const std::int32_t* known = FindMetadata(&info);
-        if (known != nullptr) {
-            Byte(RecordType::ClassWithId);
-            Int32(id);
-            Int32(*known);
+        if (const std::int32_t* known = FindMetadata(&info)) {
+            out_.ClassWithId(id, *known);
         } else {
             EnsureLibraries(info);
             AddMetadata(&info, id);
-            Byte(info.system ? RecordType::SystemClassWithMembersAndTypes
-                             : RecordType::ClassWithMembersAndTypes);
-            Int32(id);
-            String(info.name);
-            Int32(static_cast<std::int32_t>(info.memberNames.size()));
-            for (const std::string& name : info.memberNames) {
-                String(name);
-            }
-            for (const MemberType& type : info.memberTypes) {
-                Byte(static_cast<std::uint8_t>(type.type));
-            }
-            for (const MemberType& type : info.memberTypes) {
-                TypeExtra(type);
-            }
-            if (!info.system) {
-                Int32(libraries_.at(info.library));
-            }
+            out_.ClassHeader(id, info);
         }
         for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
             const MemberType& type = info.memberTypes[i];
             if (type.type == BinaryType::Primitive) {
-                Primitive(object.values[i], type.primitive);
+                out_.Primitive(object.values[i], type.primitive);
             } else {
                 Slot(object.values[i], depth);
             }
@@ -269,40 +113,20 @@ class Writer {
         const bool single = shape.type == BinaryArrayType::Single && shape.lengths.size() <= 1;
         const auto length = static_cast<std::int32_t>(object.values.size());
         if (single && element.type == BinaryType::Primitive) {
-            Byte(RecordType::ArraySinglePrimitive);
-            Int32(id);
-            Int32(length);
-            Byte(static_cast<std::uint8_t>(element.primitive));
+            out_.ArraySinglePrimitive(id, length, element.primitive);
         } else if (single && (element.type == BinaryType::String || element.type == BinaryType::Object)) {
-            Byte(element.type == BinaryType::String ? RecordType::ArraySingleString
-                                                    : RecordType::ArraySingleObject);
-            Int32(id);
-            Int32(length);
+            out_.ArraySingle(element.type == BinaryType::String ? RecordType::ArraySingleString
+                                                                : RecordType::ArraySingleObject,
+                             id, length);
         } else {
             if (element.type == BinaryType::Class) {
-                Library(element.library);
+                EnsureLibrary(element.library);
             }
-            Byte(RecordType::BinaryArray);
-            Int32(id);
-            Byte(static_cast<std::uint8_t>(shape.type));
-            if (shape.lengths.empty()) {
-                Int32(1);
-                Int32(length);
-            } else {
-                Int32(static_cast<std::int32_t>(shape.lengths.size()));
-                for (const std::int32_t l : shape.lengths) {
-                    Int32(l);
-                }
-            }
-            for (const std::int32_t b : shape.lowerBounds) {
-                Int32(b);
-            }
-            Byte(static_cast<std::uint8_t>(element.type));
-            TypeExtra(element);
+            out_.BinaryArray(id, shape, length);
         }
         if (element.type == BinaryType::Primitive) {
             for (const Value& value : object.values) {
-                Primitive(value, element.primitive);
+                out_.Primitive(value, element.primitive);
             }
             return;
         }
@@ -316,15 +140,7 @@ class Writer {
                 ++i;
                 continue;
             }
-            if (run == 1) {
-                Byte(RecordType::ObjectNull);
-            } else if (run < 256) {
-                Byte(RecordType::ObjectNullMultiple256);
-                Byte(static_cast<std::uint8_t>(run));
-            } else {
-                Byte(RecordType::ObjectNullMultiple);
-                Int32(static_cast<std::int32_t>(run));
-            }
+            out_.NullRun(run);
             i += run;
         }
     }
@@ -332,57 +148,41 @@ class Writer {
     // A value where the declared type is not a primitive.
     void Slot(const Value& value, int depth) {
         if (IsNull(value)) {
-            Byte(RecordType::ObjectNull);
+            out_.Null();
             return;
         }
         const Object* object = AsObject(value);
         if (object == nullptr) {
-            const PrimitiveType type = PrimitiveOf(value);
-            Byte(RecordType::MemberPrimitiveTyped);
-            Byte(static_cast<std::uint8_t>(type));
-            Primitive(value, type);
+            out_.PrimitiveTyped(value);
             return;
         }
+        if (!document_->Owns(object)) {
+            throw FormatError("a value points at an object of another document");
+        }
         if (object->inlineValue) {
-            if (!document_->Owns(object)) {
-                throw FormatError("a value points at an object of another document");
-            }
             if (depth >= kMaxInlineDepth) {
                 throw FormatError("boxed values nested too deeply");
             }
             Record(*object, -NextId(), depth + 1);
             return;
         }
-        if (!document_->Owns(object)) {
-            throw FormatError("a value points at an object of another document");
-        }
         std::int32_t& known = ids_[object->index];
         if (known != 0) {
-            Byte(RecordType::MemberReference);
-            Int32(known);
+            out_.Reference(known);
             return;
         }
         const std::int32_t id = NextId();
         known = id;
         if (object->kind == ObjectKind::String) {
-            WriteStringRecord(*object, id);
+            out_.StringRecord(id, object->text);
             return;
         }
-        Byte(RecordType::MemberReference);
-        Int32(id);
+        out_.Reference(id);
         queue_.push_back(object);
     }
 
-    Output out_;
-    std::int32_t nextId_ = 1;
-    const Document* document_ = nullptr;
-    std::vector<std::int32_t> ids_;  // by object index; 0 until the object has an id
     // Classes already described and the id of the record that did. Documents hold a few dozen, found
     // fastest by a scan; any beyond those go to a map.
-    static constexpr std::size_t kScanned = 64;
-    std::vector<std::pair<const ClassInfo*, std::int32_t>> metadata_;
-    std::unordered_map<const ClassInfo*, std::int32_t> moreMetadata_;
-
     const std::int32_t* FindMetadata(const ClassInfo* info) const {
         for (const auto& [written, id] : metadata_) {
             if (written == info) {
@@ -399,7 +199,14 @@ class Writer {
             moreMetadata_.emplace(info, id);
         }
     }
-    std::unordered_map<std::string, std::int32_t> libraries_;
+
+    static constexpr std::size_t kScanned = 64;
+    StreamWriter out_;
+    std::int32_t nextId_ = 1;
+    const Document* document_ = nullptr;
+    std::vector<std::int32_t> ids_;  // by object index; 0 until the object has an id
+    std::vector<std::pair<const ClassInfo*, std::int32_t>> metadata_;
+    std::unordered_map<const ClassInfo*, std::int32_t> moreMetadata_;
     std::deque<const Object*> queue_;
 };
 
