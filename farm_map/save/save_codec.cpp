@@ -11,6 +11,8 @@
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
+#include "farm_map/save/detail/record_stream_writer.h"
+#include "farm_map/save/detail/record_table.h"
 
 namespace SaveSystem {
 namespace {
@@ -279,57 +281,6 @@ std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
 // [SECTION] Writing
 // ---------------------------------------------------------------------------------------------
 
-// Records already written and their objects: an open-addressing table, since a save holds tens of
-// thousands of records and a node per entry would cost more than the rest of the writing.
-class WrittenRecords {
-  public:
-    WrittenRecords() : slots_(1024) {}
-
-    // The object slot of the record, and whether the record is new (its slot then holds null).
-    // The slot stays valid until the next call.
-    std::pair<nrbf::Object**, bool> Find(const Record* record) {
-        if ((size_ + 1) * 2 > slots_.size()) {
-            Grow();
-        }
-        Slot& slot = Probe(slots_, record);
-        if (slot.record == record) {
-            return {&slot.object, false};
-        }
-        slot.record = record;
-        ++size_;
-        return {&slot.object, true};
-    }
-    void Set(const Record* record, nrbf::Object* object) { Probe(slots_, record).object = object; }
-
-  private:
-    struct Slot {
-        const Record* record = nullptr;
-        nrbf::Object* object = nullptr;
-    };
-
-    static Slot& Probe(std::vector<Slot>& slots, const Record* record) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t at = (reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
-        while (slots[at].record != nullptr && slots[at].record != record) {
-            at = (at + 1) & mask;
-        }
-        return slots[at];
-    }
-
-    void Grow() {
-        std::vector<Slot> bigger(slots_.size() * 2);
-        for (const Slot& slot : slots_) {
-            if (slot.record != nullptr) {
-                Probe(bigger, slot.record) = slot;
-            }
-        }
-        slots_ = std::move(bigger);
-    }
-
-    std::vector<Slot> slots_;  // a power of two in size, at most half full
-    std::size_t size_ = 0;
-};
-
 class Encoder {
   public:
     nrbf::Object* Encode(const Record* record);
@@ -348,7 +299,7 @@ class Encoder {
     };
 
     nrbf::Document doc_;
-    WrittenRecords done_;  // null while the record is being written
+    detail::RecordTable<nrbf::Object*> done_;  // null while the record is being written
     // By the address of the class-name literal; a save has a dozen record classes, found fastest by
     // a scan. Entries never move (a deque), so a reference lives through nested writes.
     std::deque<std::pair<const char*, Class>> classes_;
@@ -537,8 +488,12 @@ nrbf::Document EncodeRecord(const Record& root) {
     return encoder.Finish(object);
 }
 
+std::vector<std::uint8_t> EncodeRecordBytes(const Record& root) {
+    return detail::WriteRecordStream(root);
+}
+
 std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
-    return nrbf::Write(EncodeRecord(data));
+    return detail::WriteRecordStream(data);
 }
 
 std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes) {

@@ -28,6 +28,10 @@ inline constexpr std::string_view kSaveLibrary =
 // graph contains itself.
 [[nodiscard]] engine::nrbf::Document EncodeRecord(const Record& root);
 
+// The file of a record graph: the same bytes as writing EncodeRecord's document, made directly.
+// Throws FormatError when the graph contains itself.
+[[nodiscard]] std::vector<std::uint8_t> EncodeRecordBytes(const Record& root);
+
 // A whole save file. DecodeGameData throws FormatError also when the root is not a GameData.
 [[nodiscard]] std::vector<std::uint8_t> EncodeGameData(const GameData& data);
 [[nodiscard]] std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes);

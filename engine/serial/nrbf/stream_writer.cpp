@@ -53,12 +53,6 @@ bool StreamWriter::HasLibrary(const std::string& name) const {
     return libraries_->contains(name);
 }
 
-StreamWriter StreamWriter::SharingLibrariesOf(StreamWriter& owner) {
-    StreamWriter part;
-    part.libraries_ = owner.libraries_;
-    return part;
-}
-
 void StreamWriter::Append(StreamWriter& part) {
     Bytes(part.buffer_.data(), part.length_);
     part.length_ = 0;

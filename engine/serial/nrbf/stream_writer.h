@@ -15,17 +15,23 @@ namespace engine::nrbf {
 // records' direct writer are built on it.
 class StreamWriter {
   public:
+    StreamWriter() = default;
+    // A writer for a part of the stream that is put in place later (Append): it knows the same
+    // libraries as `librariesOf`, which must outlive it.
+    explicit StreamWriter(StreamWriter& librariesOf) : libraries_(librariesOf.libraries_) {}
+    StreamWriter(const StreamWriter&) = delete;
+    StreamWriter& operator=(const StreamWriter&) = delete;
+
     void Header();  // root 1, no headers, version 1.0
     void End();     // the message end
     [[nodiscard]] std::vector<std::uint8_t> Take();
     void Reserve(std::size_t bytes);
 
     // Writes the library record the first time a name is given, under `newId`; later calls return the
-    // id it got. Libraries of a writer made with SharingLibrariesOf are known to both.
+    // id it got.
     std::int32_t Library(const std::string& name, std::int32_t newId);
     [[nodiscard]] bool HasLibrary(const std::string& name) const;
-    // A writer for a part of the stream that is put in place later (Append); it sees the same libraries.
-    [[nodiscard]] static StreamWriter SharingLibrariesOf(StreamWriter& owner);
+    // Moves what a part writer wrote to the end of this one.
     void Append(StreamWriter& part);
 
     // A class record with its member names and types; every library it names must be known.

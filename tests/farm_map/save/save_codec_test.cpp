@@ -32,6 +32,14 @@ TEST(SaveCodec, RoundTripKeepsEveryFieldAndSharing) {
     EXPECT_EQ(static_cast<int>(back->AreaItemsData()[4]->Guid().size()), 0);
 }
 
+TEST(SaveCodec, DirectWritingGivesTheDocumentsBytes) {
+    for (const auto& game : {hayloft::testing::SampleGame(), hayloft::testing::BenchGame()}) {
+        EXPECT_EQ(EncodeGameData(*game), nrbf::Write(EncodeRecord(*game)));
+    }
+    const ObjectData lone(MetaWorld::ObjectType::Coin, MetaWorld::ObjectSort::None, 3);
+    EXPECT_EQ(EncodeRecordBytes(lone), nrbf::Write(EncodeRecord(lone)));
+}
+
 TEST(SaveCodec, WritesTheFormattersNames) {
     const auto game = hayloft::testing::SampleGame();
     const nrbf::Document doc = nrbf::Read(EncodeGameData(*game));
@@ -148,6 +156,7 @@ TEST(SaveCodec, RejectsARecordThatContainsItself) {
     auto box = std::make_shared<ContainerItemData>();
     box->items.push_back(box);
     EXPECT_THROW((void)EncodeRecord(*box), nrbf::FormatError);
+    EXPECT_THROW((void)EncodeRecordBytes(*box), nrbf::FormatError);
     box->items.clear();  // let the record go
 
     // The same loop arriving from a file.
