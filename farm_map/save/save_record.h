@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "farm_map/save/object_type.h"
@@ -85,6 +86,22 @@ class FieldVisitor {
 
 namespace detail {
 
+// dynamic_cast, remembering the last dynamic type that passed: loading a save casts tens of thousands
+// of records of a few classes.
+template <class T>
+T* CastRecord(Record* record) {
+    static thread_local const std::type_info* passed = nullptr;
+    const std::type_info* type = &typeid(*record);
+    if (type == passed) {
+        return static_cast<T*>(record);  // the same dynamic type as a record dynamic_cast accepted
+    }
+    T* cast = dynamic_cast<T*>(record);
+    if (cast != nullptr) {
+        passed = type;
+    }
+    return cast;
+}
+
 template <class T>
 class TypedRef final : public RefSlot {
   public:
@@ -95,7 +112,7 @@ class TypedRef final : public RefSlot {
             field_.reset();
             return true;
         }
-        T* typed = dynamic_cast<T*>(record.get());
+        T* typed = CastRecord<T>(record.get());
         if (typed == nullptr) {
             return false;
         }
@@ -125,7 +142,7 @@ class TypedList final : public ListSlot {
             list_.push_back(nullptr);
             return true;
         }
-        T* typed = dynamic_cast<T*>(record.get());
+        T* typed = CastRecord<T>(record.get());
         if (typed == nullptr) {
             return false;
         }
