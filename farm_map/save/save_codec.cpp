@@ -52,10 +52,29 @@ class Decoder {
     };
     std::unordered_map<const nrbf::ClassInfo*, ClassPlan> plans_;
 
+    // Where a boxed enumeration keeps its number, or -1. A save has a few enumeration descriptions,
+    // each serving thousands of values, so the first few are remembered.
+    int BoxedValueIndex(const nrbf::ClassInfo* info) {
+        if (info == nullptr) {
+            return -1;
+        }
+        for (const auto& [known, at] : boxed_) {
+            if (known == info) {
+                return at;
+            }
+        }
+        const int at = info->IndexOf("value__");
+        if (boxed_.size() < 8) {
+            boxed_.emplace_back(info, at);
+        }
+        return at;
+    }
+
   private:
     // By object index: the record made of each object, and whether it is being read.
     std::vector<std::shared_ptr<Record>> done_;
     std::vector<bool> open_;
+    std::vector<std::pair<const nrbf::ClassInfo*, int>> boxed_;
 };
 
 class ReadVisitor final : public FieldVisitor {
@@ -100,11 +119,11 @@ class ReadVisitor final : public FieldVisitor {
         }
         // The boxed form holds the number in value__; a plain integer is taken as it is.
         if (const nrbf::Object* boxed = nrbf::AsObject(*v)) {
-            const nrbf::Value* inner = boxed->Member("value__");
-            if (inner == nullptr) {
+            const int at = decoder_.BoxedValueIndex(boxed->classInfo);
+            if (at < 0) {
                 Mismatch(name);
             }
-            value = Int32Of(*inner, name);
+            value = Int32Of(boxed->values[static_cast<std::size_t>(at)], name);
             return;
         }
         value = Int32Of(*v, name);
