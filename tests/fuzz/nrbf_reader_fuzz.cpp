@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const nrbf::FormatError&) {
         return 0;
     }
-    (void)SaveSystem::DecodeRecord(nrbf::Read(nrbf::Write(SaveSystem::EncodeRecord(*record))));
+    const std::vector<std::uint8_t> rewritten = nrbf::Write(SaveSystem::EncodeRecord(*record));
+    if (SaveSystem::EncodeRecordBytes(*record) != rewritten) {
+        std::abort();  // the direct writer must lay records out as the document writer does
+    }
+    (void)SaveSystem::DecodeRecord(nrbf::Read(rewritten));
     return 0;
 }
