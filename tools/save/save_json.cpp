@@ -13,6 +13,7 @@
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
+#include "farm_map/save/record_walker.h"
 #include "farm_map/save/save_codec.h"
 
 namespace hayloft::save_tool {
@@ -42,32 +43,15 @@ Json FloatJson(float value) {
 // ---------------------------------------------------------------------------------------------
 
 // Counts how often each record is reached, so that only shared ones get an "$id".
-class CountVisitor final : public FieldVisitor {
+class CountVisitor final : public SaveSystem::RecordWalker {
   public:
-    void Count(const Record* record) {
-        if (record == nullptr || ++counts[record] > 1) {
-            return;
+    void Reached(const Record* record) override {
+        if (record != nullptr && ++counts[record] == 1) {
+            Enter(*record);
         }
-        const_cast<Record*>(record)->Visit(*this);
     }
-    void Int(std::string_view, std::int32_t&) override {}
-    void Bool(std::string_view, bool&) override {}
-    void String(std::string_view, std::string&) override {}
-    void Enum(std::string_view, const EnumInfo&, std::int32_t&) override {}
-    void IntArray(std::string_view, std::vector<std::int32_t>&) override {}
-    void FloatArray(std::string_view, std::vector<float>&) override {}
-    void Ref(std::string_view, RefSlot& slot) override { Count(slot.Get()); }
-    void List(std::string_view, ListSlot& slot) override { Entries(slot); }
-    void Array(std::string_view, ListSlot& slot) override { Entries(slot); }
 
     std::unordered_map<const Record*, int> counts;
-
-  private:
-    void Entries(ListSlot& slot) {
-        for (std::size_t i = 0; i < slot.Size(); ++i) {
-            Count(slot.Get(i));
-        }
-    }
 };
 
 class ToJson final : public FieldVisitor {
@@ -362,7 +346,7 @@ Json Dump(std::span<const std::uint8_t> bytes) {
     }
     const std::shared_ptr<Record> record = SaveSystem::DecodeRecord(document);
     CountVisitor counts;
-    counts.Count(record.get());
+    counts.Reached(record.get());
     return ToJson(counts.counts).Of(record.get());
 }
 

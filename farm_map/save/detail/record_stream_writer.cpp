@@ -11,6 +11,7 @@
 
 #include "engine/serial/nrbf/stream_writer.h"
 #include "farm_map/save/detail/record_table.h"
+#include "farm_map/save/record_walker.h"
 #include "farm_map/save/save_codec.h"
 
 namespace SaveSystem::detail {
@@ -26,9 +27,9 @@ constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 // ---------------------------------------------------------------------------------------------
 
 // The stream could hold a loop, but no reader would make records of it: refuse it before writing.
-class LoopCheck final : public FieldVisitor {
+class LoopCheck final : public RecordWalker {
   public:
-    void Check(const Record* record) {
+    void Reached(const Record* record) override {
         if (record == nullptr) {
             return;
         }
@@ -40,29 +41,13 @@ class LoopCheck final : public FieldVisitor {
             return;
         }
         *state = kOpen;
-        const_cast<Record*>(record)->Visit(*this);
+        Enter(*record);
         states_.Set(record, kDone);
     }
-
-    void Int(std::string_view, std::int32_t&) override {}
-    void Bool(std::string_view, bool&) override {}
-    void String(std::string_view, std::string&) override {}
-    void Enum(std::string_view, const EnumInfo&, std::int32_t&) override {}
-    void IntArray(std::string_view, std::vector<std::int32_t>&) override {}
-    void FloatArray(std::string_view, std::vector<float>&) override {}
-    void Ref(std::string_view, RefSlot& slot) override { Check(slot.Get()); }
-    void List(std::string_view, ListSlot& slot) override { Entries(slot); }
-    void Array(std::string_view, ListSlot& slot) override { Entries(slot); }
 
   private:
     static constexpr std::uint8_t kOpen = 1;
     static constexpr std::uint8_t kDone = 2;
-
-    void Entries(ListSlot& slot) {
-        for (std::size_t i = 0; i < slot.Size(); ++i) {
-            Check(slot.Get(i));
-        }
-    }
 
     RecordTable<std::uint8_t> states_;
 };
@@ -345,7 +330,7 @@ class Writer final : public FieldVisitor {
 }  // namespace
 
 std::vector<std::uint8_t> WriteRecordStream(const Record& root) {
-    LoopCheck().Check(&root);
+    LoopCheck().Reached(&root);
     return Writer().Run(root);
 }
 
