@@ -303,7 +303,7 @@ class Reader {
           limits_(limits),
           elementBudget_(limits.elementSlack + bytes.size() * limits.elementsPerByte),
           byId_(bytes.size() + 16, bytes.size() / 16),
-          metadata_(bytes.size() + 16, bytes.size() / 16) {
+          metadata_(bytes.size() + 16, 0) {  // few: the first record of each class
         fixups_.reserve(bytes.size() / 32);  // saves are about a fifth references, of five bytes each
     }
 
