@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors, runs every test, then a short headless run of the game.
+# warnings as errors, runs every test, then a short headless run of the game and a minute of fuzzing
+# of the save-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,3 +16,5 @@ smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
 "$build/app/hayloft" --headless --frames 10 --data-dir "$smoke"
 echo "hayloft --headless --frames 10: ok"
+
+scripts/ci-save.sh

@@ -1,0 +1,337 @@
+// The save records written straight to the stream.
+//
+// [SECTION] The check that the graph does not contain itself
+// [SECTION] The writer: records in the order they are first referenced, each field as it is met
+
+#include "farm_map/save/detail/record_stream_writer.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/serial/nrbf/stream_writer.h"
+#include "farm_map/save/detail/record_table.h"
+#include "farm_map/save/record_walker.h"
+#include "farm_map/save/save_codec.h"
+
+namespace SaveSystem::detail {
+namespace {
+
+namespace nrbf = engine::nrbf;
+using nrbf::FormatError;
+
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The check that the graph does not contain itself
+// ---------------------------------------------------------------------------------------------
+
+// The stream could hold a loop, but no reader would make records of it: refuse it before writing.
+class LoopCheck final : public RecordWalker {
+  public:
+    void Reached(const Record* record) override {
+        if (record == nullptr) {
+            return;
+        }
+        const auto [state, fresh] = states_.Find(record);
+        if (!fresh) {
+            if (*state == kOpen) {
+                throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
+            }
+            return;
+        }
+        *state = kOpen;
+        Enter(*record);
+        states_.Set(record, kDone);
+    }
+
+  private:
+    static constexpr std::uint8_t kOpen = 1;
+    static constexpr std::uint8_t kDone = 2;
+
+    RecordTable<std::uint8_t> states_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The writer
+// ---------------------------------------------------------------------------------------------
+
+// Something referenced and written later, as the formatter queues objects.
+struct Pending {
+    enum class Kind : std::uint8_t { Record, List, Records, Ints, Floats } kind;
+    std::int32_t id;
+    const Record* record = nullptr;      // Record
+    std::string_view declared;           // List, Records: the element class
+    std::vector<const Record*> entries;  // List, Records
+    const std::vector<std::int32_t>* ints = nullptr;
+    const std::vector<float>* floats = nullptr;
+};
+
+class Writer final : public FieldVisitor {
+  public:
+    std::vector<std::uint8_t> Run(const Record& root) {
+        out_.Reserve(64 * 1024);
+        out_.Header();
+        const std::int32_t rootId = NextId();
+        ids_.Set(&root, rootId);
+        out_.Library(std::string(kSaveLibrary), NextId());  // named by the root's record, first of all
+        queue_.push_back({Pending::Kind::Record, rootId, &root, {}, {}, nullptr, nullptr});
+        while (!queue_.empty()) {
+            const Pending next = std::move(queue_.front());
+            queue_.pop_front();
+            Write(next);
+        }
+        out_.End();
+        return out_.Take();
+    }
+
+    void Int(std::string_view name, std::int32_t& value) override {
+        Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32); });
+        current_->Int32(value);
+    }
+    void Bool(std::string_view name, bool& value) override {
+        Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean); });
+        current_->Bool(value);
+    }
+    void String(std::string_view name, std::string& value) override {
+        Type(name, [] { return nrbf::MemberType::String(); });
+        if (value.empty()) {
+            current_->Null();  // an empty id is written as null, as a record the game never gave one has it
+        } else {
+            current_->StringRecord(NextId(), value);
+        }
+    }
+    void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
+        Type(name,
+             [&] { return nrbf::MemberType::Class(std::string(info.className), std::string(kSaveLibrary)); });
+        Described& boxed = EnumClass(info);
+        const std::int32_t id = -NextId();
+        if (boxed.metadataId == 0) {
+            boxed.metadataId = id;
+            current_->ClassHeader(id, *boxed.info);
+        } else {
+            current_->ClassWithId(id, boxed.metadataId);
+        }
+        current_->Int32(value);
+    }
+    void IntArray(std::string_view name, std::vector<std::int32_t>& value) override {
+        Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Int32); });
+        Later({Pending::Kind::Ints, 0, nullptr, {}, {}, &value, nullptr});
+    }
+    void FloatArray(std::string_view name, std::vector<float>& value) override {
+        Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Single); });
+        Later({Pending::Kind::Floats, 0, nullptr, {}, {}, nullptr, &value});
+    }
+    void Ref(std::string_view name, RefSlot& slot) override {
+        Type(name, [&] {
+            return nrbf::MemberType::Class(std::string(slot.DeclaredClass()), std::string(kSaveLibrary));
+        });
+        RecordValue(slot.Get());
+    }
+    void List(std::string_view name, ListSlot& slot) override {
+        const Described& list = ListClass(slot.DeclaredClass());
+        Type(name, [&] { return nrbf::MemberType::SystemClass(list.info->name); });
+        Later({Pending::Kind::List, 0, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
+    }
+    void Array(std::string_view name, ListSlot& slot) override {
+        Type(name, [&] {
+            return nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]",
+                                           std::string(kSaveLibrary));
+        });
+        Later({Pending::Kind::Records, 0, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
+    }
+
+  private:
+    // A class as written: its description, and the id of the record that described it (0: none yet).
+    struct Described {
+        std::shared_ptr<nrbf::ClassInfo> info;
+        std::int32_t metadataId = 0;
+    };
+
+    std::int32_t NextId() { return nextId_++; }
+
+    template <class MakeType>
+    void Type(std::string_view name, MakeType&& make) {
+        if (building_ != nullptr) {
+            building_->memberNames.emplace_back(name);
+            building_->memberTypes.push_back(make());
+        }
+    }
+
+    // A reference now, the thing itself after everything queued before it.
+    void Later(Pending pending) {
+        pending.id = NextId();
+        current_->Reference(pending.id);
+        queue_.push_back(std::move(pending));
+    }
+
+    void RecordValue(const Record* record) {
+        if (record == nullptr) {
+            current_->Null();
+            return;
+        }
+        const auto [id, fresh] = ids_.Find(record);
+        if (!fresh) {
+            current_->Reference(*id);
+            return;
+        }
+        *id = NextId();
+        current_->Reference(*id);
+        queue_.push_back({Pending::Kind::Record, *id, record, {}, {}, nullptr, nullptr});
+    }
+
+    static std::vector<const Record*> Entries(const ListSlot& slot) {
+        std::vector<const Record*> entries(slot.Size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            entries[i] = slot.Get(i);
+        }
+        return entries;
+    }
+
+    void Write(const Pending& next) {
+        current_ = &out_;
+        switch (next.kind) {
+            case Pending::Kind::Record:
+                WriteRecord(*next.record, next.id);
+                return;
+            case Pending::Kind::List: {
+                Described& list = ListClass(next.declared);
+                Header(list, next.id);
+                const auto size = static_cast<std::int32_t>(next.entries.size());
+                Later({Pending::Kind::Records, 0, nullptr, next.declared, next.entries, nullptr, nullptr});
+                out_.Int32(size);
+                out_.Int32(size);  // a list built by appending has changed once per entry
+                return;
+            }
+            case Pending::Kind::Records: {
+                nrbf::ArrayShape shape;
+                shape.element =
+                    nrbf::MemberType::Class(std::string(next.declared), std::string(kSaveLibrary));
+                out_.BinaryArray(next.id, shape, static_cast<std::int32_t>(next.entries.size()));
+                for (std::size_t i = 0; i < next.entries.size();) {
+                    std::size_t run = 0;
+                    while (i + run < next.entries.size() && next.entries[i + run] == nullptr) {
+                        ++run;
+                    }
+                    if (run == 0) {
+                        RecordValue(next.entries[i++]);
+                    } else {
+                        out_.NullRun(run);
+                        i += run;
+                    }
+                }
+                return;
+            }
+            case Pending::Kind::Ints:
+                out_.ArraySinglePrimitive(next.id, static_cast<std::int32_t>(next.ints->size()),
+                                          nrbf::PrimitiveType::Int32);
+                for (const std::int32_t v : *next.ints) {
+                    out_.Int32(v);
+                }
+                return;
+            case Pending::Kind::Floats:
+                out_.ArraySinglePrimitive(next.id, static_cast<std::int32_t>(next.floats->size()),
+                                          nrbf::PrimitiveType::Single);
+                for (const float v : *next.floats) {
+                    out_.Float(v);
+                }
+                return;
+        }
+    }
+
+    void Header(Described& cls, std::int32_t id) {
+        if (cls.metadataId == 0) {
+            cls.metadataId = id;
+            out_.ClassHeader(id, *cls.info);
+        } else {
+            out_.ClassWithId(id, cls.metadataId);
+        }
+    }
+
+    void WriteRecord(const Record& record, std::int32_t id) {
+        Described& cls = RecordClass(record.ClassName().data());
+        if (cls.metadataId != 0) {
+            out_.ClassWithId(id, cls.metadataId);
+            // Writing only reads the record; Visit serves both directions.
+            const_cast<Record&>(record).Visit(*this);
+            return;
+        }
+        // The first record of its class: its fields give the description, which comes first.
+        cls.info = std::make_shared<nrbf::ClassInfo>();
+        cls.info->name = record.ClassName();
+        cls.info->library = kSaveLibrary;
+        cls.metadataId = id;
+        building_ = cls.info.get();
+        current_ = &scratch_;
+        const_cast<Record&>(record).Visit(*this);
+        building_ = nullptr;
+        current_ = &out_;
+        out_.ClassHeader(id, *cls.info);
+        out_.Append(scratch_);
+    }
+
+    // By the address of the class-name literal; a save has a dozen record classes, found fastest by
+    // a scan. Entries never move (a deque).
+    Described& RecordClass(const char* name) {
+        for (auto& [known, cls] : records_) {
+            if (known == name) {
+                return cls;
+            }
+        }
+        return records_.emplace_back(name, Described{}).second;
+    }
+
+    Described& EnumClass(const EnumInfo& info) {
+        for (auto& [known, cls] : enums_) {
+            if (known == &info) {
+                return cls;
+            }
+        }
+        Described& cls = enums_.emplace_back(&info, Described{}).second;
+        cls.info = std::make_shared<nrbf::ClassInfo>();
+        cls.info->name = info.className;
+        cls.info->library = kSaveLibrary;
+        cls.info->memberNames = {"value__"};
+        cls.info->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+        return cls;
+    }
+
+    Described& ListClass(std::string_view element) {
+        for (auto& [known, cls] : lists_) {
+            if (known == element.data()) {
+                return cls;
+            }
+        }
+        Described& cls = lists_.emplace_back(element.data(), Described{}).second;
+        cls.info = std::make_shared<nrbf::ClassInfo>();
+        cls.info->name =
+            std::string(kListPrefix) + std::string(element) + ", " + std::string(kSaveLibrary) + "]]";
+        cls.info->system = true;
+        cls.info->memberNames = {"_items", "_size", "_version"};
+        cls.info->memberTypes = {
+            nrbf::MemberType::Class(std::string(element) + "[]", std::string(kSaveLibrary)),
+            nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32),
+            nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+        return cls;
+    }
+
+    nrbf::StreamWriter out_;
+    nrbf::StreamWriter scratch_{out_};  // a first record's values, until its description is written
+    nrbf::StreamWriter* current_ = &out_;
+    nrbf::ClassInfo* building_ = nullptr;
+    std::int32_t nextId_ = 1;
+    RecordTable<std::int32_t> ids_;
+    std::deque<Pending> queue_;
+    std::deque<std::pair<const char*, Described>> records_;
+    std::deque<std::pair<const EnumInfo*, Described>> enums_;
+    std::deque<std::pair<const char*, Described>> lists_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteRecordStream(const Record& root) {
+    LoopCheck().Reached(&root);
+    return Writer().Run(root);
+}
+
+}  // namespace SaveSystem::detail

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "farm_map/save/save_record.h"
+
+namespace SaveSystem::detail {
+
+// Records met while writing and what was made of each: an open-addressing table, since a save holds
+// tens of thousands of records and a node per entry would cost more than the rest of the writing.
+// V must be cheap to copy; a new entry holds V{}.
+template <class V>
+class RecordTable {
+  public:
+    RecordTable() : slots_(1024) {}
+
+    // The entry of the record, and whether the record is new. The pointer lasts until the next call.
+    std::pair<V*, bool> Find(const Record* record) {
+        if ((size_ + 1) * 2 > slots_.size()) {
+            Grow();
+        }
+        Slot& slot = Probe(slots_, record);
+        if (slot.record == record) {
+            return {&slot.value, false};
+        }
+        slot.record = record;
+        ++size_;
+        return {&slot.value, true};
+    }
+    void Set(const Record* record, V value) { Probe(slots_, record).value = value; }
+
+  private:
+    struct Slot {
+        const Record* record = nullptr;
+        V value{};
+    };
+
+    static Slot& Probe(std::vector<Slot>& slots, const Record* record) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at =
+            ((reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        while (slots[at].record != nullptr && slots[at].record != record) {
+            at = (at + 1) & mask;
+        }
+        return slots[at];
+    }
+
+    void Grow() {
+        std::vector<Slot> bigger(slots_.size() * 2);
+        for (const Slot& slot : slots_) {
+            if (slot.record != nullptr) {
+                Probe(bigger, slot.record) = slot;
+            }
+        }
+        slots_ = std::move(bigger);
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::size_t size_ = 0;
+};
+
+}  // namespace SaveSystem::detail

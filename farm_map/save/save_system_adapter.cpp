@@ -1,0 +1,39 @@
+#include "farm_map/save/save_system_adapter.h"
+
+#include <algorithm>
+
+#include "engine/platform/log.h"
+#include "farm_map/save/save_system_core.h"
+
+namespace SaveSystem {
+
+GameData& SaveSystemAdapter::Data() {
+    if (!_data) {
+        LoadData();
+    }
+    return *_data;
+}
+
+void SaveSystemAdapter::LoadData() {
+    std::shared_ptr<GameData> data = SaveSystemCore::LoadData();
+    if (!data) {
+        data = std::make_shared<GameData>();
+    }
+    _data = data;
+    auto& meta = _data->ObjectMetaData();
+    meta.erase(std::remove_if(meta.begin(), meta.end(),
+                              [](const std::shared_ptr<IObjectMetaData>& entry) {
+                                  const auto* history = dynamic_cast<const GridItemMetaData*>(entry.get());
+                                  return history == nullptr || history->objectData == nullptr;
+                              }),
+               meta.end());
+}
+
+bool SaveSystemAdapter::SaveData() {
+    if (Data().AreaItemsData().empty()) {
+        engine::Log::Info("Any items data!");
+    }
+    return SaveSystemCore::SaveData(Data());
+}
+
+}  // namespace SaveSystem

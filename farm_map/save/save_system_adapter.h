@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "farm_map/save/game_data.h"
+
+namespace SaveSystem {
+
+// The save game in memory: loaded once and shared by reference for the whole run.
+class SaveSystemAdapter {
+  public:
+    // The cached game, loaded first when none is cached. Never missing: a new, empty game when there
+    // is no readable save.
+    [[nodiscard]] static GameData& Data();
+    // Loads and caches the save game; history entries without a kind are dropped.
+    static void LoadData();
+    // Run by the engine once, right after the first scene has loaded.
+    static void Constructor() { LoadData(); }
+    // Writes the cached game; logs "Any items data!" when it has no map items. False when nothing was
+    // written (locked, or the file could not be written).
+    [[nodiscard]] static bool SaveData();
+    // Forgets the cached game, so that the next Data() loads from the file again.
+    static void ClearData() { _data.reset(); }
+
+  private:
+    static inline std::shared_ptr<GameData> _data;
+};
+
+}  // namespace SaveSystem

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "farm_map/save/game_data.h"
+
+namespace SaveSystem {
+
+// The save file. Writes are crash-safe: the new file is written whole beside the old one and only
+// then takes its place, and the file it replaces is kept as the backup. A file that cannot be read is
+// logged and moved aside under a new name (never overwritten), and the backup is loaded instead when
+// it is good; otherwise the game starts empty.
+class SaveSystemCore {
+  public:
+    static constexpr std::string_view DataFileName = "gamedata.bin";
+    static constexpr std::string_view BackupSuffix = ".bak";  // the previous save, beside the file
+    static constexpr std::string_view NewSuffix = ".new";     // a save written whole, not yet in place
+
+    // The persistent data folder followed by "/gamedata.bin".
+    [[nodiscard]] static std::string GetDataFullPath();
+
+    // Clears the lock; the saved game, or null when there is none that can be read.
+    [[nodiscard]] static std::shared_ptr<GameData> LoadData();
+    // Writes the game unless locked. False when locked or when the file could not be written; the
+    // previous save is then still in place.
+    [[nodiscard]] static bool SaveData(const GameData& gameData);
+    // Deletes the save file and its backup. False when a file exists and could not be deleted.
+    static bool RemoveDataFile();
+
+    // The lock that the reset-and-restart sets so that the old farm is not saved again; the next load
+    // clears it.
+    static void SetSystemLocked(bool locked) { isSystemLocked_ = locked; }
+    [[nodiscard]] static bool IsSystemLocked() { return isSystemLocked_; }
+    // Clears the lock.
+    static void ResetGameDataOnFirstLoad() { isSystemLocked_ = false; }
+
+  private:
+    static inline bool isSystemLocked_ = false;
+};
+
+}  // namespace SaveSystem

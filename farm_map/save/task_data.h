@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "farm_map/save/object_data.h"
+
+// The task slots' records; they travel in the save game, so they live beside the other records.
+namespace MetaWorld::TasksSystem {
+
+// Saved progress of the task a slot runs.
+class TaskData : public SaveSystem::ISaveData {
+  public:
+    [[nodiscard]] const std::string& Guid() const override { return _guid; }
+    void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
+
+    std::string_view ClassName() const override { return "MetaWorld.TasksSystem.TaskData"; }
+    void Visit(SaveSystem::FieldVisitor& visitor) override;
+
+    std::int32_t id = 0;  // the task's id
+    bool isNewQuest = false;
+    bool eventsSent = false;
+    std::int32_t targetValueProgress = 0;
+    std::int32_t actionsCountProgress = 0;
+    std::string _guid;
+};
+
+struct TaskContext {
+    // The saved record of one task slot, kept in GameData::TaskContexts.
+    class TaskContextData : public SaveSystem::ISaveData {
+      public:
+        [[nodiscard]] const std::string& Guid() const override { return _guid; }
+        void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
+
+        std::string_view ClassName() const override {
+            return "MetaWorld.TasksSystem.TaskContext+TaskContextData";
+        }
+        void Visit(SaveSystem::FieldVisitor& visitor) override;
+
+        std::int32_t contextIndex = 0;  // the slot's index: the key a slot finds its record by
+        std::int32_t taskId = -1;       // -1: no task
+        std::string _guid;
+        std::shared_ptr<SaveSystem::ISaveData> taskData;  // a TaskData, or null
+        bool eventSent = false;
+    };
+};
+
+}  // namespace MetaWorld::TasksSystem

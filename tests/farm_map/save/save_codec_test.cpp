@@ -1,0 +1,185 @@
+#include "farm_map/save/save_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/serial/nrbf/reader.h"
+#include "engine/serial/nrbf/writer.h"
+#include "farm_map/save/container_item_data.h"
+#include "tests/support/save_sample.h"
+#include "tests/support/save_text.h"
+
+namespace SaveSystem {
+namespace {
+
+namespace nrbf = engine::nrbf;
+using hayloft::testing::SaveText;
+
+TEST(SaveCodec, RoundTripKeepsEveryFieldAndSharing) {
+    const auto game = hayloft::testing::SampleGame();
+    const auto bytes = EncodeGameData(*game);
+    const auto back = DecodeGameData(bytes);
+    EXPECT_EQ(SaveText::Of(*back), SaveText::Of(*game));
+
+    // The history record is one object with the items' metaData; a content record is shared too.
+    const auto chest = std::dynamic_pointer_cast<ContainerItemData>(back->AreaItemsData()[0]);
+    const auto basket = std::dynamic_pointer_cast<ContainerItemData>(back->AreaItemsData()[1]);
+    const auto residue = std::dynamic_pointer_cast<AreaItemData>(back->AreaItemsData()[2]);
+    ASSERT_TRUE(chest && basket && residue);
+    EXPECT_EQ(chest->metaData, back->ObjectMetaData()[0]);
+    EXPECT_EQ(residue->metaData, chest->metaData);
+    EXPECT_EQ(chest->items[0], basket->items[0]);
+    EXPECT_EQ(back->AreaItemsData()[6], nullptr);
+    EXPECT_EQ(static_cast<int>(back->AreaItemsData()[4]->Guid().size()), 0);
+}
+
+TEST(SaveCodec, DirectWritingGivesTheDocumentsBytes) {
+    for (const auto& game : {hayloft::testing::SampleGame(), hayloft::testing::BenchGame()}) {
+        EXPECT_EQ(EncodeGameData(*game), nrbf::Write(EncodeRecord(*game)));
+    }
+    const ObjectData lone(MetaWorld::ObjectType::Coin, MetaWorld::ObjectSort::None, 3);
+    EXPECT_EQ(EncodeRecordBytes(lone), nrbf::Write(EncodeRecord(lone)));
+}
+
+TEST(SaveCodec, WritesTheFormattersNames) {
+    const auto game = hayloft::testing::SampleGame();
+    const nrbf::Document doc = nrbf::Read(EncodeGameData(*game));
+    const nrbf::Object* root = doc.Root();
+    EXPECT_EQ(root->classInfo->library, kSaveLibrary);
+    EXPECT_EQ(root->classInfo->memberNames,
+              (std::vector<std::string>{"_objectMetaData", "_taskContexts", "areaItemsData",
+                                        "dynamicItemsData", "mapItemsData"}));
+    const nrbf::Object* list = nrbf::AsObject(*root->Member("areaItemsData"));
+    EXPECT_EQ(list->classInfo->name,
+              "System.Collections.Generic.List`1[[SaveSystem.ISaveData, " + std::string(kSaveLibrary) + "]]");
+    EXPECT_TRUE(list->classInfo->system);
+    const nrbf::Object* items = nrbf::AsObject(*list->Member("_items"));
+    const nrbf::Object* house = nrbf::AsObject(items->values[3]);
+    EXPECT_EQ(house->classInfo->memberNames,
+              (std::vector<std::string>{"countDogs", "items", "metaData", "gridPosition", "additionalData",
+                                        "level", "itemType", "itemSort", "ObjectData+_guid"}));
+    const nrbf::Object* kind = nrbf::AsObject(*house->Member("itemType"));
+    EXPECT_TRUE(kind->inlineValue);
+    EXPECT_EQ(kind->classInfo->name, "MetaWorld.ObjectType");
+    const nrbf::Object* region = nrbf::AsObject(
+        nrbf::AsObject(*nrbf::AsObject(*root->Member("mapItemsData"))->Member("_items"))->values[0]);
+    EXPECT_EQ(region->classInfo->memberNames.back(), "<ItemSort>k__BackingField");
+}
+
+// A stream whose root is a hand-built class, to test how members are matched.
+std::vector<std::uint8_t> WithRoot(const std::function<void(nrbf::Document&, nrbf::Object&)>& fill,
+                                   std::vector<std::string> names, std::vector<nrbf::MemberType> types,
+                                   const std::string& className = "SaveSystem.ObjectData") {
+    nrbf::Document doc;
+    auto info = std::make_shared<nrbf::ClassInfo>();
+    info->name = className;
+    info->library = "Some.Other.Library";
+    info->memberNames = std::move(names);
+    info->memberTypes = std::move(types);
+    nrbf::Object& root = doc.NewClass(info);
+    fill(doc, root);
+    doc.SetRoot(&root);
+    return nrbf::Write(doc);
+}
+
+TEST(SaveCodec, MatchesMembersByNameIgnoringUnknownAndMissingOnes) {
+    const auto bytes = WithRoot(
+        [](nrbf::Document& doc, nrbf::Object& root) {
+            root.values = {&doc.NewString("id-1"), std::int32_t{5}, std::int64_t{9}, std::int32_t{-1}};
+        },
+        {"_guid", "level", "somethingNew", "itemSort"},
+        {nrbf::MemberType::String(), nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32),
+         nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int64),
+         nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)});
+    const auto record = DecodeRecord(nrbf::Read(bytes));
+    const auto data = std::dynamic_pointer_cast<ObjectData>(record);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Guid(), "id-1");
+    EXPECT_EQ(data->level, 5);
+    EXPECT_EQ(data->itemSort, MetaWorld::ObjectSort::None);   // a plain number is taken as the value
+    EXPECT_EQ(data->itemType, MetaWorld::ObjectType::Trash);  // missing: the default
+}
+
+TEST(SaveCodec, RejectsRecordsThatDoNotFit) {
+    using nrbf::MemberType;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown class", WithRoot([](nrbf::Document&, nrbf::Object&) {}, {}, {}, "SaveSystem.Tractor"),
+         "unknown class SaveSystem.Tractor"},
+        {"string in an int",
+         WithRoot([](nrbf::Document& d, nrbf::Object& r) { r.values = {&d.NewString("x")}; }, {"level"},
+                  {MemberType::String()}),
+         "member level of SaveSystem.ObjectData has the wrong type"},
+        {"region where a history record stands",
+         WithRoot(
+             [](nrbf::Document& d, nrbf::Object& r) {
+                 auto info = std::make_shared<nrbf::ClassInfo>();
+                 info->name = "SaveSystem.RegionData";
+                 info->library = "x";
+                 r.values = {&d.NewClass(info)};
+             },
+             {"metaData"}, {MemberType::Class("SaveSystem.GridItemMetaData", "x")},
+             "SaveSystem.AreaItemData"),
+         "wrong class stands in metaData"},
+        {"list with more entries than room",
+         WithRoot(
+             [](nrbf::Document& d, nrbf::Object& r) {
+                 auto info = std::make_shared<nrbf::ClassInfo>();
+                 info->name = "System.Collections.Generic.List`1[[SaveSystem.ObjectData, x]]";
+                 info->system = true;
+                 info->memberNames = {"_items", "_size", "_version"};
+                 info->memberTypes = {MemberType::Class("SaveSystem.ObjectData[]", "x"),
+                                      MemberType::Primitive(nrbf::PrimitiveType::Int32),
+                                      MemberType::Primitive(nrbf::PrimitiveType::Int32)};
+                 nrbf::Object& list = d.NewClass(info);
+                 list.values = {&d.NewArray(MemberType::Class("SaveSystem.ObjectData", "x"), 1),
+                                std::int32_t{5}, std::int32_t{0}};
+                 r.values = {&list};
+             },
+             {"items"}, {MemberType::SystemClass("List")}, "SaveSystem.ContainerItemData"),
+         "holds 5 entries in room for 1"},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)DecodeRecord(nrbf::Read(c.bytes));
+            ADD_FAILURE() << c.name;
+        } catch (const nrbf::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(SaveCodec, RejectsARecordThatContainsItself) {
+    auto box = std::make_shared<ContainerItemData>();
+    box->items.push_back(box);
+    EXPECT_THROW((void)EncodeRecord(*box), nrbf::FormatError);
+    EXPECT_THROW((void)EncodeRecordBytes(*box), nrbf::FormatError);
+    box->items.clear();  // let the record go
+
+    // The same loop arriving from a file.
+    nrbf::Document doc = EncodeRecord(*hayloft::testing::SampleGame());
+    nrbf::Object* game = doc.Root();
+    nrbf::Object* list = nrbf::AsObject(*game->Member("areaItemsData"));
+    nrbf::Object* chest = nrbf::AsObject(nrbf::AsObject(*list->Member("_items"))->values[0]);
+    nrbf::Object* contents = nrbf::AsObject(*nrbf::AsObject(*chest->Member("items"))->Member("_items"));
+    contents->values[1] = chest;
+    try {
+        (void)DecodeRecord(nrbf::Read(nrbf::Write(doc)));
+        ADD_FAILURE();
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("contains itself"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SaveCodec, RejectsARootThatIsNotAGameData) {
+    const ObjectData data;
+    const auto bytes = nrbf::Write(EncodeRecord(data));
+    EXPECT_THROW((void)DecodeGameData(bytes), nrbf::FormatError);
+    EXPECT_THROW((void)DecodeGameData(nrbf::WriteString("{}")), nrbf::FormatError);
+}
+
+}  // namespace
+}  // namespace SaveSystem

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+#include <fstream>
+#include <random>
+
+#include "engine/platform/log.h"
+#include "engine/serial/nrbf/writer.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/testing/world_test.h"
+#include "farm_map/save/container_item_data.h"
+#include "farm_map/save/save_codec.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
+#include "tests/support/save_sample.h"
+#include "tests/support/save_text.h"
+
+namespace SaveSystem {
+namespace {
+
+namespace fs = std::filesystem;
+using hayloft::testing::FirstDifference;
+using hayloft::testing::SaveText;
+
+class SaveSystemTest : public engine::test::WorldTest {
+  protected:
+    void SetUp() override { SaveSystemAdapter::ClearData(); }
+    void TearDown() override {
+        SaveSystemAdapter::ClearData();
+        SaveSystemCore::SetSystemLocked(false);
+    }
+
+    fs::path File() const { return SaveSystemCore::GetDataFullPath(); }
+    fs::path Backup() const { return File().string() + ".bak"; }
+    fs::path Aside() const { return File().string() + ".damaged"; }
+
+    // A small save: one chest holding a coin.
+    static std::shared_ptr<GameData> SmallGame(int level = 1) {
+        auto game = std::make_shared<GameData>();
+        auto chest = std::make_shared<ContainerItemData>();
+        chest->itemType = MetaWorld::ObjectType::Chest;
+        chest->level = level;
+        chest->SetGuid("chest");
+        chest->items.push_back(
+            hayloft::testing::MakeData(MetaWorld::ObjectType::Coin, MetaWorld::ObjectSort::None, 1, ""));
+        game->AreaItemsData().push_back(chest);
+        return game;
+    }
+
+    static int LevelOfFirstItem() {
+        const auto& items = SaveSystemAdapter::Data().AreaItemsData();
+        return items.empty() ? -1 : std::dynamic_pointer_cast<ObjectData>(items[0])->level;
+    }
+};
+
+TEST_F(SaveSystemTest, FirstLaunchIsAnEmptyGameAndTheFirstSaveCreatesTheFile) {
+    EXPECT_EQ(File(), harness().dataFolder() / "gamedata.bin");
+    GameData& data = SaveSystemAdapter::Data();
+    EXPECT_TRUE(data.ObjectMetaData().empty());
+    EXPECT_TRUE(data.TaskContexts().empty());
+    EXPECT_TRUE(data.AreaItemsData().empty());
+    EXPECT_TRUE(data.DynamicItemsData().empty());
+    EXPECT_TRUE(data.MapItemsData().empty());
+    EXPECT_EQ(&SaveSystemAdapter::Data(), &data);  // cached, shared by reference
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(fs::exists(File()));
+
+    EXPECT_TRUE(SaveSystemAdapter::SaveData());
+    EXPECT_TRUE(log().Contains("Any items data!"));
+    EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
+    const auto game = hayloft::testing::SampleGame();
+    ASSERT_TRUE(SaveSystemCore::SaveData(*game));
+    SaveSystemAdapter::ClearData();
+    GameData& back = SaveSystemAdapter::Data();
+
+    // The entry without objectData is dropped on load, and so is the null one; the rest keep order.
+    auto expected = hayloft::testing::SampleGame();
+    expected->ObjectMetaData().resize(2);
+    EXPECT_EQ(FirstDifference(SaveText::Of(back), SaveText::Of(*expected)), "");
+    const auto chest = std::dynamic_pointer_cast<ContainerItemData>(back.AreaItemsData()[0]);
+    const auto basket = std::dynamic_pointer_cast<ContainerItemData>(back.AreaItemsData()[1]);
+    EXPECT_EQ(chest->items[0], basket->items[0]);
+    EXPECT_EQ(chest->metaData, back.ObjectMetaData()[0]);
+}
+
+TEST_F(SaveSystemTest, LockedSavesWriteNothingUntilTheNextLoad) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+    const auto before = hayloft::testing::ReadBytes(File());
+    SaveSystemCore::SetSystemLocked(true);
+    EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
+    EXPECT_EQ(hayloft::testing::ReadBytes(File()), before);
+    (void)SaveSystemCore::LoadData();
+    EXPECT_FALSE(SaveSystemCore::IsSystemLocked());
+    EXPECT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+
+    // The reset and restart: the file is deleted and the lock set while the old game is cached.
+    (void)SaveSystemAdapter::Data();
+    SaveSystemCore::RemoveDataFile();
+    SaveSystemCore::SetSystemLocked(true);
+    EXPECT_FALSE(SaveSystemAdapter::SaveData());
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(SaveSystemTest, KeepsThePreviousSaveAsTheBackup) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+    EXPECT_EQ(std::dynamic_pointer_cast<ObjectData>(
+                  DecodeGameData(hayloft::testing::ReadBytes(Backup()))->AreaItemsData()[0])
+                  ->level,
+              1);
+    EXPECT_EQ(LevelOfFirstItem(), 2);
+    EXPECT_TRUE(SaveSystemCore::RemoveDataFile());
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_FALSE(fs::exists(Backup()));
+}
+
+// A file that cannot be read is moved aside and the backup loads; without a backup the game starts
+// empty. In both cases the damaged file survives.
+TEST_F(SaveSystemTest, RecoversFromBadFiles) {
+    const auto good = EncodeGameData(*SmallGame(1));
+    std::mt19937 random(11);
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> bad = {
+        {"empty", {}},
+        {"random bytes", {}},
+        {"huge length", good},
+        {"root is not a game", engine::nrbf::Write(EncodeRecord(ObjectData()))},
+        {"a data-asset file", engine::nrbf::WriteString("{}")},
+    };
+    for (int i = 0; i < 300; ++i) {
+        bad[1].second.push_back(static_cast<std::uint8_t>(random()));
+    }
+    bad[2].second[22] = 0xFF;  // the member count of the root's class
+    bad[2].second[23] = 0xFF;
+    bad[2].second[24] = 0xFF;
+    bad[2].second[25] = 0x7F;
+    for (std::size_t cut = 1; cut < good.size(); ++cut) {
+        bad.emplace_back("cut at " + std::to_string(cut),
+                         std::vector<std::uint8_t>(good.begin(), good.begin() + cut));
+    }
+    const auto backup = EncodeGameData(*SmallGame(7));
+    for (const bool withBackup : {false, true}) {
+        for (const auto& [name, bytes] : bad) {
+            SaveSystemCore::RemoveDataFile();
+            fs::remove(Aside());
+            hayloft::testing::WriteBytes(File(), bytes);
+            if (withBackup) {
+                hayloft::testing::WriteBytes(Backup(), backup);
+            }
+            SaveSystemAdapter::ClearData();
+            log().Clear();
+            EXPECT_EQ(LevelOfFirstItem(), withBackup ? 7 : -1) << name;
+            EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "is damaged")) << name;
+            EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
+            EXPECT_FALSE(fs::exists(File())) << name;
+            if (name.starts_with("cut at") && name != "cut at 1") {
+                continue;
+            }
+            // The next save writes a fresh file and leaves the damaged one where it was.
+            EXPECT_TRUE(SaveSystemAdapter::SaveData()) << name;
+            EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
+        }
+    }
+}
+
+TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+
+    // The disk fills up while the new file is written.
+    engine::SetAtomicWriteFailureAfter(40);
+    EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
+    engine::SetAtomicWriteFailureAfter(std::nullopt);
+    SaveSystemAdapter::ClearData();
+    EXPECT_EQ(LevelOfFirstItem(), 1);
+
+    // The game is killed after the new file is written, before it replaces the old one...
+    hayloft::testing::WriteBytes(File().string() + ".new", EncodeGameData(*SmallGame(2)));
+    SaveSystemAdapter::ClearData();
+    EXPECT_EQ(LevelOfFirstItem(), 1);
+    // ...or between moving the old one to the backup and moving the new one in.
+    fs::rename(File(), Backup());
+    SaveSystemAdapter::ClearData();
+    EXPECT_EQ(LevelOfFirstItem(), 2);
+    // ...or while writing the temporary file.
+    fs::remove(File().string() + ".new");
+    hayloft::testing::WriteBytes(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
+    SaveSystemAdapter::ClearData();
+    EXPECT_EQ(LevelOfFirstItem(), 1);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk
+}
+
+}  // namespace
+}  // namespace SaveSystem
