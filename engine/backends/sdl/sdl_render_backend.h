@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/sprite_catalogue.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+namespace detail {
+class TextCache;
+}
+
+// The TrueType faces texts and labels are drawn with: DejaVu Sans, from Debian's fonts-dejavu-core.
+struct SdlFontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// Draws the frame through an SDL renderer (a window's, or a software one over a surface): sprites as
+// the shapes, colours, outlines and labels the sprite catalogue gives their names (tinted by the
+// sprite's colour), texts centred in their rectangle, filled rectangles, each turned, flipped and
+// clipped as its command says. Screen points are pixels, origin bottom-left; a frame whose size is not
+// the renderer's output is scaled onto it.
+class SdlRenderBackend final : public RenderBackend {
+  public:
+    // Null, with the reason in `error`, when the font cannot be opened. The renderer must outlive it.
+    [[nodiscard]] static std::unique_ptr<SdlRenderBackend> Create(SDL_Renderer* renderer,
+                                                                  std::shared_ptr<SpriteCatalogue> catalogue,
+                                                                  const SdlFontFiles& fonts,
+                                                                  std::string* error);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void BeginFrame(const FrameInfo& frame) override;
+    void Draw(const DrawCommand& command) override;
+    // Shows the frame (a window presents it; a surface holds it).
+    void EndFrame() override;
+
+    [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
+
+  private:
+    struct Placement {
+        Vector2 center;  // screen pixels, origin bottom-left
+        Vector2 size;
+        float rotation = 0.0f;  // degrees, counter-clockwise
+        bool flipX = false;
+        bool flipY = false;
+    };
+
+    SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
+                     std::unique_ptr<detail::TextCache> text);
+    // False when the command's clip leaves nothing to draw.
+    bool ApplyClip(const DrawCommand& command);
+    void DrawSprite(const DrawCommand& command);
+    void FillShape(SpriteShape shape, const Placement& placement, Color color);
+    // The text centred on the point, scaled down to `maxWidth` pixels when wider (0: no limit).
+    void DrawText(const std::string& text, float pixelSize, bool bold, Color color, Vector2 center,
+                  float rotation, float maxWidth);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<SpriteCatalogue> catalogue_;
+    std::unique_ptr<detail::TextCache> text_;
+    int frameHeight_ = 0;
+    bool clipped_ = false;
+    Rect clip_;
+    std::vector<Vector2> outline_;  // scratch, kept for its capacity
+};
+
+}  // namespace engine
