@@ -1,0 +1,34 @@
+#include "engine/backends/sdl/sdl_systems.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/backends/presentation_systems.h"
+#include "engine/backends/sdl/sdl_input_backend.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/input/input_system.h"
+
+namespace engine {
+
+std::optional<SdlSystems> AddSdlSystems(World& world, SdlWindow& window, const SdlFontFiles& fonts,
+                                        std::string* error) {
+    auto render = SdlRenderBackend::Create(
+        window.renderer(), std::make_shared<SpriteCatalogue>(SpriteCatalogue::Load()), fonts, error);
+    if (!render) {
+        return std::nullopt;
+    }
+    auto events = std::make_unique<SdlInputBackend>(window.window());
+    SdlSystems systems;
+    systems.render = render.get();
+    systems.events = events.get();
+    systems.input = AddPresentationSystems(world, std::move(render), std::move(events)).input;
+    // Phones have none; set before anything starts, as the game decides at its start how to read input.
+    const std::string_view platform = SDL_GetPlatform();
+    systems.input->SetMousePresent(platform != "Android" && platform != "iOS");
+    return systems;
+}
+
+}  // namespace engine
