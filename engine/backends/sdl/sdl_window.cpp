@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -30,6 +31,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
         return fail("cannot start SDL's video");
     }
     made->videoStarted_ = true;
+    // Without a display SDL falls back on drivers that show nothing; a window nobody sees is no window,
+    // unless those drivers were asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        if (error != nullptr) {
+            *error = "cannot open a window: no display (is DISPLAY or WAYLAND_DISPLAY set?)";
+        }
+        return nullptr;
+    }
 
     int width = options.width;
     int height = options.height;
@@ -66,6 +77,10 @@ SdlWindow::~SdlWindow() {
     }
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last one out lets SDL free what it keeps besides (its message bus connection, say).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 
