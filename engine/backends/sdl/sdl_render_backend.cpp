@@ -165,20 +165,18 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
         middle += p;
     }
     middle = middle / static_cast<float>(outline_.size());
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(outline_.size() + 1);
-    vertices.push_back(vertex(middle));
+    vertices_.clear();
+    vertices_.push_back(vertex(middle));
     for (const Vector2& p : outline_) {
-        vertices.push_back(vertex(p));
+        vertices_.push_back(vertex(p));
     }
-    std::vector<int> indices;
-    indices.reserve(outline_.size() * 3);
+    indices_.clear();
     const int ring = static_cast<int>(outline_.size());
     for (int i = 0; i < ring; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
+        indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % ring});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void SdlRenderBackend::DrawText(const std::string& text, float pixelSize, bool bold, Color color,

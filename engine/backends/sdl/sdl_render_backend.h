@@ -10,6 +10,7 @@
 #include "engine/render/sprite_catalogue.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -71,7 +72,10 @@ class SdlRenderBackend final : public RenderBackend {
     int frameHeight_ = 0;
     bool clipped_ = false;
     Rect clip_;
-    std::vector<Vector2> outline_;  // scratch, kept for its capacity
+    // Scratch, kept for its capacity.
+    std::vector<Vector2> outline_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine
