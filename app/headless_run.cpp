@@ -12,15 +12,6 @@
 namespace app {
 namespace {
 
-// The rest of a line's words as one, for names with spaces in them.
-std::string Joined(ScriptRunner::Args args) {
-    std::string joined;
-    for (const std::string& word : args) {
-        joined += (joined.empty() ? "" : " ") + word;
-    }
-    return joined;
-}
-
 bool RunScript(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
     ScriptRunner runner(world, *systems.input, std::cout);
     ScreenshotWriter shots;
@@ -29,7 +20,7 @@ bool RunScript(const Options& options, engine::World& world, const engine::Headl
             error = "usage: screenshot FILE";
             return false;
         }
-        return shots.Write(*systems.render, Joined(args), error);
+        return shots.Write(*systems.render, ScriptRunner::Joined(args), error);
     });
     std::string error;
     if (!runner.RunFile(*options.script, error)) {

@@ -92,6 +92,14 @@ engine::GesturePlayer ScriptRunner::gestures() {
     return engine::GesturePlayer(*input_, kFrameTime, [this](int frames) { RunFrames(frames); });
 }
 
+std::string ScriptRunner::Joined(Args args) {
+    std::string joined;
+    for (const std::string& word : args) {
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    return joined;
+}
+
 bool ScriptRunner::ParseNumbers(Args args, std::span<float> into, std::string_view usage,
                                 std::string& error) {
     if (args.size() != into.size()) {
@@ -137,26 +145,26 @@ void ScriptRunner::AddBuiltInSteps() {
             error = "cannot wait a negative time";
             return false;
         }
-        // Rounded up, so that at least that much game time has passed; a hair over a whole frame is none.
+        // Rounded up, so that at least that much game time passes; float error just over a whole number of
+        // frames does not add one.
         RunFrames(static_cast<int>(std::ceil(static_cast<double>(seconds) / kFrameTime - 1e-6)));
         return true;
     });
-    SetStep("tap", [this](Args args, std::string& error) {
-        float p[2];
-        if (!ParseNumbers(args, p, "tap X Y", error) || !NeedsMainCamera(error)) {
-            return false;
-        }
-        gestures().TapWorld({p[0], p[1], 0.0f});
-        return true;
-    });
-    SetStep("doubletap", [this](Args args, std::string& error) {
-        float p[2];
-        if (!ParseNumbers(args, p, "doubletap X Y", error) || !NeedsMainCamera(error)) {
-            return false;
-        }
-        gestures().DoubleTapWorld({p[0], p[1], 0.0f});
-        return true;
-    });
+    for (const bool twice : {false, true}) {
+        SetStep(twice ? "doubletap" : "tap", [this, twice](Args args, std::string& error) {
+            float p[2];
+            if (!ParseNumbers(args, p, twice ? "doubletap X Y" : "tap X Y", error) ||
+                !NeedsMainCamera(error)) {
+                return false;
+            }
+            if (twice) {
+                gestures().DoubleTapWorld({p[0], p[1], 0.0f});
+            } else {
+                gestures().TapWorld({p[0], p[1], 0.0f});
+            }
+            return true;
+        });
+    }
     SetStep("drag", [this](Args args, std::string& error) {
         float p[5];
         if (!ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) || !NeedsMainCamera(error)) {
@@ -173,10 +181,7 @@ void ScriptRunner::AddBuiltInSteps() {
     SetStep("doubletap-cell", NotYet("doubletap-cell"));
     SetStep("drag-cell", NotYet("drag-cell"));
     SetStep("key", [this](Args args, std::string& error) {
-        std::string name;
-        for (const std::string& word : args) {
-            name += (name.empty() ? "" : " ") + word;
-        }
+        const std::string name = Joined(args);
         const auto key = engine::KeyCodeFromName(name);
         if (!key) {
             error = name.empty() ? "usage: key NAME (a, 1, f1, space, escape, left shift, up...)"

@@ -67,6 +67,8 @@ class ScriptRunner {
     [[nodiscard]] bool hasQuit() const;
     [[nodiscard]] engine::World& world() { return *world_; }
 
+    // The words as one, a space between each: names with spaces in them.
+    [[nodiscard]] static std::string Joined(Args args);
     // A whole or decimal number; false with a message naming the step's usage otherwise.
     [[nodiscard]] static bool ParseNumbers(Args args, std::span<float> into, std::string_view usage,
                                            std::string& error);
