@@ -8,6 +8,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -245,6 +246,9 @@ void SdlInputBackend::Handle(const SDL_Event& event, InputSystem& input) {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            UiSystem::Current().TypeText(event.text.text);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 windowEvents_.push_back(WindowEvent::FocusGained);

@@ -33,6 +33,7 @@ enum class WindowEvent {
 // |                            | letting go of Ctrl lifts P and leaves F down                        |
 // | keys                       | key codes by the key's symbol; repeats are dropped; Android's back  |
 // |                            | key is Escape                                                       |
+// | typed text                 | the interface's typed text (for the selected input field)          |
 // | real touches               | fingers down, moves and lifts (SDL's mouse imitation of them is     |
 // |                            | dropped)                                                            |
 // | focus, close, quit         | window events, taken by the app with TakeWindowEvents               |

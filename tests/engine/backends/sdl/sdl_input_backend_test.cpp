@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/testing/world_test.h"
+#include "engine/ui/input_field.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace {
 
@@ -179,6 +181,30 @@ TEST_F(SdlInputBackendTest, WindowEventsAreKeptForTheAppInTheirOrder) {
                                         WindowEvent::CloseRequested, WindowEvent::CloseRequested}));
     EXPECT_TRUE(backend_.TakeWindowEvents().empty());
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// A click of the mouse reaches the interface as a touch, and typed text reaches the field it focused.
+class SdlInputBackendInterfaceTest : public engine::test::UiTest {};
+
+TEST_F(SdlInputBackendInterfaceTest, AClickFocusesAFieldAndTypedTextFillsIt) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    auto* field = MakeImage("Name", canvas->gameObject(), {540.0f, 1200.0f}, {400.0f, 80.0f})
+                      ->gameObject()
+                      .AddComponent<engine::InputField>();
+    Step();
+    engine::SdlInputBackend backend(nullptr);
+    auto feed = [&](const SDL_Event& event) {
+        backend.Handle(event, input());
+        Step();
+    };
+    feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 540, 1920 - 1200));
+    feed(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 540, 1920 - 1200));
+    ASSERT_TRUE(field->isFocused());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "h\xc3\xa9", sizeof text.text.text);
+    feed(text);
+    EXPECT_EQ(field->text(), "h\xc3\xa9");
 }
 
 }  // namespace
