@@ -175,8 +175,8 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     for (int i = 0; i < ring; ++i) {
         indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % ring});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlRenderBackend::DrawText(const std::string& text, float pixelSize, bool bold, Color color,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/backends/sdl/detail/sdl_subsystem.h"
+
 namespace engine {
 namespace {
 
@@ -76,11 +78,7 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyWindow(window_);
     }
     if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // The last one out lets SDL free what it keeps besides (its message bus connection, say).
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
-            SDL_Quit();
-        }
+        detail::QuitSdlSubsystem(SDL_INIT_VIDEO);
     }
 }
 
