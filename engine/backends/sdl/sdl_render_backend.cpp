@@ -32,6 +32,12 @@ Color LabelColorOn(Color fill) {
     return luminance > 0.55f ? Color::black() : Color::white();
 }
 
+// Runs of one label: drawn by one source over one rectangle, the same way.
+bool SameLabel(const DrawCommand& a, const DrawCommand& b) {
+    return a.source == b.source && a.center == b.center && a.size == b.size && a.rotation == b.rotation &&
+           a.textAnchor == b.textAnchor && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Renderer* renderer,
@@ -66,12 +72,14 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
                        static_cast<float>(outputHeight) / static_cast<float>(frameHeight_));
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
+    textRuns_.clear();
     const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderBackend::EndFrame() {
+    FlushText();
     SDL_RenderPresent(renderer_);
     text_->EndFrame();
 }
@@ -104,22 +112,36 @@ bool SdlRenderBackend::ApplyClip(const DrawCommand& command) {
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
+    // A label's runs come one after another; it is drawn once the last has come.
+    if (command.kind == DrawKind::Text && (textRuns_.empty() || SameLabel(textRuns_.back(), command))) {
+        textRuns_.push_back(command);
+        return;
+    }
+    FlushText();
+    if (command.kind == DrawKind::Text) {
+        textRuns_.push_back(command);
+        return;
+    }
     if (!ApplyClip(command)) {
         return;
     }
-    const Placement placement{command.center, command.size, command.rotation, command.flipX, command.flipY};
-    switch (command.kind) {
-        case DrawKind::Sprite:
-            DrawSprite(command);
-            break;
-        case DrawKind::Text:
-            DrawText(command.name, command.fontSize, command.bold, command.color, command.center,
-                     command.rotation, 0.0f);
-            break;
-        case DrawKind::RectFill:
-            FillShape(SpriteShape::Rect, placement, command.color);
-            break;
+    if (command.kind == DrawKind::Sprite) {
+        DrawSprite(command);
+    } else {
+        FillShape(SpriteShape::Rect,
+                  {command.center, command.size, command.rotation, command.flipX, command.flipY},
+                  command.color);
     }
+}
+
+void SdlRenderBackend::FlushText() {
+    if (textRuns_.empty()) {
+        return;
+    }
+    if (ApplyClip(textRuns_.front())) {
+        DrawParagraph(textRuns_, false);
+    }
+    textRuns_.clear();
 }
 
 void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
@@ -137,8 +159,16 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
     if (!style.label.empty()) {
         const float height = kLabelSize * std::min(std::abs(command.size.x), std::abs(command.size.y));
         if (height >= kSmallestLabel) {
-            DrawText(style.label, height, false, LabelColorOn(fill).WithAlpha(fill.a), command.center,
-                     command.rotation, kLabelWidth * std::abs(command.size.x));
+            label_.resize(1);
+            DrawCommand& label = label_.front();
+            label.kind = DrawKind::Text;
+            label.name = style.label;
+            label.fontSize = height;
+            label.color = LabelColorOn(fill).WithAlpha(fill.a);
+            label.center = command.center;
+            label.size = {kLabelWidth * std::abs(command.size.x), std::abs(command.size.y)};
+            label.rotation = command.rotation;
+            DrawParagraph(label_, true);
         }
     }
 }
@@ -179,28 +209,93 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
                        indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlRenderBackend::DrawText(const std::string& text, float pixelSize, bool bold, Color color,
-                                Vector2 center, float rotation, float maxWidth) {
-    if (color.a <= 0.0f || pixelSize <= 0.0f) {
+void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool shrinkToFit) {
+    struct Piece {
+        detail::TextCache::Texture texture;
+        int ascent = 0;
+        float x = 0.0f;  // pixels from the line's start
+        Color color;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int ascent = 0;
+        int height = 0;
+        float width = 0.0f;
+    };
+    std::vector<Line> lines(1);
+    for (const DrawCommand& run : runs) {
+        if (run.color.a <= 0.0f || run.fontSize <= 0.0f) {
+            continue;
+        }
+        const detail::TextFace face{static_cast<int>(std::lround(run.fontSize)), run.bold, run.italic};
+        const detail::TextCache::Metrics metrics = text_->MetricsOf(face);
+        std::string_view rest = run.name;
+        while (true) {
+            const size_t end = rest.find('\n');
+            Line& line = lines.back();
+            line.ascent = std::max(line.ascent, metrics.ascent);
+            line.height = std::max(line.height, metrics.lineSkip);
+            const auto texture = text_->Get(rest.substr(0, end), face);
+            if (texture.texture != nullptr) {
+                line.pieces.push_back({texture, metrics.ascent, line.width, run.color});
+                line.width += static_cast<float>(texture.width);
+            }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(end + 1);
+            lines.emplace_back();
+        }
+    }
+    float blockWidth = 0.0f;
+    float blockHeight = 0.0f;
+    for (const Line& line : lines) {
+        blockWidth = std::max(blockWidth, line.width);
+        blockHeight += static_cast<float>(line.height);
+    }
+    if (blockWidth <= 0.0f) {
         return;
     }
-    const auto texture = text_->Get(text, static_cast<int>(std::lround(pixelSize)), bold);
-    if (texture.texture == nullptr) {
-        return;
-    }
+
+    const DrawCommand& first = runs.front();
+    const float halfWidth = std::abs(first.size.x) * 0.5f;
+    const float halfHeight = std::abs(first.size.y) * 0.5f;
     float scale = 1.0f;
-    if (maxWidth > 0.0f && static_cast<float>(texture.width) > maxWidth) {
-        scale = maxWidth / static_cast<float>(texture.width);
+    if (shrinkToFit) {
+        scale = std::min({1.0f, 2.0f * halfWidth / blockWidth, 2.0f * halfHeight / blockHeight});
     }
-    const float width = static_cast<float>(texture.width) * scale;
-    const float height = static_cast<float>(texture.height) * scale;
-    const SDL_FRect target{center.x - width * 0.5f,
-                           static_cast<float>(frameHeight_) - center.y - height * 0.5f, width, height};
-    const SDL_Color tint = ToSdl(color);
-    SDL_SetTextureColorMod(texture.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.texture, tint.a);
-    // SDL turns clockwise on its top-down rows; ours turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &target, -rotation, nullptr, SDL_FLIP_NONE);
+    const auto anchor = static_cast<int>(first.textAnchor);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    // In the rectangle's own frame: origin at its middle, y up, before it is turned.
+    float top = row == 0   ? halfHeight
+                : row == 1 ? blockHeight * scale * 0.5f
+                           : -halfHeight + blockHeight * scale;
+    const float radians = first.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    for (const Line& line : lines) {
+        const float width = line.width * scale;
+        const float left = column == 0 ? -halfWidth : column == 1 ? -width * 0.5f : halfWidth - width;
+        for (const Piece& piece : line.pieces) {
+            const float w = static_cast<float>(piece.texture.width) * scale;
+            const float h = static_cast<float>(piece.texture.height) * scale;
+            // Pieces of one line share its baseline.
+            const float pieceTop = top - static_cast<float>(line.ascent - piece.ascent) * scale;
+            const Vector2 local(left + piece.x * scale + w * 0.5f, pieceTop - h * 0.5f);
+            const Vector2 middle(first.center.x + local.x * cosine - local.y * sine,
+                                 first.center.y + local.x * sine + local.y * cosine);
+            const SDL_FRect target{middle.x - w * 0.5f,
+                                   static_cast<float>(frameHeight_) - middle.y - h * 0.5f, w, h};
+            const SDL_Color tint = ToSdl(piece.color);
+            SDL_SetTextureColorMod(piece.texture.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(piece.texture.texture, tint.a);
+            // SDL turns clockwise on its top-down rows; ours turn counter-clockwise.
+            SDL_RenderCopyExF(renderer_, piece.texture.texture, nullptr, &target, -first.rotation, nullptr,
+                              SDL_FLIP_NONE);
+        }
+        top -= static_cast<float>(line.height) * scale;
+    }
 }
 
 }  // namespace engine

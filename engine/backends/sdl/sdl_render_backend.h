@@ -18,16 +18,20 @@ namespace detail {
 class TextCache;
 }
 
-// The TrueType faces texts and labels are drawn with: DejaVu Sans, from Debian's fonts-dejavu-core.
+// The TrueType faces texts and labels are drawn with: DejaVu Sans, from Debian's fonts-dejavu-core. A
+// missing bold or italic face is made from the regular one.
 struct SdlFontFiles {
     std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path italic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+    std::filesystem::path boldItalic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
 };
 
 // Draws the frame through an SDL renderer (a window's, or a software one over a surface): sprites as
 // the shapes, colours, outlines and labels the sprite catalogue gives their names (tinted by the
-// sprite's colour), texts centred in their rectangle, filled rectangles, each turned, flipped and
-// clipped as its command says. Screen points are pixels, origin bottom-left; a frame whose size is not
+// sprite's colour), texts set in their rectangle by their anchor (the runs of one label one after
+// another on its lines, broken at '\n'), filled rectangles, each turned, flipped and clipped as its
+// command says. Screen points are pixels, origin bottom-left; a frame whose size is not
 // the renderer's output is scaled onto it.
 class SdlRenderBackend final : public RenderBackend {
   public:
@@ -62,9 +66,11 @@ class SdlRenderBackend final : public RenderBackend {
     bool ApplyClip(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
     void FillShape(SpriteShape shape, const Placement& placement, Color color);
-    // The text centred on the point, scaled down to `maxWidth` pixels when wider (0: no limit).
-    void DrawText(const std::string& text, float pixelSize, bool bold, Color color, Vector2 center,
-                  float rotation, float maxWidth);
+    // Draws the label whose runs are waiting, if any.
+    void FlushText();
+    // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
+    // anchor; scaled down to fit the rectangle when `shrinkToFit`.
+    void DrawParagraph(const std::vector<DrawCommand>& runs, bool shrinkToFit);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<SpriteCatalogue> catalogue_;
@@ -76,6 +82,8 @@ class SdlRenderBackend final : public RenderBackend {
     std::vector<Vector2> outline_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<DrawCommand> textRuns_;  // the runs of the label being drawn
+    std::vector<DrawCommand> label_;     // a sprite's label as one run
 };
 
 }  // namespace engine

@@ -7,6 +7,14 @@
 #include "engine/platform/log.h"
 
 namespace engine::detail {
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
 
 std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, SdlFontFiles files, std::string* error) {
     auto fail = [&](std::string reason) {
@@ -15,8 +23,7 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, SdlFontFile
         }
         return nullptr;
     };
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(files.regular, ec)) {
+    if (!IsFile(files.regular)) {
         return fail("no TrueType font at " + files.regular.string() +
                     " (Debian's fonts-dejavu-core provides it)");
     }
@@ -24,17 +31,14 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, SdlFontFile
         return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
     std::unique_ptr<TextCache> cache(new TextCache(renderer, std::move(files)));
-    if (cache->FontFor(16, false) == nullptr) {
+    if (cache->FontFor({}) == nullptr) {
         return fail("cannot open the font " + cache->files_.regular.string() + ": " + TTF_GetError());
     }
     return cache;
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, SdlFontFiles files)
-    : renderer_(renderer), files_(std::move(files)) {
-    std::error_code ec;
-    boldMissing_ = files_.bold.empty() || !std::filesystem::is_regular_file(files_.bold, ec);
-}
+    : renderer_(renderer), files_(std::move(files)) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
@@ -48,30 +52,48 @@ TextCache::~TextCache() {
     TTF_Quit();
 }
 
-TTF_Font* TextCache::FontFor(int pixelSize, bool bold) {
-    bold = bold && !boldMissing_;
-    const int key = bold ? -pixelSize : pixelSize;
+int TextCache::Clamped(int pixels) {
+    return std::clamp(pixels, kMinPixels, kMaxPixels);
+}
+
+TTF_Font* TextCache::FontFor(TextFace face) {
+    const int pixels = Clamped(face.pixels);
+    const int key = pixels * 4 + (face.bold ? 1 : 0) + (face.italic ? 2 : 0);
     if (const auto it = fonts_.find(key); it != fonts_.end()) {
         return it->second;
     }
+    const std::filesystem::path& styled = face.bold && face.italic ? files_.boldItalic
+                                          : face.bold              ? files_.bold
+                                          : face.italic            ? files_.italic
+                                                                   : files_.regular;
+    const bool own = IsFile(styled);
     // At 72 dots per inch a point is a pixel, so the size asked for is the font's em in pixels.
-    TTF_Font* font = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize);
-    if (font != nullptr) {
-        // Lines of a text are centred on each other, as the text is on its place.
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        fonts_.emplace(key, font);
+    TTF_Font* font = TTF_OpenFont((own ? styled : files_.regular).c_str(), pixels);
+    if (font == nullptr) {
+        return nullptr;
     }
+    if (!own) {
+        TTF_SetFontStyle(font, (face.bold ? TTF_STYLE_BOLD : 0) | (face.italic ? TTF_STYLE_ITALIC : 0));
+    }
+    fonts_.emplace(key, font);
     return font;
 }
 
-TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bold) {
-    if (text.empty()) {
+TextCache::Metrics TextCache::MetricsOf(TextFace face) {
+    TTF_Font* font = FontFor(face);
+    if (font == nullptr) {
+        return {Clamped(face.pixels), Clamped(face.pixels)};
+    }
+    return {TTF_FontAscent(font), TTF_FontLineSkip(font)};
+}
+
+TextCache::Texture TextCache::Get(std::string_view line, TextFace face) {
+    if (line.empty()) {
         return {};
     }
-    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    std::string key(text);
+    std::string key(line);
     key += '\0';
-    key += std::to_string(bold ? -pixelSize : pixelSize);
+    key += std::to_string(Clamped(face.pixels) * 4 + (face.bold ? 1 : 0) + (face.italic ? 2 : 0));
     if (const auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -80,11 +102,10 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
     Entry entry;
     entry.lastUsed = frame_;
     // Kept even when it fails, so that a text that cannot be drawn is not tried every frame.
-    if (TTF_Font* font = FontFor(pixelSize, bold)) {
-        const std::string line(text);
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-        if (surface != nullptr) {
+    if (TTF_Font* font = FontFor(face)) {
+        const std::string text(line);
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.texture.width = surface->w;
             entry.texture.height = surface->h;
@@ -92,7 +113,7 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
         }
     }
     if (entry.texture.texture == nullptr) {
-        Log::Warning("cannot draw the text '" + std::string(text) + "': " + SDL_GetError());
+        Log::Warning("cannot draw the text '" + std::string(line) + "': " + SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/headless/headless_render_backend.h"
@@ -142,6 +143,44 @@ TEST_F(SdlOffscreenTest, WritesTextsAndLabelsWithTheFontInsideTheirPlace) {
     EXPECT_EQ(CountNear(*offscreen_, {0, 70, 100, 30}, Color::white()), 0);
     // The label is dark on the light sign.
     EXPECT_GT(CountNear(*offscreen_, {110, 20, 80, 60}, Color::black()), 20);
+}
+
+// The columns of a box holding pixels near the colour: first and last.
+std::pair<int, int> ColumnsNear(const engine::SdlOffscreen& offscreen, engine::Rect box, Color color) {
+    int first = -1;
+    int last = -1;
+    for (float x = box.xMin(); x < box.xMax(); x += 1.0f) {
+        if (CountNear(offscreen, {x, box.y, 1.0f, box.height}, color) > 0) {
+            first = first < 0 ? static_cast<int>(x) : first;
+            last = static_cast<int>(x);
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(SdlOffscreenTest, SetsTheRunsOfALabelOnItsLineByItsAnchor) {
+    auto run = [](const char* text, Color color, engine::TextAnchor anchor) {
+        auto command = Command(DrawKind::Text, text, {100, 50}, {180, 80});
+        command.fontSize = 16;
+        command.color = color;
+        command.textAnchor = anchor;
+        return command;
+    };
+    Render({run("HHH", Color::red(), engine::TextAnchor::UpperLeft),
+            run("HHH", Color::green(), engine::TextAnchor::UpperLeft)});
+    const auto red = ColumnsNear(*offscreen_, {0, 0, 200, 100}, Color::red());
+    const auto green = ColumnsNear(*offscreen_, {0, 0, 200, 100}, Color::green());
+    EXPECT_GE(red.first, 10);
+    EXPECT_LT(red.first, 14) << "from the left edge";
+    EXPECT_GT(green.first, red.second) << "the second run follows the first";
+    EXPECT_GT(CountNear(*offscreen_, {10, 70, 180, 20}, Color::red()), 0) << "along the top";
+    EXPECT_EQ(CountNear(*offscreen_, {10, 10, 180, 50}, Color::red()), 0);
+
+    Render({run("HHH", Color::red(), engine::TextAnchor::LowerRight)});
+    const auto right = ColumnsNear(*offscreen_, {0, 0, 200, 100}, Color::red());
+    EXPECT_GT(right.second, 184);
+    EXPECT_LE(right.second, 190) << "to the right edge";
+    EXPECT_GT(CountNear(*offscreen_, {10, 10, 180, 20}, Color::red()), 0) << "along the bottom";
 }
 
 TEST_F(SdlOffscreenTest, SavesTheLastFrameAsAPng) {
