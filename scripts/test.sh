@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors, runs every test, then a short headless run of the game and a minute of fuzzing
-# of the save-file reader.
+# warnings as errors, runs every test (the window's under a virtual display), then a short headless
+# run of the game, a short script and a minute of fuzzing of the save-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,5 +16,11 @@ smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
 "$build/app/hayloft" --headless --frames 10 --data-dir "$smoke"
 echo "hayloft --headless --frames 10: ok"
+
+printf 'frames 10\nprint scene\nscreenshot %s/first.png\nquit\n' "$smoke" >"$smoke/smoke.txt"
+printed=$("$build/app/hayloft" --headless --script "$smoke/smoke.txt" --data-dir "$smoke")
+[ "$printed" = "scene LoaderScene" ] || { echo "the smoke script printed: $printed" >&2; exit 1; }
+[ -s "$smoke/first.png" ] || { echo "the smoke script wrote no screenshot" >&2; exit 1; }
+echo "hayloft --headless --script: ok"
 
 scripts/ci-save.sh

@@ -13,7 +13,7 @@ void AddEngineSystems(World& world) {
     world.AddSystem<TweenSystem>();      // step 8, first
     world.AddSystem<AnimationSystem>();  // step 8, after the tweens
     world.AddSystem<AudioSystem>();      // step 5, in any order: sound time; silent until a device backend
-    // The interface must follow the input system, which the backends' lists add: see AddHeadlessSystems.
+    // The interface must follow the input system, which the backends add with it: see AddPresentationSystems.
 }
 
 }  // namespace engine::detail

@@ -11,8 +11,21 @@ namespace engine {
 
 enum class DrawKind {
     Sprite,    // the picture `name`, stretched over the rectangle
-    Text,      // the text `name` in `fontSize` pixels, inside the rectangle
+    Text,      // the text `name` in `fontSize` pixels, placed in the rectangle by `textAnchor`
     RectFill,  // the rectangle filled with the colour
+};
+
+// Where a text sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // One thing to draw, already placed on the screen: pixels, origin bottom-left, the rectangle of
@@ -30,7 +43,11 @@ struct DrawCommand {
     bool flipY = false;
     float fontSize = 0.0f;  // pixels, text only
     bool bold = false;      // text only
-    bool clipped = false;   // when set, nothing outside `clip` (screen pixels) is drawn
+    bool italic = false;    // text only
+    // Text only. Texts of one source in a row with the same rectangle, turn, anchor and clip are the
+    // runs of one label: they are set one after another on its lines.
+    TextAnchor textAnchor = TextAnchor::MiddleCenter;
+    bool clipped = false;  // when set, nothing outside `clip` (screen pixels) is drawn
     Rect clip;
     int sortingLayer = 0;  // place in SortingLayers::layers()
     int sortingOrder = 0;

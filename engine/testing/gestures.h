@@ -1,59 +1,18 @@
 #pragma once
 
-#include "engine/math/vector2.h"
-#include "engine/math/vector3.h"
+#include "engine/input/gesture_player.h"
 
 namespace engine::test {
 
 class TestWorld;
 
-// What performs a gesture: a finger (id 0, and 1 for a pinch's second finger) or the mouse's left
-// button.
-enum class Pointer { Touch, Mouse };
+using Pointer = GesturePointer;
 
-// Simulated gestures: each feeds the world's input and steps the frames it lasts, so that when it
-// returns its last frame has run. Screen points are pixels, origin bottom-left; the *World forms take
-// world points and turn them into screen points through the main camera in every frame of the gesture
-// (so a world drag follows its world path even if the camera moves), and assert that there is a main
-// camera.
-//
-// Frame by frame (F = the frame time, n = max(1, round(seconds / F))):
-//
-// | gesture              | frame 1           | frames 2 .. n+1                 | last frame          |
-// |----------------------|-------------------|---------------------------------|---------------------|
-// | Tap(p)               | down at p (Began) | held still for `holdSeconds`    | up at p (Ended)     |
-// | DoubleTap(p)         | a Tap, then `gapSeconds` of frames without input, then a second Tap    |
-// | Drag(a, b, seconds)  | down at a (Began) | frame k moves to a+(b-a)*k/n    | up at b (Ended)     |
-// | Pinch(c, d0, d1, s)  | two fingers down at c -/+ (d0/2, 0) | their distance goes d0 -> d1 | both up   |
-// | Scroll(p, dy)        | the pointer moves to p and the wheel turns by dy, in one frame          |
-class Gestures {
+// The harness's gestures: engine/input/gesture_player.h played on a test world, stepping its frames
+// with its frame time (the table of frames is there).
+class Gestures : public GesturePlayer {
   public:
-    explicit Gestures(TestWorld& harness) : harness_(&harness) {}
-
-    // --- Screen points
-    void Tap(Vector2 point, Pointer pointer = Pointer::Touch, double holdSeconds = 0.0);
-    void DoubleTap(Vector2 point, Pointer pointer = Pointer::Touch, double gapSeconds = 0.1);
-    void Drag(Vector2 from, Vector2 to, double seconds, Pointer pointer = Pointer::Touch);
-    void Pinch(Vector2 center, float fromDistance, float toDistance, double seconds);
-    void Scroll(Vector2 point, float wheelDelta);
-
-    // --- World points, through the main camera
-    void TapWorld(Vector3 point, Pointer pointer = Pointer::Touch, double holdSeconds = 0.0);
-    void DoubleTapWorld(Vector3 point, Pointer pointer = Pointer::Touch, double gapSeconds = 0.1);
-    void DragWorld(Vector3 from, Vector3 to, double seconds, Pointer pointer = Pointer::Touch);
-    void PinchWorld(Vector3 center, float fromDistance, float toDistance, double seconds);
-
-    // The screen point of a world point through the main camera.
-    [[nodiscard]] static Vector2 ToScreen(Vector3 world);
-
-  private:
-    enum class Space { Screen, World };
-    [[nodiscard]] int FramesFor(double seconds) const;
-    void TapAt(Vector3 point, Space space, Pointer pointer, double holdSeconds);
-    void DragAlong(Vector3 from, Vector3 to, Space space, double seconds, Pointer pointer);
-    void PinchAt(Vector3 center, Space space, float fromDistance, float toDistance, double seconds);
-
-    TestWorld* harness_;
+    explicit Gestures(TestWorld& harness);
 };
 
 }  // namespace engine::test

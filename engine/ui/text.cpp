@@ -55,11 +55,13 @@ std::string Text::shownText() const {
 // One text per run, in order, over the label's rectangle; the backend sets them on a line.
 void Text::AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const {
     command.kind = DrawKind::Text;
+    command.textAnchor = alignment_;
     for (const TextRun& run : runs()) {
         DrawCommand part = command;
         part.name = run.text;
         part.fontSize = run.style.size;
         part.bold = run.style.bold;
+        part.italic = run.style.italic;
         part.color = run.style.color;
         part.color.a *= groupAlpha;
         if (part.color.a > 0.0f) {

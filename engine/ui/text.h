@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_command.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rich_text.h"
 
@@ -14,17 +15,7 @@ namespace engine {
 class Text final : public Graphic {
   public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Anchor = TextAnchor;
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void SetText(std::string text);

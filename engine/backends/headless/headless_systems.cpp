@@ -3,22 +3,15 @@
 #include <memory>
 
 #include "engine/backends/headless/headless_render_backend.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/ui_system.h"
+#include "engine/backends/presentation_systems.h"
 
 namespace engine {
 
 HeadlessSystems AddHeadlessSystems(World& world) {
-    HeadlessSystems systems;
-    systems.input = &world.AddSystem<InputSystem>();
-    // The interface right after input: touches reach it before any Update asks whether they are
-    // over it.
-    world.AddSystem<UiSystem>();
     auto backend = std::make_unique<HeadlessRenderBackend>();
+    HeadlessSystems systems;
     systems.render = backend.get();
-    world.AddSystem<RenderSystem>(std::move(backend));
+    systems.input = AddPresentationSystems(world, std::move(backend)).input;
     return systems;
 }
 

@@ -92,19 +92,25 @@ TEST_F(UiSystemTest, LabelsDrawTheirRunsAndImagesWithoutASpriteFillTheirRectangl
     auto* label =
         MakeRect("Label", canvas->gameObject(), {540, 960}, {300, 80})->gameObject().AddComponent<Text>();
     label->SetFontSize(32);
-    label->SetText("<b>120</b> / 485");
+    label->SetAlignment(Text::Anchor::MiddleRight);
+    label->SetText("<b>120</b> / <i>485</i>");
     Step();
 
     const auto& frame = harness().renderBackend().lastFrame();
-    ASSERT_EQ(frame.size(), 4u);
+    ASSERT_GE(frame.size(), 4u);
     EXPECT_EQ(frame[1].kind, DrawKind::RectFill);
     EXPECT_EQ(frame[1].color, Color::black());
     EXPECT_EQ(frame[2].kind, DrawKind::Text);
     EXPECT_EQ(frame[2].name, "120");
     EXPECT_TRUE(frame[2].bold);
     EXPECT_EQ(frame[2].fontSize, 32.0f);
-    EXPECT_EQ(frame[3].name, " / 485");
+    EXPECT_EQ(frame[2].textAnchor, TextAnchor::MiddleRight);
+    ASSERT_EQ(frame.size(), 5u);
+    EXPECT_EQ(frame[3].name, " / ");
     EXPECT_FALSE(frame[3].bold);
+    EXPECT_EQ(frame[4].name, "485");
+    EXPECT_TRUE(frame[4].italic);
+    EXPECT_EQ(frame[4].textAnchor, TextAnchor::MiddleRight);
 }
 
 TEST_F(UiSystemTest, MasksAndFillsClipWhatIsDrawn) {

@@ -1,0 +1,94 @@
+#include "app/game_run.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/storage/data_folder.h"
+#include "scenes/scene_list.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstScene = "LoaderScene";
+constexpr int kMaxLoadFrames = 600;  // 10 s of game time
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) {
+    g_stop = 1;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) {
+    std::string error;
+    const auto dataFolder = engine::ResolveDataFolder(options.dataDir, &error);
+    if (!dataFolder) {
+        std::fprintf(stderr, "hayloft: no data folder: %s\n", error.c_str());
+        return nullptr;
+    }
+    engine::WorldOptions worldOptions;
+    worldOptions.dataFolder = *dataFolder;
+    worldOptions.headless = headless;
+    return std::make_unique<engine::World>(std::move(worldOptions));
+}
+
+std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
+    scenes::RegisterAll();
+    auto load = engine::SceneManager::LoadSceneAsync(kFirstScene);
+    if (load == nullptr) {
+        std::fprintf(stderr, "hayloft: the scene \"%s\" is missing\n", kFirstScene);
+    }
+    return load;
+}
+
+bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene) {
+    for (int i = 0; i < kMaxLoadFrames && !firstScene.isDone() && !world.quitRequested(); ++i) {
+        world.Step(kFrameTime);
+    }
+    if (world.quitRequested()) {
+        std::fputs("hayloft: the game quit while loading\n", stderr);
+        return false;
+    }
+    if (!firstScene.isDone()) {
+        std::fprintf(stderr, "hayloft: the scene \"%s\" did not load within %d frames\n",
+                     firstScene.sceneName().c_str(), kMaxLoadFrames);
+        return false;
+    }
+    return true;
+}
+
+void CatchStopSignals() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
+              const std::function<void()>& afterFrame) {
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
+    auto last = Clock::now();
+    auto next = last;
+    for (int frame = 0; g_stop == 0 && !world.quitRequested() && (!frames || frame < *frames); ++frame) {
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world.Step(fixedSteps ? kFrameTime : elapsed);
+        if (afterFrame) {
+            afterFrame();
+        }
+        next += period;
+        if (next < Clock::now()) {
+            next = Clock::now();
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+
+namespace engine {
+class AsyncOperation;
+class World;
+}  // namespace engine
+
+namespace app {
+
+constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of the loop
+
+// The world of a run on the persistent folder the options give. Null, with the reason printed, when
+// there is no usable folder.
+[[nodiscard]] std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless);
+
+// Registers the game's scenes and asks for the first one. Null, with the reason printed, when it is
+// missing.
+[[nodiscard]] std::shared_ptr<engine::AsyncOperation> LoadFirstScene();
+
+// Runs frames of 1/60 s until the game is ready for a script or a screenshot: for now, once the first
+// scene has loaded. False, with the reason printed, when that does not happen soon or the game quits.
+[[nodiscard]] bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene);
+
+// SIGINT and SIGTERM end the loops below after the current frame.
+void CatchStopSignals();
+
+// Runs frames until the game quits, a stop signal comes or `frames` have run, paced at 60 frames a
+// second: by the real time that passed (the world clamps long frames), or 1/60 s each when
+// `fixedSteps`. `afterFrame` runs after each frame.
+void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
+              const std::function<void()>& afterFrame = {});
+
+// The two ways to play; each returns the exit code.
+[[nodiscard]] int RunHeadless(const Options& options);
+[[nodiscard]] int RunWindow(const Options& options);
+
+}  // namespace app

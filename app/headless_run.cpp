@@ -1,0 +1,76 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/game_run.h"
+#include "app/screenshot_writer.h"
+#include "app/script_runner.h"
+#include "engine/backends/headless/headless_systems.h"
+#include "engine/core/world.h"
+#include "engine/scenes/async_operation.h"
+
+namespace app {
+namespace {
+
+bool RunScript(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
+    ScriptRunner runner(world, *systems.input, std::cout);
+    ScreenshotWriter shots;
+    runner.SetStep("screenshot", [&](ScriptRunner::Args args, std::string& error) {
+        if (args.empty()) {
+            error = "usage: screenshot FILE";
+            return false;
+        }
+        return shots.Write(*systems.render, ScriptRunner::Joined(args), error);
+    });
+    std::string error;
+    if (!runner.RunFile(*options.script, error)) {
+        std::fprintf(stderr, "hayloft: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFirstFrame(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
+    world.Step(kFrameTime);  // the first frame after loading
+    ScreenshotWriter shots;
+    std::string error;
+    if (!shots.Write(*systems.render, *options.screenshot, error)) {
+        std::fprintf(stderr, "hayloft: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    const auto world = MakeWorld(options, true);
+    if (!world) {
+        return 1;
+    }
+    const engine::HeadlessSystems systems = engine::AddHeadlessSystems(*world);
+    const auto firstScene = LoadFirstScene();
+    if (!firstScene) {
+        return 1;
+    }
+    CatchStopSignals();
+
+    bool ok = true;
+    if (options.script || options.screenshot) {
+        ok = RunUntilReady(*world, *firstScene) &&
+             (options.script ? RunScript(options, *world, systems)
+                             : WriteFirstFrame(options, *world, systems));
+    } else if (options.frames) {
+        // Deterministic: fixed frames, no waiting.
+        for (int i = 0; i < *options.frames && !world->quitRequested(); ++i) {
+            world->Step(kFrameTime);
+        }
+    } else {
+        RunPaced(*world, std::nullopt, true);
+    }
+    // Every run ends as a quit of the game does, with its saves (once only, whoever asked first).
+    world->Quit();
+    return ok ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,287 @@
+#include "app/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/key_code.h"
+#include "engine/render/camera.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/storage/atomic_file.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            ++i;
+        }
+        if (i > start) {
+            words.emplace_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+std::string_view Trimmed(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+bool NeedsMainCamera(std::string& error) {
+    if (engine::Camera::main() == nullptr) {
+        error = "no main camera in the scene '" + engine::SceneManager::GetActiveSceneName() +
+                "' to place world points on the screen";
+        return false;
+    }
+    return true;
+}
+
+// The farm fills these rows; until then they say so.
+ScriptRunner::Step NotYet(std::string what) {
+    return [what = std::move(what)](ScriptRunner::Args, std::string& error) {
+        error = what + " is not available yet: the farm map is not built";
+        return false;
+    };
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::World& world, engine::InputSystem& input, std::ostream& out)
+    : world_(&world), input_(&input), out_(&out) {
+    AddBuiltInSteps();
+}
+
+void ScriptRunner::SetStep(std::string name, Step step) {
+    steps_[std::move(name)] = std::move(step);
+}
+
+void ScriptRunner::SetPrintTopic(std::string topic, PrintTopic print) {
+    topics_[std::move(topic)] = std::move(print);
+}
+
+bool ScriptRunner::hasQuit() const {
+    return world_->hasQuit();
+}
+
+void ScriptRunner::RunFrames(int frames) {
+    for (int i = 0; i < frames && !hasQuit(); ++i) {
+        world_->Step(kFrameTime);
+        if (world_->quitRequested()) {
+            world_->Quit();
+        }
+    }
+}
+
+engine::GesturePlayer ScriptRunner::gestures() {
+    return engine::GesturePlayer(*input_, kFrameTime, [this](int frames) { RunFrames(frames); });
+}
+
+std::string ScriptRunner::Joined(Args args) {
+    std::string joined;
+    for (const std::string& word : args) {
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    return joined;
+}
+
+bool ScriptRunner::ParseNumbers(Args args, std::span<float> into, std::string_view usage,
+                                std::string& error) {
+    if (args.size() != into.size()) {
+        error = "usage: " + std::string(usage);
+        return false;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        float value = 0.0f;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            error = "'" + word + "' is not a number; usage: " + std::string(usage);
+            return false;
+        }
+        into[i] = value;
+    }
+    return true;
+}
+
+void ScriptRunner::AddBuiltInSteps() {
+    SetStep("frames", [this](Args args, std::string& error) {
+        int frames = -1;
+        if (args.size() == 1) {
+            const std::string& word = args[0];
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), frames);
+            if (ec != std::errc() || end != word.data() + word.size()) {
+                frames = -1;
+            }
+        }
+        if (frames < 0) {
+            error = "usage: frames N (a whole number of frames, 0 or more)";
+            return false;
+        }
+        RunFrames(frames);
+        return true;
+    });
+    SetStep("wait", [this](Args args, std::string& error) {
+        float seconds = 0.0f;
+        if (!ParseNumbers(args, {&seconds, 1}, "wait SECONDS", error)) {
+            return false;
+        }
+        if (seconds < 0.0f) {
+            error = "cannot wait a negative time";
+            return false;
+        }
+        // Rounded up, so that at least that much game time passes; float error just over a whole number of
+        // frames does not add one.
+        RunFrames(static_cast<int>(std::ceil(static_cast<double>(seconds) / kFrameTime - 1e-6)));
+        return true;
+    });
+    for (const bool twice : {false, true}) {
+        SetStep(twice ? "doubletap" : "tap", [this, twice](Args args, std::string& error) {
+            float p[2];
+            if (!ParseNumbers(args, p, twice ? "doubletap X Y" : "tap X Y", error) ||
+                !NeedsMainCamera(error)) {
+                return false;
+            }
+            if (twice) {
+                gestures().DoubleTapWorld({p[0], p[1], 0.0f});
+            } else {
+                gestures().TapWorld({p[0], p[1], 0.0f});
+            }
+            return true;
+        });
+    }
+    SetStep("drag", [this](Args args, std::string& error) {
+        float p[5];
+        if (!ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) || !NeedsMainCamera(error)) {
+            return false;
+        }
+        if (p[4] < 0.0f) {
+            error = "a drag cannot last a negative time";
+            return false;
+        }
+        gestures().DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4]);
+        return true;
+    });
+    SetStep("tap-cell", NotYet("tap-cell"));
+    SetStep("doubletap-cell", NotYet("doubletap-cell"));
+    SetStep("drag-cell", NotYet("drag-cell"));
+    SetStep("key", [this](Args args, std::string& error) {
+        const std::string name = Joined(args);
+        const auto key = engine::KeyCodeFromName(name);
+        if (!key) {
+            error = name.empty() ? "usage: key NAME (a, 1, f1, space, escape, left shift, up...)"
+                                 : "unknown key '" + name + "'";
+            return false;
+        }
+        input_->KeyDown(*key);
+        RunFrames(1);
+        input_->KeyUp(*key);
+        RunFrames(1);
+        return true;
+    });
+    SetStep("focus", [this](Args args, std::string& error) {
+        if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained")) {
+            error = "usage: focus lost | focus gained";
+            return false;
+        }
+        world_->SetApplicationFocus(args[0] == "gained");
+        return true;
+    });
+    SetStep("quit", [this](Args args, std::string& error) {
+        if (!args.empty()) {
+            error = "usage: quit";
+            return false;
+        }
+        world_->Quit();
+        return true;
+    });
+    SetStep("screenshot", [](Args, std::string& error) {
+        error = "screenshots need the game built with SDL2";
+        return false;
+    });
+    SetStep("print", [this](Args args, std::string& error) {
+        const auto topic = args.size() == 1 ? topics_.find(args[0]) : topics_.end();
+        if (topic == topics_.end()) {
+            std::string known;
+            for (const auto& [name, print] : topics_) {
+                known += (known.empty() ? "" : ", ") + name;
+            }
+            error = (args.size() == 1 ? "unknown print topic '" + args[0] + "'"
+                                      : std::string("usage: print TOPIC")) +
+                    " (topics: " + known + ")";
+            return false;
+        }
+        const bool printed = topic->second(*out_, error);
+        out_->flush();
+        return printed;
+    });
+
+    SetPrintTopic("scene", [](std::ostream& out, std::string&) {
+        out << "scene " << engine::SceneManager::GetActiveSceneName() << '\n';
+        return true;
+    });
+    SetPrintTopic("items", [](std::ostream&, std::string& error) {
+        error = "print items is not available yet: the farm map is not built";
+        return false;
+    });
+}
+
+bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
+    const std::vector<std::string> words = Words(line);
+    const auto step = steps_.find(words.front());
+    if (step == steps_.end()) {
+        error = "unknown step '" + words.front() + "'";
+        return false;
+    }
+    if (hasQuit()) {
+        error = "the game has quit: no step can come after it";
+        return false;
+    }
+    return step->second(Args(words).subspan(1), error);
+}
+
+bool ScriptRunner::Run(std::string_view text, std::string_view name, std::string& error) {
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const auto end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::string reason;
+        if (!RunLine(line, reason)) {
+            error = std::string(name) + ":" + std::to_string(number) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::RunFile(const std::filesystem::path& file, std::string& error) {
+    std::string reason;
+    const auto text = engine::ReadFile(file, &reason);
+    if (!text) {
+        error = "cannot read the script " + file.string() + ": " + reason;
+        return false;
+    }
+    return Run(*text, file.string(), error);
+}
+
+}  // namespace app

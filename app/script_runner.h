@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/input/gesture_player.h"
+
+namespace engine {
+class InputSystem;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// Runs a script of steps on a headless game, one step a line; a line starting with # is a comment.
+// Frames run at 60 a second. Steps are rows of a table by name, so the farm and later features add
+// theirs (and `print` topics) without touching the runner:
+//
+// | step                                  | what it does                                            |
+// |---------------------------------------|---------------------------------------------------------|
+// | frames N                              | runs N frames                                           |
+// | wait SECONDS                          | runs the frames that last that long (rounded up)        |
+// | tap X Y, doubletap X Y                | a finger taps the world point, through the main camera  |
+// | drag X1 Y1 X2 Y2 SECONDS              | a finger drags between world points, for that long      |
+// | tap-cell, doubletap-cell, drag-cell   | the same on the farm's grid positions                   |
+// | key NAME                              | the key goes down for a frame, then up for a frame      |
+// | focus lost, focus gained              | the application loses or gains the focus                |
+// | quit                                  | the application quits (with its saves); nothing may come after |
+// | screenshot FILE                       | writes the last frame as a PNG                          |
+// | print TOPIC                           | prints lines about the game: `print scene` prints "scene NAME" |
+//
+// When the game asks to quit during a step, its frames stop there and it quits as by `quit`.
+class ScriptRunner {
+  public:
+    // The words after the step's name; valid during the call.
+    using Args = std::span<const std::string>;
+    // False with the reason in `error` when the step fails (the runner adds the file and line).
+    using Step = std::function<bool(Args args, std::string& error)>;
+    using PrintTopic = std::function<bool(std::ostream& out, std::string& error)>;
+
+    static constexpr double kFrameTime = 1.0 / 60.0;  // s
+
+    // Prints go to `out`.
+    ScriptRunner(engine::World& world, engine::InputSystem& input, std::ostream& out);
+
+    // Adds the step, or replaces the one of that name.
+    void SetStep(std::string name, Step step);
+    // Adds the topic of `print`, or replaces the one of that name.
+    void SetPrintTopic(std::string topic, PrintTopic print);
+
+    // Runs every step in order up to the first that fails. False with "NAME:LINE: reason" in `error`
+    // then; `name` is how the script is called in messages.
+    [[nodiscard]] bool Run(std::string_view text, std::string_view name, std::string& error);
+    // The same with the file's contents, named as given.
+    [[nodiscard]] bool RunFile(const std::filesystem::path& file, std::string& error);
+
+    // --- For steps
+    // Runs frames, fewer when the game asks to quit (it then quits).
+    void RunFrames(int frames);
+    // Gestures that run their frames through RunFrames.
+    [[nodiscard]] engine::GesturePlayer gestures();
+    [[nodiscard]] bool hasQuit() const;
+    [[nodiscard]] engine::World& world() { return *world_; }
+
+    // The words as one, a space between each: names with spaces in them.
+    [[nodiscard]] static std::string Joined(Args args);
+    // A whole or decimal number; false with a message naming the step's usage otherwise.
+    [[nodiscard]] static bool ParseNumbers(Args args, std::span<float> into, std::string_view usage,
+                                           std::string& error);
+
+  private:
+    void AddBuiltInSteps();
+    [[nodiscard]] bool RunLine(std::string_view line, std::string& error);
+
+    engine::World* world_;
+    engine::InputSystem* input_;
+    std::ostream* out_;
+    std::map<std::string, Step, std::less<>> steps_;
+    std::map<std::string, PrintTopic, std::less<>> topics_;
+};
+
+}  // namespace app

@@ -1,0 +1,301 @@
+#include "engine/backends/sdl/sdl_render_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/backends/sdl/detail/shape_geometry.h"
+#include "engine/backends/sdl/detail/text_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr float kOutlineWidth = 0.06f;  // of the shorter side
+constexpr float kLabelSize = 0.32f;     // label height over the shorter side
+constexpr float kLabelWidth = 0.9f;     // widest label over the sprite's width
+constexpr float kSmallestLabel = 7.0f;  // pixels; smaller labels would be unreadable smudges
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+// Black on light colours, white on dark ones.
+Color LabelColorOn(Color fill) {
+    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    return luminance > 0.55f ? Color::black() : Color::white();
+}
+
+// Runs of one label: drawn by one source over one rectangle, the same way.
+bool SameLabel(const DrawCommand& a, const DrawCommand& b) {
+    return a.source == b.source && a.center == b.center && a.size == b.size && a.rotation == b.rotation &&
+           a.textAnchor == b.textAnchor && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Renderer* renderer,
+                                                           std::shared_ptr<SpriteCatalogue> catalogue,
+                                                           const SdlFontFiles& fonts, std::string* error) {
+    auto text = detail::TextCache::Create(renderer, fonts, error);
+    if (!text) {
+        return nullptr;
+    }
+    if (!catalogue) {
+        catalogue = std::make_shared<SpriteCatalogue>();
+    }
+    return std::unique_ptr<SdlRenderBackend>(
+        new SdlRenderBackend(renderer, std::move(catalogue), std::move(text)));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
+                                   std::unique_ptr<detail::TextCache> text)
+    : renderer_(renderer), catalogue_(std::move(catalogue)), text_(std::move(text)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
+    const int width = std::max(frame.width, 1);
+    frameHeight_ = std::max(frame.height, 1);
+    int outputWidth = width;
+    int outputHeight = frameHeight_;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_RenderSetScale(renderer_, static_cast<float>(outputWidth) / static_cast<float>(width),
+                       static_cast<float>(outputHeight) / static_cast<float>(frameHeight_));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    textRuns_.clear();
+    const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::EndFrame() {
+    FlushText();
+    SDL_RenderPresent(renderer_);
+    text_->EndFrame();
+}
+
+bool SdlRenderBackend::ApplyClip(const DrawCommand& command) {
+    if (!command.clipped) {
+        if (clipped_) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipped_ = false;
+        }
+        return true;
+    }
+    // Whole pixels that the clip covers, in the renderer's top-down rows.
+    const int left = static_cast<int>(std::ceil(command.clip.xMin() - 0.5f));
+    const int right = static_cast<int>(std::floor(command.clip.xMax() - 0.5f)) + 1;
+    const int top =
+        static_cast<int>(std::ceil(static_cast<float>(frameHeight_) - command.clip.yMax() - 0.5f));
+    const int bottom =
+        static_cast<int>(std::floor(static_cast<float>(frameHeight_) - command.clip.yMin() - 0.5f)) + 1;
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    if (!clipped_ || clip_ != command.clip) {
+        const SDL_Rect rect{left, top, right - left, bottom - top};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        clipped_ = true;
+        clip_ = command.clip;
+    }
+    return true;
+}
+
+void SdlRenderBackend::Draw(const DrawCommand& command) {
+    // A label's runs come one after another; it is drawn once the last has come.
+    if (command.kind == DrawKind::Text && (textRuns_.empty() || SameLabel(textRuns_.back(), command))) {
+        textRuns_.push_back(command);
+        return;
+    }
+    FlushText();
+    if (command.kind == DrawKind::Text) {
+        textRuns_.push_back(command);
+        return;
+    }
+    if (!ApplyClip(command)) {
+        return;
+    }
+    if (command.kind == DrawKind::Sprite) {
+        DrawSprite(command);
+    } else {
+        FillShape(SpriteShape::Rect,
+                  {command.center, command.size, command.rotation, command.flipX, command.flipY},
+                  command.color);
+    }
+}
+
+void SdlRenderBackend::FlushText() {
+    if (textRuns_.empty()) {
+        return;
+    }
+    if (ApplyClip(textRuns_.front())) {
+        DrawParagraph(textRuns_, false);
+    }
+    textRuns_.clear();
+}
+
+void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
+    const SpriteStyle& style = catalogue_->StyleFor(command.name);
+    Placement placement{command.center, command.size, command.rotation, command.flipX, command.flipY};
+    const Color fill = style.color * command.color;
+    if (style.outline) {
+        FillShape(style.shape, placement, *style.outline * command.color);
+        const float border = std::max(1.0f, std::round(kOutlineWidth * std::min(std::abs(placement.size.x),
+                                                                                std::abs(placement.size.y))));
+        placement.size = {std::abs(placement.size.x) - 2.0f * border,
+                          std::abs(placement.size.y) - 2.0f * border};
+    }
+    FillShape(style.shape, placement, fill);
+    if (!style.label.empty()) {
+        const float height = kLabelSize * std::min(std::abs(command.size.x), std::abs(command.size.y));
+        if (height >= kSmallestLabel) {
+            label_.resize(1);
+            DrawCommand& label = label_.front();
+            label.kind = DrawKind::Text;
+            label.name = style.label;
+            label.fontSize = height;
+            label.color = LabelColorOn(fill).WithAlpha(fill.a);
+            label.center = command.center;
+            label.size = {kLabelWidth * std::abs(command.size.x), std::abs(command.size.y)};
+            label.rotation = command.rotation;
+            DrawParagraph(label_, true);
+        }
+    }
+}
+
+void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, Color color) {
+    if (placement.size.x <= 0.0f || placement.size.y <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    detail::ShapeOutline(shape, placement.size, std::max(placement.size.x, placement.size.y), outline_);
+    const float radians = placement.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const SDL_Color sdlColor = ToSdl(color);
+    auto vertex = [&](Vector2 local) {
+        local.x = placement.flipX ? -local.x : local.x;
+        local.y = placement.flipY ? -local.y : local.y;
+        const float x = placement.center.x + local.x * cosine - local.y * sine;
+        const float y = placement.center.y + local.x * sine + local.y * cosine;
+        return SDL_Vertex{{x, static_cast<float>(frameHeight_) - y}, sdlColor, {0.0f, 0.0f}};
+    };
+    // A fan around the middle: every shape is convex.
+    Vector2 middle;
+    for (const Vector2& p : outline_) {
+        middle += p;
+    }
+    middle = middle / static_cast<float>(outline_.size());
+    vertices_.clear();
+    vertices_.push_back(vertex(middle));
+    for (const Vector2& p : outline_) {
+        vertices_.push_back(vertex(p));
+    }
+    indices_.clear();
+    const int ring = static_cast<int>(outline_.size());
+    for (int i = 0; i < ring; ++i) {
+        indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % ring});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool shrinkToFit) {
+    struct Piece {
+        detail::TextCache::Texture texture;
+        int ascent = 0;
+        float x = 0.0f;  // pixels from the line's start
+        Color color;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int ascent = 0;
+        int height = 0;
+        float width = 0.0f;
+    };
+    std::vector<Line> lines(1);
+    for (const DrawCommand& run : runs) {
+        if (run.color.a <= 0.0f || run.fontSize <= 0.0f) {
+            continue;
+        }
+        const detail::TextFace face{static_cast<int>(std::lround(run.fontSize)), run.bold, run.italic};
+        const detail::TextCache::Metrics metrics = text_->MetricsOf(face);
+        std::string_view rest = run.name;
+        while (true) {
+            const size_t end = rest.find('\n');
+            Line& line = lines.back();
+            line.ascent = std::max(line.ascent, metrics.ascent);
+            line.height = std::max(line.height, metrics.lineSkip);
+            const auto texture = text_->Get(rest.substr(0, end), face);
+            if (texture.texture != nullptr) {
+                line.pieces.push_back({texture, metrics.ascent, line.width, run.color});
+                line.width += static_cast<float>(texture.width);
+            }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(end + 1);
+            lines.emplace_back();
+        }
+    }
+    float blockWidth = 0.0f;
+    float blockHeight = 0.0f;
+    for (const Line& line : lines) {
+        blockWidth = std::max(blockWidth, line.width);
+        blockHeight += static_cast<float>(line.height);
+    }
+    if (blockWidth <= 0.0f) {
+        return;
+    }
+
+    const DrawCommand& first = runs.front();
+    const float halfWidth = std::abs(first.size.x) * 0.5f;
+    const float halfHeight = std::abs(first.size.y) * 0.5f;
+    float scale = 1.0f;
+    if (shrinkToFit) {
+        scale = std::min({1.0f, 2.0f * halfWidth / blockWidth, 2.0f * halfHeight / blockHeight});
+    }
+    const auto anchor = static_cast<int>(first.textAnchor);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    // In the rectangle's own frame: origin at its middle, y up, before it is turned.
+    float top = row == 0   ? halfHeight
+                : row == 1 ? blockHeight * scale * 0.5f
+                           : -halfHeight + blockHeight * scale;
+    const float radians = first.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    for (const Line& line : lines) {
+        const float width = line.width * scale;
+        const float left = column == 0 ? -halfWidth : column == 1 ? -width * 0.5f : halfWidth - width;
+        for (const Piece& piece : line.pieces) {
+            const float w = static_cast<float>(piece.texture.width) * scale;
+            const float h = static_cast<float>(piece.texture.height) * scale;
+            // Pieces of one line share its baseline.
+            const float pieceTop = top - static_cast<float>(line.ascent - piece.ascent) * scale;
+            const Vector2 local(left + piece.x * scale + w * 0.5f, pieceTop - h * 0.5f);
+            const Vector2 middle(first.center.x + local.x * cosine - local.y * sine,
+                                 first.center.y + local.x * sine + local.y * cosine);
+            const SDL_FRect target{middle.x - w * 0.5f,
+                                   static_cast<float>(frameHeight_) - middle.y - h * 0.5f, w, h};
+            const SDL_Color tint = ToSdl(piece.color);
+            SDL_SetTextureColorMod(piece.texture.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(piece.texture.texture, tint.a);
+            // SDL turns clockwise on its top-down rows; ours turn counter-clockwise.
+            SDL_RenderCopyExF(renderer_, piece.texture.texture, nullptr, &target, -first.rotation, nullptr,
+                              SDL_FLIP_NONE);
+        }
+        top -= static_cast<float>(line.height) * scale;
+    }
+}
+
+}  // namespace engine

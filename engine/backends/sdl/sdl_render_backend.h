@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/sprite_catalogue.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+namespace detail {
+class TextCache;
+}
+
+// The TrueType faces texts and labels are drawn with: DejaVu Sans, from Debian's fonts-dejavu-core. A
+// missing bold or italic face is made from the regular one.
+struct SdlFontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path italic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+    std::filesystem::path boldItalic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+};
+
+// Draws the frame through an SDL renderer (a window's, or a software one over a surface): sprites as
+// the shapes, colours, outlines and labels the sprite catalogue gives their names (tinted by the
+// sprite's colour), texts set in their rectangle by their anchor (the runs of one label one after
+// another on its lines, broken at '\n'), filled rectangles, each turned, flipped and clipped as its
+// command says. Screen points are pixels, origin bottom-left; a frame whose size is not
+// the renderer's output is scaled onto it.
+class SdlRenderBackend final : public RenderBackend {
+  public:
+    // Null, with the reason in `error`, when the font cannot be opened. The renderer must outlive it.
+    [[nodiscard]] static std::unique_ptr<SdlRenderBackend> Create(SDL_Renderer* renderer,
+                                                                  std::shared_ptr<SpriteCatalogue> catalogue,
+                                                                  const SdlFontFiles& fonts,
+                                                                  std::string* error);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void BeginFrame(const FrameInfo& frame) override;
+    void Draw(const DrawCommand& command) override;
+    // Shows the frame (a window presents it; a surface holds it).
+    void EndFrame() override;
+
+    [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
+
+  private:
+    struct Placement {
+        Vector2 center;  // screen pixels, origin bottom-left
+        Vector2 size;
+        float rotation = 0.0f;  // degrees, counter-clockwise
+        bool flipX = false;
+        bool flipY = false;
+    };
+
+    SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
+                     std::unique_ptr<detail::TextCache> text);
+    // False when the command's clip leaves nothing to draw.
+    bool ApplyClip(const DrawCommand& command);
+    void DrawSprite(const DrawCommand& command);
+    void FillShape(SpriteShape shape, const Placement& placement, Color color);
+    // Draws the label whose runs are waiting, if any.
+    void FlushText();
+    // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
+    // anchor; scaled down to fit the rectangle when `shrinkToFit`.
+    void DrawParagraph(const std::vector<DrawCommand>& runs, bool shrinkToFit);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<SpriteCatalogue> catalogue_;
+    std::unique_ptr<detail::TextCache> text_;
+    int frameHeight_ = 0;
+    bool clipped_ = false;
+    Rect clip_;
+    // Scratch, kept for its capacity.
+    std::vector<Vector2> outline_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawCommand> textRuns_;  // the runs of the label being drawn
+    std::vector<DrawCommand> label_;     // a sprite's label as one run
+};
+
+}  // namespace engine
