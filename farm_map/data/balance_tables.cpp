@@ -14,21 +14,6 @@
 namespace MetaWorld {
 namespace {
 
-// Kind, sort and level of a row; false (warned) when the kind is missing or bad.
-template <class Row>
-bool ReadKey(const detail::AssetReader& reader, const nlohmann::json& json, Row& row) {
-    if (!json.is_object() || !json.contains("itemType")) {
-        reader.Warn("itemType", json);
-        return false;
-    }
-    if (!reader.Read(json, "itemType", row.itemType)) {
-        return false;
-    }
-    (void)reader.Read(json, "itemSort", row.itemSort);
-    (void)reader.Read(json, "level", row.level);
-    return true;
-}
-
 template <class Row>
 const Row* FindRow(const std::vector<Row>& rows, ObjectType type, ObjectSort sort, int level) {
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) {
@@ -44,7 +29,7 @@ AnimalsBalance AnimalsBalance::FromJson(const nlohmann::json& asset) {
     AnimalsBalance table;
     for (const nlohmann::json& json : reader.Rows(asset, "items")) {
         AnimalBalance row;
-        if (!ReadKey(reader, json, row)) {
+        if (!reader.ReadKind(json, row.itemType, row.itemSort, row.level)) {
             continue;
         }
         (void)reader.Read(json, "basePrice", row.basePrice);
@@ -90,7 +75,7 @@ CurrenciesBalance CurrenciesBalance::FromJson(const nlohmann::json& asset) {
     CurrenciesBalance table;
     for (const nlohmann::json& json : reader.Rows(asset, "items")) {
         CurrencyBalance row;
-        if (!ReadKey(reader, json, row)) {
+        if (!reader.ReadKind(json, row.itemType, row.itemSort, row.level)) {
             continue;
         }
         (void)reader.Read(json, "currency", row.currency);

@@ -16,22 +16,6 @@ std::string KindText(ObjectType type, ObjectSort sort, int level, const char* se
     return ToString(type) + separator + ToString(sort) + separator + std::to_string(level);
 }
 
-// Kind, sort and level of a row; false (warned) when the kind is missing or bad.
-bool ReadKind(const detail::AssetReader& reader, const nlohmann::json& row, SaveSystem::ObjectData& data) {
-    if (!row.is_object() || !row.contains("itemType")) {
-        reader.Warn("itemType", row);
-        return false;
-    }
-    ObjectSort sort = ObjectSort::None;
-    if (!reader.Read(row, "itemType", data.itemType)) {
-        return false;
-    }
-    (void)reader.Read(row, "itemSort", sort);
-    data.itemSort = sort;
-    (void)reader.Read(row, "level", data.level);
-    return true;
-}
-
 }  // namespace
 
 MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
@@ -39,7 +23,7 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
     MetaGameObjects catalogue;
     for (const nlohmann::json& row : reader.Rows(asset, "objects")) {
         MetaObjectItem entry;
-        if (!ReadKind(reader, row, entry.itemData)) {
+        if (!reader.ReadKind(row, entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level)) {
             continue;
         }
         (void)reader.Read(row, "prefab", entry.prefab);
@@ -64,7 +48,7 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
             (void)reader.Read(*extras, "stopToGrow", data.stopToGrow);
             for (const nlohmann::json& item : reader.Rows(*extras, "itemsToSpawn")) {
                 auto spawn = std::make_shared<SaveSystem::ObjectData>(ObjectType::None, ObjectSort::None, 0);
-                if (ReadKind(reader, item, *spawn)) {
+                if (reader.ReadKind(item, spawn->itemType, spawn->itemSort, spawn->level)) {
                     data.itemsToSpawn.push_back(std::move(spawn));
                 }
             }

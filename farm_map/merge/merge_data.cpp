@@ -11,11 +11,7 @@ MergeData MergeData::FromJson(const nlohmann::json& asset) {
     MergeData rules;
     for (const nlohmann::json& row : reader.Rows(asset, "data")) {
         MergeableData rule;
-        if (!row.contains("requiredItemType")) {
-            reader.Warn("requiredItemType", row);
-            continue;
-        }
-        if (!reader.Read(row, "requiredItemType", rule.requiredItemType)) {
+        if (!reader.ReadRequired(row, "requiredItemType", rule.requiredItemType)) {
             continue;
         }
         (void)reader.Read(row, "requiredLevel", rule.requiredLevel);

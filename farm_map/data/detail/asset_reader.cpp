@@ -66,6 +66,24 @@ bool AssetReader::Read(const nlohmann::json& row, const char* key, Currency& fie
     return ReadName(row, key, field, [](const std::string& name) { return ParseCurrency(name); });
 }
 
+bool AssetReader::ReadRequired(const nlohmann::json& row, const char* key, ObjectType& field) const {
+    if (!row.is_object() || !row.contains(key)) {
+        Warn(key, row);
+        return false;
+    }
+    return Read(row, key, field);
+}
+
+bool AssetReader::ReadKind(const nlohmann::json& row, ObjectType& type, ObjectSort& sort, int& level) const {
+    if (!ReadRequired(row, "itemType", type)) {
+        return false;
+    }
+    sort = ObjectSort::None;
+    (void)Read(row, "itemSort", sort);
+    (void)Read(row, "level", level);
+    return true;
+}
+
 const nlohmann::json& AssetReader::Rows(const nlohmann::json& asset, const char* key) const {
     static const nlohmann::json kEmpty = nlohmann::json::array();
     if (!asset.is_object()) {

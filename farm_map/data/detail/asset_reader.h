@@ -27,6 +27,11 @@ class AssetReader {
     bool Read(const nlohmann::json& row, const char* key, ObjectSort& field) const;
     bool Read(const nlohmann::json& row, const char* key, Currency& field) const;
 
+    // A kind the row cannot do without: false, with a warning, when it is missing or bad.
+    bool ReadRequired(const nlohmann::json& row, const char* key, ObjectType& field) const;
+    // The row's "itemType" (required), "itemSort" (None when missing) and "level".
+    bool ReadKind(const nlohmann::json& row, ObjectType& type, ObjectSort& sort, int& level) const;
+
     // The array under `key`; empty with a warning when it is not an array, empty when missing.
     [[nodiscard]] const nlohmann::json& Rows(const nlohmann::json& asset, const char* key) const;
 
