@@ -2,18 +2,37 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scenes/scene_manager.h"
+#include "farm_map/data/scriptable_adapter.h"
+#include "farm_map/services/tutorial_progress.h"
+#include "guidance/tutorial/tutorial_utility.h"
 #include "scenes/loader_scene.h"
+#include "scenes/merge_main_scene.h"
+#include "scenes/templates/map_item_templates.h"
 
 namespace scenes {
 
 // The one list of scenes; a static library drops self-registering objects, so none are used.
 void RegisterScenes() {
     engine::SceneManager::RegisterScene("LoaderScene", &BuildLoaderScene);
+    engine::SceneManager::RegisterScene("MergeMainScene", &BuildMergeMainScene);
 }
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    engine::Resources::RegisterTemplate("MergeVFXItem", &BuildMergeVfxItemTemplate);
+    if (const MetaWorld::MetaGameObjects* catalogue = MetaWorld::ScriptableAdapter::MetaGameObjects()) {
+        RegisterCatalogueTemplates(*catalogue);
+    }
+}
+
+void InstallServices() {
+    MetaWorld::Services::TutorialProgress::Install(&MetaWorld::TutorialUtility::ProgressService());
+}
 
 void RegisterAll() {
+    // The farm's data assets come first: the catalogue names the templates.
+    MetaWorld::ScriptableAdapter::Init();
+    InstallServices();
+    SetSortingLayers();
     RegisterScenes();
     RegisterTemplates();
 }

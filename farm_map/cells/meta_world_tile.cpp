@@ -1,0 +1,185 @@
+#include "farm_map/cells/meta_world_tile.h"
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "farm_map/services/path_node.h"
+#include "farm_map/services/tutorial_progress.h"
+
+namespace MetaWorld {
+namespace {
+
+MetaWorldTile* AsTile(const engine::Ref<engine::Component>& ref) {
+    return static_cast<MetaWorldTile*>(ref.Get());
+}
+
+}  // namespace
+
+MetaWorldTile* MetaWorldTile::IsInQueue() const {
+    return AsTile(isInQueue_);
+}
+
+void MetaWorldTile::Awake() {
+    // The node belongs to the cell's object from the scene on; look for it once.
+    if (auto* node = GetComponent<Services::IPathNode>()) {
+        node_ = dynamic_cast<engine::Component*>(node);
+    }
+}
+
+void MetaWorldTile::Setup(int index, engine::Vector2Int positionOnTilemap, bool interactable,
+                          bool isPositionInChess) {
+    index_ = index;
+    positionOnTilemap_ = positionOnTilemap;
+    interactable_ = interactable;
+    isPositionInChess_ = isPositionInChess;
+}
+
+void MetaWorldTile::Rename(const std::string& value) {
+    gameObject().SetName("Tile " + std::to_string(index_) + " " + value);
+}
+
+engine::Vector3 MetaWorldTile::WorldPosition() const {
+    return transform().position();
+}
+
+void MetaWorldTile::SetInteractableFlag(bool value) {
+    interactable_ = value;
+    // Before the tutorial ends the tutorial itself decides where the dogs may walk.
+    if (!Services::TutorialProgress::IsTutorialComplete()) {
+        return;
+    }
+    if (auto* node = dynamic_cast<Services::IPathNode*>(node_.Get())) {
+        node->SetWalkable(value);
+    }
+}
+
+void MetaWorldTile::SetInteractable(bool value) {
+    SetColliderEnabled(value);
+    SetInteractableFlag(value);
+}
+
+void MetaWorldTile::SetColliderEnabled(bool value) {
+    if (engine::Collider2D* collider = SelfCollider()) {
+        collider->SetEnabled(value);
+    }
+}
+
+engine::Collider2D* MetaWorldTile::SelfCollider() {
+    if (!collider_) {
+        collider_ = GetComponent<engine::Collider2D>();
+    }
+    return collider_.Get();
+}
+
+bool MetaWorldTile::Lock(IGridItem& locker) {
+    if (lockedBy_) {
+        return false;
+    }
+    lockedBy_ = &locker;
+    return true;
+}
+
+bool MetaWorldTile::Unlock(IGridItem& locker) {
+    if (!lockedBy_) {
+        return true;
+    }
+    if (lockedBy_.Get() == &locker) {
+        lockedBy_.Reset();
+        return true;
+    }
+    return false;
+}
+
+bool MetaWorldTile::TakeFor(IGridItem& gridItem) {
+    if (lockedBy_ && lockedBy_.Get() == &gridItem) {
+        lockedBy_.Reset();
+        return true;
+    }
+    if (isOccupied_) {
+        engine::Log::Error(gameObject().name() + " occupied. You try to put: " +
+                           ToString(gridItem.ItemType()) + "." + ToString(gridItem.ItemSort()) + ";");
+        return false;
+    }
+    return true;
+}
+
+// A reserved cell taken over while the item being swapped away still stands on it: the further cells
+// of that item hang off this cell and would point here for good. They are freed first.
+void MetaWorldTile::ReleaseStaleQueue(IGridItem* formerOccupant) {
+    for (const auto& ref : queue_) {
+        MetaWorldTile* cell = AsTile(ref);
+        if (cell != nullptr && cell != this && cell->IsInQueue() == this &&
+            cell->OccupiedItem() == formerOccupant) {
+            cell->Release(false);
+        }
+    }
+    queue_.clear();
+    hasQueue_ = false;
+}
+
+bool MetaWorldTile::Occupy(IGridItem& gridItem, const std::vector<MetaWorldTile*>& queue) {
+    IGridItem* former = isOccupied_ ? occupiedItem_.Get() : nullptr;
+    if (!TakeFor(gridItem)) {
+        return false;
+    }
+    if (former != &gridItem) {
+        ReleaseStaleQueue(former);
+    }
+    isOccupied_ = true;
+    occupiedItem_ = &gridItem;
+    const engine::Vector3 world = WorldPosition();
+    gridItem.SetHoldPosition({{world.x, world.y}, positionOnTilemap_});
+    queue_.clear();
+    for (MetaWorldTile* cell : queue) {
+        if (cell != nullptr) {
+            queue_.emplace_back(cell);
+        }
+    }
+    hasQueue_ = true;
+    return true;
+}
+
+bool MetaWorldTile::OccupyAsQueue(IGridItem& gridItem, MetaWorldTile& mainMetaWorldTile) {
+    if (!TakeFor(gridItem)) {
+        return false;
+    }
+    isInQueue_ = &mainMetaWorldTile;
+    occupiedItem_ = &gridItem;
+    isOccupied_ = true;
+    return true;
+}
+
+void MetaWorldTile::Release(bool /*forced*/, IGridItem* holder) {
+    if (holder != nullptr && isOccupied_ && occupiedItem_.Get() != holder) {
+        return;
+    }
+    isOccupied_ = false;
+    occupiedItem_.Reset();
+    isInQueue_.Reset();
+    // Taken first: a cell of the queue may lead back here.
+    std::vector<engine::Ref<engine::Component>> queue = std::move(queue_);
+    queue_.clear();
+    hasQueue_ = false;
+    for (const auto& ref : queue) {
+        if (MetaWorldTile* cell = AsTile(ref); cell != nullptr && cell != this) {
+            cell->Release(false);
+        }
+    }
+}
+
+std::vector<MetaWorldTile*> MetaWorldTile::Queue() const {
+    std::vector<MetaWorldTile*> cells;
+    for (const auto& ref : queue_) {
+        if (MetaWorldTile* cell = AsTile(ref)) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+engine::Sprite MetaWorldTile::TileSprite() const {
+    const engine::SpriteRenderer* renderer = GetComponentInChildren<engine::SpriteRenderer>(true);
+    return renderer == nullptr ? engine::Sprite() : renderer->sprite();
+}
+
+}  // namespace MetaWorld

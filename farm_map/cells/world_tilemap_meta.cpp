@@ -1,0 +1,199 @@
+#include "farm_map/cells/world_tilemap_meta.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/time/time.h"
+#include "farm_map/cells/meta_world_tile.h"
+
+namespace MetaWorld {
+namespace {
+
+long long Key(engine::Vector2Int position) {
+    return (static_cast<long long>(position.x) << 32) ^ static_cast<unsigned int>(position.y);
+}
+
+engine::Ref<WorldTilemapMeta> g_instance;
+
+int PlainOrder(engine::Vector2Int position) {
+    return position.y + WorldTilemapMeta::StaticSize().x - position.x;
+}
+
+}  // namespace
+
+WorldTilemapMeta* WorldTilemapMeta::Instance() {
+    return g_instance.Get();
+}
+
+void WorldTilemapMeta::Awake() {
+    if (!g_instance) {
+        g_instance = this;
+    }
+    staticSize_ = matrixSize_;
+}
+
+int WorldTilemapMeta::SortingOrderAt(engine::Vector2Int gridPosition) {
+    if (const WorldTilemapMeta* map = Instance()) {
+        return map->GetSortingOrder(gridPosition);
+    }
+    return PlainOrder(gridPosition) + baseSortingOrder_;
+}
+
+void WorldTilemapMeta::SetHandHelpers(engine::Component* dragNDrop, engine::Component* doubleTap,
+                                      engine::Component* singleTap) {
+    dragNDropHandHelper_ = dragNDrop;
+    doubleTapHandHelper_ = doubleTap;
+    singleTapHandHelper_ = singleTap;
+}
+
+void WorldTilemapMeta::SetTiles(const std::vector<MetaWorldTile*>& tiles) {
+    tiles_.clear();
+    firstTileAt_.clear();
+    for (MetaWorldTile* tile : tiles) {
+        if (tile == nullptr) {
+            continue;
+        }
+        firstTileAt_.try_emplace(Key(tile->PositionOnTilemap()), tiles_.size());
+        tiles_.emplace_back(tile);
+    }
+}
+
+std::vector<MetaWorldTile*> WorldTilemapMeta::Tiles() const {
+    std::vector<MetaWorldTile*> tiles;
+    tiles.reserve(tiles_.size());
+    for (const auto& ref : tiles_) {
+        if (MetaWorldTile* tile = ref.Get()) {
+            tiles.push_back(tile);
+        }
+    }
+    return tiles;
+}
+
+int WorldTilemapMeta::GetSortingOrder(engine::Vector2Int gridPosition) const {
+    bool lifted = !visuallySelectedItems_.has_value();
+    if (!lifted) {
+        lifted =
+            std::any_of(visuallySelectedItems_->begin(), visuallySelectedItems_->end(), [&](const auto& ref) {
+                const IGridItem* item = ref.Get();
+                return item != nullptr && item->HoldPosition().gridPosition == gridPosition;
+            });
+    }
+    return PlainOrder(gridPosition) + (lifted ? baseSortingOrder_ : 0);
+}
+
+engine::Vector2Int WorldTilemapMeta::CheckPosition(engine::Vector2Int position) const {
+    return {std::clamp(position.x, 0, std::max(matrixSize_.x - 1, 0)),
+            std::clamp(position.y, 0, std::max(matrixSize_.y - 1, 0))};
+}
+
+MetaWorldTile* WorldTilemapMeta::GetAreaByGridPosition(engine::Vector2Int gridPosition,
+                                                       bool interactableOnly) const {
+    const engine::Vector2Int position = CheckPosition(gridPosition);
+    MetaWorldTile* tile = nullptr;
+    if (const auto found = firstTileAt_.find(Key(position)); found != firstTileAt_.end()) {
+        tile = tiles_[found->second].Get();
+    }
+    if (tile == nullptr) {
+        engine::Log::Error("Can't find area by grid position: (" + std::to_string(position.x) + ", " +
+                           std::to_string(position.y) + ")");
+        return nullptr;
+    }
+    if (interactableOnly && !tile->Interactable()) {
+        return nullptr;
+    }
+    return tile;
+}
+
+MetaWorldTile* WorldTilemapMeta::GetAreaByGridPosition(int x, int y) const {
+    return GetAreaByGridPosition({x, y}, true);
+}
+
+std::vector<IGridItem*> WorldTilemapMeta::AllItems() {
+    return engine::FindObjectsOfType<IGridItem>();
+}
+
+void WorldTilemapMeta::DarknessMapShow() {
+    const std::vector<IGridItem*> items = AllItems();
+    DarknessMapShow(&items);
+}
+
+void WorldTilemapMeta::DarknessMapShow(const std::vector<IGridItem*>* items) {
+    if (items != nullptr) {
+        std::vector<engine::Ref<IGridItem>> remembered;
+        for (IGridItem* item : *items) {
+            if (item != nullptr) {
+                remembered.emplace_back(item);
+            }
+        }
+        visuallySelectedItems_ = std::move(remembered);
+    }
+    if (engine::SpriteRenderer* overlay = darknessMapSpriteRenderer_.Get()) {
+        overlay->SetSortingOrder(addSoritnOrder_ - 1);
+        overlay->SetEnabled(true);
+    }
+    fadeTarget_ = darknessValue_;
+    fading_ = true;
+    baseSortingOrder_ = addSoritnOrder_;
+    if (visuallySelectedItems_) {
+        for (const auto& ref : *visuallySelectedItems_) {
+            if (IGridItem* item = ref.Get()) {
+                item->UpdateSortingOrder();
+            }
+        }
+    }
+}
+
+void WorldTilemapMeta::DarknessMapHide() {
+    fadeTarget_ = 0.0f;
+    fading_ = true;
+    baseSortingOrder_ = 0;
+    for (IGridItem* item : AllItems()) {
+        item->UpdateSortingOrder();
+    }
+}
+
+float WorldTilemapMeta::DarknessAlpha() const {
+    const engine::SpriteRenderer* overlay = darknessMapSpriteRenderer_.Get();
+    return overlay == nullptr ? 0.0f : overlay->color().a;
+}
+
+// The overlay's fade runs on fixed steps, as the kit's sprite fade does.
+void WorldTilemapMeta::FixedUpdate() {
+    engine::SpriteRenderer* overlay = darknessMapSpriteRenderer_.Get();
+    if (!fading_ || overlay == nullptr) {
+        return;
+    }
+    engine::Color color = overlay->color();
+    const float step = fadeSpeed_ * engine::Time::deltaTime();
+    color.a =
+        color.a < fadeTarget_ ? std::min(color.a + step, fadeTarget_) : std::max(color.a - step, fadeTarget_);
+    overlay->SetColor(color);
+    if (color.a == fadeTarget_) {
+        fading_ = false;
+        if (fadeTarget_ <= 0.0f) {
+            overlay->SetEnabled(false);
+        }
+    }
+}
+
+void WorldTilemapMeta::LockFreeMapCells() {
+    lockedTiles_.clear();
+    for (MetaWorldTile* tile : Tiles()) {
+        if (tile->Interactable() && !tile->IsOccupied() && !tile->IsLocked()) {
+            lockedTiles_.emplace_back(tile);
+            tile->SetInteractable(false);
+        }
+    }
+}
+
+void WorldTilemapMeta::UnlockLockedMapCells() {
+    for (const auto& ref : lockedTiles_) {
+        if (MetaWorldTile* tile = ref.Get()) {
+            tile->SetInteractable(true);
+        }
+    }
+}
+
+}  // namespace MetaWorld

@@ -1,0 +1,151 @@
+#include "farm_map/data/meta_game_objects.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "farm_map/data/detail/asset_reader.h"
+
+namespace MetaWorld {
+namespace {
+
+bool SameKind(const SaveSystem::ObjectData& data, ObjectType type, ObjectSort sort, int level) {
+    return data.itemType == type && data.itemSort == sort && data.level == level;
+}
+
+std::string KindText(ObjectType type, ObjectSort sort, int level, const char* separator) {
+    return ToString(type) + separator + ToString(sort) + separator + std::to_string(level);
+}
+
+}  // namespace
+
+MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
+    const detail::AssetReader reader("MetaGameObjects");
+    MetaGameObjects catalogue;
+    for (const nlohmann::json& row : reader.Rows(asset, "objects")) {
+        MetaObjectItem entry;
+        if (!reader.ReadKind(row, entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level)) {
+            continue;
+        }
+        (void)reader.Read(row, "prefab", entry.prefab);
+        (void)reader.Read(row, "sprite", entry.sprite);
+        (void)reader.Read(row, "spriteUI", entry.spriteUI);
+        (void)reader.Read(row, "iconUI", entry.iconUI);
+        (void)reader.Read(row, "itemName", entry.itemName);
+        (void)reader.Read(row, "itemDescription", entry.itemDescription);
+        if (const auto footprint = row.find("footprint"); footprint != row.end()) {
+            const auto size = footprint->is_string()
+                                  ? Map2DragNDrop::ParseDragSize(footprint->get<std::string>())
+                                  : std::nullopt;
+            if (size) {
+                entry.footprint = *size;
+            } else {
+                reader.Warn("footprint", *footprint);
+            }
+        }
+        if (const auto extras = row.find("additionalSpawnData"); extras != row.end() && extras->is_object()) {
+            AdditionalSpawnData data;
+            (void)reader.Read(*extras, "spawnItemsOnMerge", data.spawnItemsOnMerge);
+            (void)reader.Read(*extras, "stopToGrow", data.stopToGrow);
+            for (const nlohmann::json& item : reader.Rows(*extras, "itemsToSpawn")) {
+                auto spawn = std::make_shared<SaveSystem::ObjectData>(ObjectType::None, ObjectSort::None, 0);
+                if (reader.ReadKind(item, spawn->itemType, spawn->itemSort, spawn->level)) {
+                    data.itemsToSpawn.push_back(std::move(spawn));
+                }
+            }
+            entry.additionalSpawnData = std::move(data);
+        }
+        catalogue.objects.push_back(std::move(entry));
+    }
+    return catalogue;
+}
+
+const MetaObjectItem* MetaGameObjects::Find(ObjectType itemType, ObjectSort sort, int level) const {
+    const auto found = std::find_if(objects.begin(), objects.end(), [&](const MetaObjectItem& entry) {
+        return SameKind(entry.itemData, itemType, sort, level);
+    });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+const MetaObjectItem* MetaGameObjects::FindByPrefab(std::string_view prefab) const {
+    const auto found = std::find_if(objects.begin(), objects.end(),
+                                    [&](const MetaObjectItem& entry) { return entry.prefab == prefab; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> MetaGameObjects::GetPrefab(ObjectType itemType, int level, ObjectSort sort) const {
+    const MetaObjectItem* entry = Find(itemType, sort, level);
+    if (entry == nullptr || entry->prefab.empty()) {
+        return std::nullopt;
+    }
+    return entry->prefab;
+}
+
+MetaObjectInfo MetaGameObjects::GetObjectInfo(ObjectType itemType, ObjectSort sort, int level) const {
+    const MetaObjectItem* entry = Find(itemType, sort, level);
+    if (entry == nullptr || entry->prefab.empty()) {
+        throw std::invalid_argument("Object hasn't info. '" + KindText(itemType, sort, level, ".") + "'");
+    }
+    return MetaObjectInfo(entry->itemName, entry->itemDescription);
+}
+
+MetaObjectInfo MetaGameObjects::GetObjectInfo(const SaveSystem::ObjectData& objectData) const {
+    return GetObjectInfo(objectData.itemType, objectData.itemSort, objectData.level);
+}
+
+std::optional<std::string> MetaGameObjects::GetSpriteUI(ObjectType itemType, ObjectSort sort,
+                                                        int level) const {
+    const MetaObjectItem* entry = Find(itemType, sort, level);
+    if (entry == nullptr || entry->spriteUI.empty()) {
+        return std::nullopt;
+    }
+    return entry->spriteUI;
+}
+
+std::optional<std::string> MetaGameObjects::GetSpriteUI(const SaveSystem::ObjectData& objectData) const {
+    return GetSpriteUI(objectData.itemType, objectData.itemSort, objectData.level);
+}
+
+std::optional<std::string> MetaGameObjects::GetIconUI(const SaveSystem::ObjectData& objectData) const {
+    const MetaObjectItem* entry = Find(objectData.itemType, objectData.itemSort, objectData.level);
+    if (entry == nullptr || entry->iconUI.empty()) {
+        return std::nullopt;
+    }
+    return entry->iconUI;
+}
+
+std::vector<MetaObjectItem> MetaGameObjects::GetItems(ObjectType type, ObjectSort sort) const {
+    std::vector<MetaObjectItem> found;
+    std::copy_if(objects.begin(), objects.end(), std::back_inserter(found), [&](const MetaObjectItem& entry) {
+        return entry.itemData.itemType == type && entry.itemData.itemSort == sort;
+    });
+    return found;
+}
+
+std::vector<MetaObjectItem> MetaGameObjects::GetItems(ObjectType type) const {
+    std::vector<MetaObjectItem> found;
+    std::copy_if(objects.begin(), objects.end(), std::back_inserter(found),
+                 [&](const MetaObjectItem& entry) { return entry.itemData.itemType == type; });
+    return found;
+}
+
+void MetaGameObjects::ThrowNotFoundException(ObjectType type, ObjectSort sort, int level) {
+    throw std::invalid_argument("Fail to find the prefab of '" + KindText(type, sort, level, ":") +
+                                "' in area items data;");
+}
+
+void MetaGameObjects::AddItem(ObjectType itemType) {
+    objects.emplace_back(itemType);
+}
+
+bool MetaGameObjects::RemoveItem(const MetaObjectItem& entry) {
+    const auto found = std::find_if(objects.begin(), objects.end(), [&](const MetaObjectItem& candidate) {
+        return candidate.itemData.Equals(&entry.itemData) && candidate.prefab == entry.prefab;
+    });
+    if (found == objects.end()) {
+        return false;
+    }
+    objects.erase(found);
+    return true;
+}
+
+}  // namespace MetaWorld

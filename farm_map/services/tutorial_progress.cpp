@@ -1,0 +1,20 @@
+#include "farm_map/services/tutorial_progress.h"
+
+#include "engine/platform/log.h"
+
+namespace MetaWorld::Services {
+
+bool TutorialProgress::IsTutorialComplete() {
+    if (service_ == nullptr) {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            engine::Log::Warning(
+                "No tutorial progress is installed; the farm map treats the tutorial as not complete");
+        }
+        return false;
+    }
+    return service_->IsTutorialComplete();
+}
+
+}  // namespace MetaWorld::Services

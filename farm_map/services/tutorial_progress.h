@@ -1,0 +1,24 @@
+#pragma once
+
+namespace MetaWorld::Services {
+
+// The tutorial's progress, as the farm map reads it. The guidance implements it and the scene list
+// installs it; without one the map answers "not complete".
+class ITutorialProgress {
+  public:
+    virtual ~ITutorialProgress() = default;
+    [[nodiscard]] virtual bool IsTutorialComplete() const = 0;
+};
+
+class TutorialProgress {
+  public:
+    // The service stays the caller's; null removes it.
+    static void Install(const ITutorialProgress* service) { service_ = service; }
+    // False, logged once, while nothing is installed.
+    [[nodiscard]] static bool IsTutorialComplete();
+
+  private:
+    static inline const ITutorialProgress* service_ = nullptr;
+};
+
+}  // namespace MetaWorld::Services

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace scenes {
+
+// The sorting layers of the game, back to front.
+void SetSortingLayers();
+
+// "MergeMainScene": the farm. For now its cells (from the map "Maps/MergeMainScene"), the tutorial's
+// darkness overlay, the pool of merge effects and the camera over the whole map.
+void BuildMergeMainScene();
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace MetaWorld {
+class MetaGameObjects;
+struct MetaObjectItem;
+}  // namespace MetaWorld
+
+namespace scenes {
+
+// Registers the template of every catalogue entry under its `prefab` name (once per name), each
+// built by the builder of its family from the entry.
+void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
+
+// The families of templates.
+//
+// A map item: a GridItem root (kind, sort, level, name, description, merge extras from the entry),
+// tagged "Clickable", with a box collider over its footprint and destroy particles; children
+// "Root" (the sprite on the sorting layer "Items"), "ContactPoint" (four corner points of the
+// footprint, one cell = 1 x 1 unit) and "AreaItemFocus". "ContactPoint" and "AreaItemFocus" are
+// empty stand-ins for the drag and focus components, which the drag-and-drop work adds.
+void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
+// An animal (dog or puppy): tagged "Clickable", a circle collider and a child "Root" with the sprite.
+// The dog components come with the farm actors.
+void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
+
+// "MergeVFXItem": one pooled particle effect of merges and destroyed items.
+void BuildMergeVfxItemTemplate(engine::GameObject& root);
+
+}  // namespace scenes

@@ -1,0 +1,193 @@
+#include "farm_map/items/grid_item.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/particle_system.h"
+#include "engine/resources/resources.h"
+#include "engine/testing/world_test.h"
+#include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/items/merge_vfx.h"
+#include "farm_map/save/save_system_adapter.h"
+
+namespace {
+
+using MetaWorld::GridItem;
+using MetaWorld::ObjectSort;
+using MetaWorld::ObjectType;
+
+// Records which show-up animation the item chose.
+class RecordingItem final : public GridItem {
+  public:
+    std::vector<std::string> played;
+
+  private:
+    void PlayTapAnimation() override { played.emplace_back("Bounce"); }
+    void PlaySpawnAnimation() override { played.emplace_back("ShowUp_1"); }
+    void PlayStartAnimation() override { played.emplace_back("ShowUp_0"); }
+};
+
+class GridItemTest : public engine::test::WorldTest {
+  protected:
+    GridItemTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
+    ~GridItemTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
+
+    // An item with a sprite under "Root", as the templates make them.
+    static RecordingItem& Make(ObjectType type = ObjectType::AgriculturalCrops, int level = 1) {
+        engine::GameObject* object = engine::GameObject::Create("Item");
+        auto* item = object->AddComponent<RecordingItem>();
+        item->SetIdentity(type, ObjectSort::None, level);
+        engine::GameObject::Create("Root", object)->AddComponent<engine::SpriteRenderer>();
+        return *item;
+    }
+    static SaveSystem::GameData::MetaList& History() {
+        return SaveSystem::SaveSystemAdapter::Data().ObjectMetaData();
+    }
+};
+
+TEST_F(GridItemTest, KeepsTheRecordsIdOrGivesItOne) {
+    auto record = std::make_shared<SaveSystem::AreaItemData>();
+    record->SetGuid("kept-id");
+    auto& restored = Make();
+    Step();
+    restored.OnCreate(record, false, nullptr);
+    EXPECT_EQ(restored.ItemData(), record);
+    EXPECT_EQ(restored.ItemData()->Guid(), "kept-id");
+
+    auto& fresh = Make();
+    Step();
+    fresh.OnCreate(std::make_shared<SaveSystem::ObjectData>(), true, nullptr);  // not an item record
+    ASSERT_NE(fresh.ItemData(), nullptr);
+    EXPECT_EQ(fresh.ItemData()->Guid().size(), 36u);
+    EXPECT_EQ(fresh.ItemData()->itemType, ObjectType::AgriculturalCrops);
+    EXPECT_EQ(fresh.ItemData()->level, 1);
+}
+
+TEST_F(GridItemTest, ItemsOfAKindShareOneHistoryRecord) {
+    auto& first = Make();
+    auto& second = Make();
+    auto& other = Make(ObjectType::AgriculturalCrops, 2);
+    Step();
+    first.OnCreate(nullptr, true, nullptr);
+    second.OnCreate(nullptr, true, nullptr);
+    other.OnCreate(nullptr, true, nullptr);
+    (void)first.ObjectState();
+    EXPECT_EQ(first.ItemData()->metaData, second.ItemData()->metaData);
+    EXPECT_TRUE(first.ItemData()->metaData->wasInHistory);
+    ASSERT_EQ(History().size(), 2u);
+    EXPECT_EQ(History().back(), first.ItemData()->metaData);  // touched last, last in the list
+
+    // The game's list loaded anew while the items live: still one record per kind, flags kept.
+    auto listed = std::make_shared<SaveSystem::GridItemMetaData>();
+    listed->objectData =
+        std::make_shared<SaveSystem::ObjectData>(ObjectType::AgriculturalCrops, ObjectSort::None, 1);
+    listed->isUnlockedInCatalog = true;
+    History() = {listed};
+    (void)second.ObjectState();
+    (void)first.ObjectState();
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0], listed);
+    EXPECT_TRUE(listed->wasInHistory);
+    EXPECT_TRUE(listed->isUnlockedInCatalog);
+}
+
+TEST_F(GridItemTest, ChoosesTheShowUpByHowTheItemArrives) {
+    struct Case {
+        bool isNew;
+        bool withPrefs;
+        const char* animation;
+    };
+    const MetaWorld::SpawnPrefs prefs;
+    for (const Case c : {Case{true, false, "ShowUp_0"}, Case{true, true, "ShowUp_1"},
+                         Case{false, false, "ShowUp_1"}, Case{false, true, "ShowUp_1"}}) {
+        auto& item = Make();
+        Step();
+        item.OnCreate(nullptr, c.isNew, c.withPrefs ? &prefs : nullptr);
+        EXPECT_EQ(item.played, std::vector<std::string>{c.animation}) << c.isNew << c.withPrefs;
+    }
+}
+
+TEST_F(GridItemTest, ComparesKindSortAndLevel) {
+    auto& item = Make(ObjectType::Basket, 2);
+    item.SetIdentity(ObjectType::Basket, ObjectSort::Pug, 2);
+    const SaveSystem::ObjectData same(ObjectType::Basket, ObjectSort::Pug, 2);
+    const SaveSystem::ObjectData otherSort(ObjectType::Basket, ObjectSort::Husky, 2);
+    const SaveSystem::ObjectData otherLevel(ObjectType::Basket, ObjectSort::Pug, 3);
+    EXPECT_TRUE(item.Equals(&same));
+    EXPECT_FALSE(item.Equals(&otherSort));
+    EXPECT_FALSE(item.Equals(&otherLevel));
+    EXPECT_FALSE(item.Equals(nullptr));
+}
+
+TEST_F(GridItemTest, AHeldItemDrawsAboveItsCellWithItsOutlineJustBelow) {
+    auto& item = Make();
+    Step();
+    item.SetHoldPosition({{3, 4}, {3, 4}});
+    const int resting = MetaWorld::WorldTilemapMeta::SortingOrderAt({3, 4});
+    auto* stroke = engine::GameObject::Create("Stroke")->AddComponent<engine::SpriteRenderer>();
+    item.HighlightStrokeTip(*stroke);
+    EXPECT_EQ(&stroke->transform().parent()->gameObject(), &item.RootTransform()->gameObject());
+
+    item.SetSelectedSortingOrder();
+    EXPECT_EQ(item.GetSortingOrder(), resting + GridItem::SortingOrderOnDrag);
+    EXPECT_EQ(stroke->sortingOrder(), resting + GridItem::SortingOrderOnDrag - 1);
+    item.CancelSelectedSortingOrder();
+    EXPECT_EQ(item.GetSortingOrder(), resting);
+    EXPECT_EQ(stroke->sortingOrder(), resting - 1);
+}
+
+TEST_F(GridItemTest, TapsAndDoubleTapsAreAnnounced) {
+    auto& item = Make();
+    Step();
+    std::vector<std::string> heard;
+    auto tap = GridItem::OnTryTap().Subscribe(
+        [&](GridItem& tapped) { heard.push_back(&tapped == &item ? "tap" : "other"); });
+    auto doubleTap = GridItem::OnTryDoubleTap().Subscribe([&](GridItem&) { heard.emplace_back("double"); });
+    item.OnTap();
+    item.OnTapRelease();
+    item.OnDoubleTap();
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap", "double"}));
+    EXPECT_EQ(item.played, std::vector<std::string>{"Bounce"});
+}
+
+TEST_F(GridItemTest, DestroysItselfAfterTellingEveryoneWhileStillWhole) {
+    auto& item = Make(ObjectType::Coin, 2);
+    Step();
+    const engine::Ref<GridItem> ref = &item;
+    std::vector<std::string> order;
+    auto own = item.OnItemDestroy().Subscribe([&] { order.emplace_back("item"); });
+    auto any = GridItem::OnSelfDestroy().Subscribe(
+        [&](GridItem& gone) { order.push_back("static level " + std::to_string(gone.Level())); });
+    item.SelfDestroy();
+    item.SelfDestroy();  // already going: nothing more
+    EXPECT_EQ(order, (std::vector<std::string>{"item", "static level 2"}));
+    EXPECT_TRUE(ref);
+    Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(GridItemTest, TheEffectsPoolReusesAnEffectOnceItHasPlayedOut) {
+    int made = 0;
+    engine::Resources::RegisterTemplate("TestEffect", [&](engine::GameObject& root) {
+        ++made;
+        root.AddComponent<engine::ParticleSystem>()->SetDuration(0.5f);
+        root.AddComponent<MetaWorld::MergeSystem::MergeVFXItem>();
+    });
+    auto* pool = engine::GameObject::Create("Pool")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
+    pool->SetPrefab("TestEffect");
+    Step();
+    ASSERT_EQ(MetaWorld::MergeSystem::MergeVFX::Instance(), pool);
+
+    pool->Play({1, 2});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(pool->IdleCount(), 0u);
+    RunFor(0.6);
+    EXPECT_EQ(pool->IdleCount(), 1u);
+    pool->Play({3, 4});
+    EXPECT_EQ(made, 1);  // the same effect again
+}
+
+}  // namespace
