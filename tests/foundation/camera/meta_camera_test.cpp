@@ -11,6 +11,7 @@
 #include "foundation/camera/player_activity.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/map_camera_scene.h"
+#include "tests/support/world_options.h"
 
 namespace {
 
@@ -122,12 +123,7 @@ TEST_F(MetaCameraTest, GesturesFireTheirEventsAndCallsFrameByFrame) {
 class MetaCameraTapLimitsTest : public engine::test::WorldTest {
   protected:
     // Frames of an eighth of a second, so that durations are exact.
-    static engine::test::TestWorldOptions EighthFrames() {
-        engine::test::TestWorldOptions options;
-        options.frameTime = 0.125;
-        return options;
-    }
-    MetaCameraTapLimitsTest() : WorldTest(EighthFrames()) {}
+    MetaCameraTapLimitsTest() : WorldTest(hayloft::testing::WithFrameTime(0.125)) {}
 };
 
 TEST_F(MetaCameraTapLimitsTest, BothTapLimitsAreInclusive) {
@@ -502,12 +498,7 @@ TEST_F(MetaCameraTest, TheFirstLiveCameraIsTheInstance) {
 class PlayerActivityTest : public engine::test::WorldTest {
   protected:
     // Frames of 1/64 s, so that 2 s is 128 whole frames.
-    static engine::test::TestWorldOptions Frames() {
-        engine::test::TestWorldOptions options;
-        options.frameTime = 1.0 / 64.0;
-        return options;
-    }
-    PlayerActivityTest() : WorldTest(Frames()) {}
+    PlayerActivityTest() : WorldTest(hayloft::testing::WithFrameTime(1.0 / 64.0)) {}
 };
 
 TEST_F(PlayerActivityTest, TheThrottledSignalIsRaisedOncePerTwoSecondsOfFrames) {

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/world_test.h"
 #include "foundation/kit/spine_helpers.h"
+#include "tests/support/world_options.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ constexpr const char* kChest = R"({
 // starts is noted as "<track>:<animation>".
 class AnimationControllerTest : public engine::test::WorldTest {
   protected:
-    static engine::test::TestWorldOptions Frames() {
-        engine::test::TestWorldOptions options;
-        options.frameTime = 0.125;
-        return options;
-    }
-    AnimationControllerTest() : WorldTest(Frames()) {}
+    AnimationControllerTest() : WorldTest(hayloft::testing::WithFrameTime(0.125)) {}
 
     void SetUp() override {
         auto* cameraObject = engine::GameObject::Create("Main Camera");

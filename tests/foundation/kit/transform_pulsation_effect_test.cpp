@@ -4,6 +4,7 @@
 
 #include "engine/testing/world_test.h"
 #include "engine/tween/tweens.h"
+#include "tests/support/world_options.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ using engine::Vector3;
 class TransformPulsationEffectTest : public engine::test::WorldTest {
   protected:
     // Frames of 1/100 s, so that each 0.2 s step ends on a frame.
-    static engine::test::TestWorldOptions Frames() {
-        engine::test::TestWorldOptions options;
-        options.frameTime = 0.01;
-        return options;
-    }
-    TransformPulsationEffectTest() : WorldTest(Frames()) {}
+    TransformPulsationEffectTest() : WorldTest(hayloft::testing::WithFrameTime(0.01)) {}
 
     engine::GameObject* Mark() {
         auto* mark = engine::GameObject::Create("Tip");

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/testing/world_test.h"
+#include "tests/support/world_options.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ using Zeth::YColorFade;
 // Frames of one fixed step each (0.02 s).
 class YColorFadeTest : public engine::test::WorldTest {
   protected:
-    static engine::test::TestWorldOptions Frames() {
-        engine::test::TestWorldOptions options;
-        options.frameTime = 0.02;
-        return options;
-    }
-    YColorFadeTest() : WorldTest(Frames()) {}
+    YColorFadeTest() : WorldTest(hayloft::testing::WithFrameTime(0.02)) {}
 
     engine::SpriteRenderer* Darkness(float alpha) {
         auto* sprite = engine::GameObject::Create("Darkness")->AddComponent<engine::SpriteRenderer>();
