@@ -67,10 +67,10 @@ class IClickable;
 //
 // Locks (SetCameraControl(false), TemporaryLockCamera(true), or controlCamera off): no input is read,
 // no events, no calls, no pan, no zoom; the pull-back at the confiner goes on unless controlCamera is
-// off. A touch in progress
-// when the lock came still ends: when its finger lifts, OnTapCanceled, OnEndTouch and PlayerActive,
-// with no clickable call, and the lock stays. The end of an unlocked touch unlocks control again
-// (a handler of that touch's tap or end that locks finds it unlocked once the touch has ended).
+// off. A touch in progress when the lock came still ends: when its finger lifts, OnTapCanceled,
+// OnEndTouch and PlayerActive, with no clickable call, and the lock stays. The end of an unlocked
+// touch unlocks control again (a handler of that touch's tap or end that locks finds it unlocked
+// once the touch has ended).
 class MetaCamera final : public engine::Component {
   public:
     static constexpr const char* ClickableTag = "Clickable";
