@@ -53,8 +53,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    ++changeCount_;
+    Assign(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -62,8 +61,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-    localRotation_ = parent_ != nullptr ? degrees - parent_->rotation() : degrees;
-    ++changeCount_;
+    Assign(localRotation_, parent_ != nullptr ? degrees - parent_->rotation() : degrees);
 }
 
 Vector3 Transform::lossyScale() const {

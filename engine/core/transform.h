@@ -26,22 +26,13 @@ class Transform {
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);
     [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 local) {
-        localPosition_ = local;
-        ++changeCount_;
-    }
+    void SetLocalPosition(Vector3 local) { Assign(localPosition_, local); }
     [[nodiscard]] float rotation() const;  // degrees about z, in the world
     void SetRotation(float degrees);
     [[nodiscard]] float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        ++changeCount_;
-    }
+    void SetLocalRotation(float degrees) { Assign(localRotation_, degrees); }
     [[nodiscard]] Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) {
-        localScale_ = scale;
-        ++changeCount_;
-    }
+    void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
     [[nodiscard]] Vector3 lossyScale() const;  // product of the scales up to the root
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
 
@@ -51,7 +42,8 @@ class Transform {
     [[nodiscard]] Affine2D localToWorldMatrix() const;
 
     // Grows with every change to any transform's placement or parent, so that caches of world
-    // placements (the physics queries' bounds) know when to refresh.
+    // placements (the physics queries' bounds) know when to refresh. Setting a value a transform
+    // already has is no change: a camera rig that sets its camera every frame costs nothing.
     [[nodiscard]] static std::uint64_t changeCount() { return changeCount_; }
 
     // --- Hierarchy
@@ -75,6 +67,13 @@ class Transform {
   private:
     friend class World;
     void Detach();
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            ++changeCount_;
+        }
+    }
 
     static inline std::uint64_t changeCount_ = 0;
     GameObject* owner_;

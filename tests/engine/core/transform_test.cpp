@@ -52,6 +52,13 @@ TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndChangesAreCount
     const auto before = engine::Transform::changeCount();
     child->transform().Translate({1, 0, 0});
     EXPECT_GT(engine::Transform::changeCount(), before);
+
+    // Setting what is already there is no change, so placement caches stay valid.
+    const auto moved = engine::Transform::changeCount();
+    child->transform().SetLocalPosition(child->transform().localPosition());
+    child->transform().SetLocalRotation(-75);
+    child->transform().SetLocalScale({-1, 2, 1});
+    EXPECT_EQ(engine::Transform::changeCount(), moved);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {
