@@ -18,10 +18,11 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
 // The families of templates.
 //
 // A map item: a GridItem root (kind, sort, level, name, description, merge extras from the entry),
-// tagged "Clickable", with a box collider over its footprint and destroy particles; children
-// "Root" (the sprite on the sorting layer "Items"), "ContactPoint" (four corner points of the
-// footprint, one cell = 1 x 1 unit) and "AreaItemFocus". "ContactPoint" and "AreaItemFocus" are
-// empty stand-ins for the drag and focus components, which the drag-and-drop work adds.
+// tagged "Clickable", with a box collider over its footprint, destroy particles and its draggable
+// (AreaItemDragNDrop of the entry's footprint); children "Root" (the sprite on the sorting layer
+// "Items"), "ContactPoint" (the reference point at the main cell's centre and four corner points,
+// bottom-left, bottom-right, top-right, top-left, each inside a cell of the footprint; one cell =
+// 1 x 1 unit) and "AreaItemFocus" (the focus marker "item_focus" over the footprint, hidden).
 void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
 // An animal (dog or puppy): tagged "Clickable", a circle collider and a child "Root" with the sprite.
 // The dog components come with the farm actors.
