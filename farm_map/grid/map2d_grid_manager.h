@@ -150,7 +150,8 @@ class Map2dGridManager final : public engine::Component {
     // --- Nearest spots
     // The interactable (and, unless evenOccupied, free) cells not in `except`, nearest first to the
     // point (ties in list order): for size One the first `amount`; for the other sizes every one
-    // whose whole footprint exists, is interactable and free (evenOccupied then changes nothing).
+    // whose whole footprint exists, is interactable, free and outside `except` (evenOccupied then
+    // changes nothing).
     [[nodiscard]] std::vector<MetaWorld::MetaWorldTile*> FindNearestTile(
         int amount, engine::Vector2 targetPosition, std::span<MetaWorld::MetaWorldTile* const> except,
         DragSize size, bool evenOccupied) const;
@@ -161,7 +162,7 @@ class Map2dGridManager final : public engine::Component {
     // The free interactable cells not in `except`, then the cells of `include` that are not among
     // them yet (those count even when occupied or excepted), nearest first to the point: for size
     // One the first `amount`; for the others every one whose footprint is whole and interactable and
-    // whose cells are each free or included.
+    // whose cells are each free and not excepted, or included.
     [[nodiscard]] std::vector<MetaWorld::MetaWorldTile*> FindNearestTile(
         int amount, engine::Vector2 targetPosition, std::span<MetaWorld::MetaWorldTile* const> except,
         std::span<MetaWorld::MetaWorldTile* const> include, DragSize size) const;

@@ -438,16 +438,13 @@ std::vector<MetaWorldTile*> Map2dGridManager::NearestTiles(size_t limit, engine:
             result.push_back(candidate.cell);
             continue;
         }
-        if (include == nullptr) {
-            if (GetQueue(candidate.cell, size, true, true).size() == count) {
-                result.push_back(candidate.cell);
-            }
-            continue;
-        }
+        // Excepted cells are kept out of the whole footprint, not only its main cell: they are the
+        // cells of spots already given away.
         const std::vector<MetaWorldTile*> footprint = GetQueue(candidate.cell, size, false, true);
         const bool usable = footprint.size() == count &&
                             std::all_of(footprint.begin(), footprint.end(), [&](const MetaWorldTile* cell) {
-                                return !cell->IsOccupied() || Contains(*include, cell);
+                                return (!cell->IsOccupied() && !Contains(except, cell)) ||
+                                       (include != nullptr && Contains(*include, cell));
                             });
         if (usable) {
             result.push_back(candidate.cell);
