@@ -59,6 +59,8 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     engine::GameObject* spawnPoint = engine::GameObject::Create("SpawnAreaItemPoint", &camera);
     spawnPoint->transform().SetLocalPosition({0.0f, 0.0f, -camera.transform().position().z});
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
+    adapter->SetDoubleTapTipPrefab("DoubleTapTip");
+    adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // [SECTION] spawns
 // [SECTION] records for new items
 // [SECTION] shop
+// [SECTION] tips and highlights
 // [SECTION] room
 
 #include "farm_map/facade/map_adapter.h"
@@ -24,6 +25,7 @@
 #include "farm_map/facade/template_prototypes.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/i_container_data.h"
+#include "farm_map/merge/merge_adapter.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/merge/merge_utility.h"
 #include "farm_map/save/additional_data.h"
@@ -468,6 +470,151 @@ void MapAdapter::PlayAreaLockVFX(engine::Vector2 position) {
     const MapAdapter* adapter = Instance();
     if (MergeSystem::MergeVFX* pool = adapter == nullptr ? nullptr : adapter->areaLocksVFX_.Get()) {
         pool->Play(position);
+    }
+}
+
+// [SECTION] tips and highlights
+
+std::vector<GridItem*> MapAdapter::AllItems() const {
+    std::vector<GridItem*> items;
+    if (const Map2dGridManager* grid = GridManager()) {
+        for (AreaItemDragNDrop* dragNDrop : grid->GetItemDragNDropsOfType<AreaItemDragNDrop>()) {
+            if (GridItem* item = dragNDrop->GridItem()) {
+                items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
+std::vector<GridItem*> MapAdapter::MatchingItems(ObjectType type, ObjectSort sort, int level,
+                                                 bool anySort) const {
+    std::vector<GridItem*> items = AllItems();
+    std::erase_if(items, [&](const GridItem* item) {
+        return item->ItemType() != type || (!anySort && item->ItemSort() != sort) ||
+               (level != -1 && item->Level() != level);
+    });
+    return items;
+}
+
+DoubleTapTip* MapAdapter::TipOf(GridItem& gridItem) {
+    if (DoubleTapTip* tip = gridItem.GetDoubleTapTip()) {
+        return tip;
+    }
+    engine::GameObject* made = engine::Resources::Instantiate(doubleTapTipPrefab_).Get();
+    DoubleTapTip* tip = made == nullptr ? nullptr : made->GetComponent<DoubleTapTip>();
+    if (tip == nullptr) {
+        engine::Log::Error("The tip bubble template '" + doubleTapTipPrefab_ + "' has no DoubleTapTip");
+        if (made != nullptr) {
+            engine::Destroy(made);
+        }
+        return nullptr;
+    }
+    gridItem.SetDoubleTapTip(*tip);
+    return tip;
+}
+
+void MapAdapter::ShowTip(ObjectType type, ObjectSort sort, int level, const std::string& text,
+                         bool pulsationEffect, bool canMergeOnly, bool showArrow, bool anySort) {
+    if (level == -1 && canMergeOnly) {
+        for (int each = 0; each < 30; ++each) {
+            ShowTip(type, sort, each, text, pulsationEffect, true, showArrow, anySort);
+        }
+        return;
+    }
+    const std::vector<GridItem*> items = MatchingItems(type, sort, level, anySort);
+    if (canMergeOnly && MergeSystem::MergeAdapter::CountToSpawn(static_cast<int>(items.size())).first == 0) {
+        return;
+    }
+    ShowTip(items, text, pulsationEffect, showArrow);
+}
+
+void MapAdapter::ShowTip(std::span<GridItem* const> items, const std::string& text, bool pulsationEffect,
+                         bool showArrow) {
+    for (GridItem* item : items) {
+        if (item != nullptr) {
+            ShowTip(*item, text, pulsationEffect, showArrow);
+        }
+    }
+}
+
+void MapAdapter::ShowTip(GridItem& gridItem, const std::string& text, bool pulsationEffect, bool showArrow) {
+    if (DoubleTapTip* tip = TipOf(gridItem)) {
+        tip->ShowTip(text, pulsationEffect, showArrow);
+    }
+}
+
+void MapAdapter::PrepareTip(ObjectType type, ObjectSort sort, int level, const std::string& text,
+                            bool canMergeOnly, bool showArrow) {
+    if (level == -1 && canMergeOnly) {
+        for (int each = 0; each < 30; ++each) {
+            PrepareTip(type, sort, each, text, true, showArrow);
+        }
+        return;
+    }
+    const std::vector<GridItem*> items = MatchingItems(type, sort, level, false);
+    if (canMergeOnly && MergeSystem::MergeAdapter::CountToSpawn(static_cast<int>(items.size())).first == 0) {
+        return;
+    }
+    PrepareTip(items, text, showArrow);
+}
+
+void MapAdapter::PrepareTip(std::span<GridItem* const> items, const std::string& text, bool showArrow) {
+    for (GridItem* item : items) {
+        if (DoubleTapTip* tip = item == nullptr ? nullptr : TipOf(*item)) {
+            tip->PrepareTip(text, showArrow);
+        }
+    }
+}
+
+void MapAdapter::HideTip(ObjectType type, ObjectSort sort, int level, bool anySort) {
+    for (GridItem* item : MatchingItems(type, sort, level, anySort)) {
+        if (DoubleTapTip* tip = item->GetDoubleTapTip()) {
+            tip->HideTip();
+        }
+    }
+}
+
+void MapAdapter::HideTipAll() {
+    for (GridItem* item : AllItems()) {
+        if (DoubleTapTip* tip = item->GetDoubleTapTip()) {
+            tip->HideTip();
+        }
+    }
+}
+
+void MapAdapter::VisuallySelect(ObjectType type, ObjectSort sort, int level, bool anySort) {
+    for (GridItem* item : MatchingItems(type, sort, level, anySort)) {
+        VisuallySelect(*item);
+    }
+}
+
+void MapAdapter::VisuallySelect(GridItem& gridItem) {
+    engine::SpriteRenderer* stroke = gridItem.HighlightStroke();
+    if (stroke == nullptr) {
+        engine::GameObject* made = engine::Resources::Instantiate(visuallySelectPrefabDefalut_).Get();
+        stroke = made == nullptr ? nullptr : made->GetComponent<engine::SpriteRenderer>();
+        if (stroke == nullptr) {
+            engine::Log::Error("The highlight template '" + visuallySelectPrefabDefalut_ + "' has no sprite");
+            if (made != nullptr) {
+                engine::Destroy(made);
+            }
+            return;
+        }
+        gridItem.HighlightStrokeTip(*stroke);
+    }
+    stroke->SetEnabled(true);
+}
+
+void MapAdapter::VisuallyDiselect(GridItem& gridItem) {
+    if (engine::SpriteRenderer* stroke = gridItem.HighlightStroke()) {
+        stroke->SetEnabled(false);
+    }
+}
+
+void MapAdapter::VisuallyDisselectAll() {
+    for (GridItem* item : AllItems()) {
+        VisuallyDiselect(*item);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -14,6 +16,8 @@
 #include "farm_map/drag/drag_size.h"
 #include "farm_map/facade/map_player_helper.h"
 #include "farm_map/grid/map2d_grid_manager.h"
+#include "farm_map/items/double_tap_tip.h"
+#include "farm_map/items/grid_item.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/object_data.h"
@@ -117,6 +121,34 @@ class MapAdapter final : public engine::Component {
     // The pooled effect of a cell lock opening.
     static void PlayAreaLockVFX(engine::Vector2 position);
 
+    // --- Tips and highlights on map items (the tutorial and the hints point with them)
+    // The templates of the tip bubble (a DoubleTapTip at its root) and of the highlight stroke (a
+    // sprite renderer at its root); each item gets its own the first time it needs one.
+    void SetDoubleTapTipPrefab(std::string templateName) { doubleTapTipPrefab_ = std::move(templateName); }
+    void SetVisuallySelectPrefab(std::string templateName) {
+        visuallySelectPrefabDefalut_ = std::move(templateName);
+    }
+    [[nodiscard]] const std::string& DoubleTapTipPrefab() const { return doubleTapTipPrefab_; }
+    // The items of that kind (any sort with anySort, any level for -1) show their bubble with the
+    // text. With canMergeOnly only a group that would merge (three or more) shows it, and level -1
+    // means each level from 0 to 29 on its own.
+    void ShowTip(ObjectType type, ObjectSort sort, int level, const std::string& text, bool pulsationEffect,
+                 bool canMergeOnly, bool showArrow, bool anySort);
+    void ShowTip(std::span<GridItem* const> items, const std::string& text, bool pulsationEffect,
+                 bool showArrow);
+    void ShowTip(GridItem& gridItem, const std::string& text, bool pulsationEffect, bool showArrow);
+    // The same with the exact sort, the bubbles readied but not shown.
+    void PrepareTip(ObjectType type, ObjectSort sort, int level, const std::string& text, bool canMergeOnly,
+                    bool showArrow);
+    void PrepareTip(std::span<GridItem* const> items, const std::string& text, bool showArrow);
+    void HideTip(ObjectType type, ObjectSort sort, int level, bool anySort);
+    void HideTipAll();
+    // The matching items show their highlight stroke.
+    void VisuallySelect(ObjectType type, ObjectSort sort, int level, bool anySort);
+    void VisuallySelect(GridItem& gridItem);
+    void VisuallyDiselect(GridItem& gridItem);
+    void VisuallyDisselectAll();
+
     // --- Room
     // Dogs and puppies stand on no cell (None); a kind without a template takes one cell; else the
     // footprint of its template's draggable.
@@ -139,6 +171,12 @@ class MapAdapter final : public engine::Component {
 
     static engine::Event<const SaveSystem::ObjectData&>& onStoreBuy();
 
+    // The registered map items of that kind (any sort with anySort, any level for -1).
+    [[nodiscard]] std::vector<GridItem*> MatchingItems(ObjectType type, ObjectSort sort, int level,
+                                                       bool anySort) const;
+    [[nodiscard]] std::vector<GridItem*> AllItems() const;
+    // The item's bubble, made from the template the first time; null without a template.
+    [[nodiscard]] DoubleTapTip* TipOf(GridItem& gridItem);
     // Room for the record's footprint, with the tip when there is none.
     [[nodiscard]] bool HasRoomFor(const SaveSystem::ObjectData& record);
     // Puts a made item on the grid; one that finds no cell goes again.
@@ -153,6 +191,8 @@ class MapAdapter final : public engine::Component {
     engine::Ref<engine::GameObject> spawnAreaItemPoint_;
     engine::Ref<MergeSystem::MergeVFX> areaLocksVFX_;
     engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
+    std::string doubleTapTipPrefab_;           // template of the tip bubble
+    std::string visuallySelectPrefabDefalut_;  // template of the highlight stroke
 
     engine::Subscription onBuyItem_;
 };

@@ -11,15 +11,21 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "farm_map/data/meta_game_objects.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/drag/contact_point.h"
 #include "farm_map/grid/footprint.h"
 #include "farm_map/items/area_item_focus.h"
+#include "farm_map/items/double_tap_tip.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/merge_vfx_item.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
 namespace {
@@ -125,6 +131,39 @@ void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectIt
     root.SetTag("Clickable");
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f * kCell);
     AddSprite(root, entry.sprite, {0.8f * kCell, 0.8f * kCell}, {});
+}
+
+void BuildDoubleTapTipTemplate(engine::GameObject& root) {
+    constexpr float kUnitsPerWorldUnit = 100.0f;  // the canvas is laid out in hundredths of a cell
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", &root);
+    canvasObject->transform().SetLocalPosition({0.0f, 0.5f * kCell + 0.3f, 0.0f});
+    canvasObject->transform().SetLocalScale(
+        {1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit});
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("UI");
+    engine::RectTransform::Require(*canvasObject).SetSizeDelta({180.0f, 60.0f});
+
+    engine::GameObject* bubble = engine::GameObject::Create("Bubble", canvasObject);
+    engine::RectTransform::Require(*bubble).SetSizeDelta({180.0f, 60.0f});
+    bubble->AddComponent<engine::Image>()->SetSprite("tip_bubble");
+    auto* pulse = bubble->AddComponent<Zeth::TransformPulsationEffect>();
+    pulse->SetEnabled(false);
+
+    engine::GameObject* label = engine::GameObject::Create("Text", bubble);
+    engine::RectTransform::Require(*label).SetSizeDelta({170.0f, 50.0f});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(24);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    root.AddComponent<MetaWorld::DoubleTapTip>();
+}
+
+void BuildVisuallySelectTemplate(engine::GameObject& root) {
+    auto* stroke = root.AddComponent<engine::SpriteRenderer>();
+    stroke->SetSprite(engine::Sprite("highlight_stroke", {1.1f * kCell, 1.1f * kCell}));
+    stroke->SetSortingLayerName("Items");
+    stroke->SetEnabled(false);
 }
 
 void BuildMergeVfxItemTemplate(engine::GameObject& root) {

@@ -28,6 +28,13 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
 // The dog components come with the farm actors.
 void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
 
+// "DoubleTapTip": the tip bubble the map facade puts above an item: a hidden world-space canvas on
+// the sorting layer "UI" half a unit above the item, holding the bubble "tip_bubble" (which pulses)
+// and its label.
+void BuildDoubleTapTipTemplate(engine::GameObject& root);
+// "VisuallySelectStroke": the highlight outline "highlight_stroke" of an item, hidden.
+void BuildVisuallySelectTemplate(engine::GameObject& root);
+
 // "MergeVFXItem": one pooled particle effect of merges and destroyed items.
 void BuildMergeVfxItemTemplate(engine::GameObject& root);
 
