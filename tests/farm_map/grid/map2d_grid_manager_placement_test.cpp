@@ -6,21 +6,18 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/testing/world_test.h"
 #include "farm_map/grid/footprint.h"
 #include "farm_map/grid/map2d_grid_manager.h"
-#include "tests/support/grid_fixture.h"
 #include "tests/support/grid_invariants.h"
+#include "tests/support/grid_world_test.h"
 
 namespace {
 
 using engine::Vector2Int;
-using hayloft::testing::FixtureGrid;
 using hayloft::testing::GridInvariantViolations;
 using Map2DragNDrop::AreaItemDragNDrop;
 using Map2DragNDrop::DragSize;
@@ -61,15 +58,8 @@ std::vector<std::string> RowsWith(const std::vector<Vector2Int>& cells) {
     return rows;
 }
 
-class PlacementTest : public engine::test::WorldTest {
+class PlacementTest : public hayloft::testing::GridWorldTest {
   protected:
-    void Build(const std::vector<std::string>& rows) {
-        fixture_.emplace(rows);
-        (void)hayloft::testing::AddTopDownCamera(fixture_->Middle(), 8.0f);
-        Step();
-    }
-    Map2dGridManager& grid() { return fixture_->grid(); }
-    MetaWorldTile* Cell(int x, int y) { return fixture_->Cell(x, y); }
     AreaItemDragNDrop* Add(const std::string& name, DragSize size, Vector2Int at,
                            MetaWorld::ObjectType type = MetaWorld::ObjectType::Trash) {
         AreaItemDragNDrop* item = fixture_->AddItem(name, size, at, type);
@@ -85,8 +75,6 @@ class PlacementTest : public engine::test::WorldTest {
         return item->GridItem()->HoldPosition().gridPosition;
     }
     void ExpectSound() { EXPECT_THAT(GridInvariantViolations(grid()), IsEmpty()); }
-
-    std::optional<FixtureGrid> fixture_;
 };
 
 enum class Scenario { Free, Push, Swap, Home, Shift };

@@ -4,18 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/testing/world_test.h"
 #include "farm_map/grid/map2d_grid_manager.h"
-#include "tests/support/grid_fixture.h"
+#include "tests/support/grid_world_test.h"
 
 namespace {
 
 using engine::Vector2Int;
-using hayloft::testing::FixtureGrid;
 using Map2DragNDrop::AreaItemDragNDrop;
 using Map2DragNDrop::DragSize;
 using Map2DragNDrop::Map2dGridManager;
@@ -26,15 +23,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-class MapQueriesTest : public engine::test::WorldTest {
+class MapQueriesTest : public hayloft::testing::GridWorldTest {
   protected:
-    void Build(const std::vector<std::string>& rows) {
-        fixture_.emplace(rows);
-        (void)hayloft::testing::AddTopDownCamera(fixture_->Middle(), 8.0f);
-        Step();
-    }
-    Map2dGridManager& grid() { return fixture_->grid(); }
-    MetaWorldTile* Cell(int x, int y) { return fixture_->Cell(x, y); }
     AreaItemDragNDrop* Add(const std::string& name, Vector2Int at, DragSize size = DragSize::One,
                            ObjectSort sort = ObjectSort::None, int level = 1) {
         return fixture_->AddItem(name, size, at, ObjectType::Trash, sort, level);
@@ -51,8 +41,6 @@ class MapQueriesTest : public engine::test::WorldTest {
         const auto [under, cell] = grid().IsUnderAreaAnItem(dragged);
         return under == nullptr ? std::vector<AreaItemDragNDrop*>{} : grid().FindMerge(dragged, cell);
     }
-
-    std::optional<FixtureGrid> fixture_;
 };
 
 const std::vector<std::string> kOpen(8, "########");

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/world_test.h"
 #include "farm_map/items/area_item_focus.h"
-#include "tests/support/grid_fixture.h"
 #include "tests/support/grid_invariants.h"
+#include "tests/support/grid_world_test.h"
 
 namespace {
 
-using hayloft::testing::FixtureGrid;
 using hayloft::testing::GridInvariantViolations;
 using Map2DragNDrop::AreaItemDragNDrop;
 using Map2DragNDrop::DragSize;
@@ -36,19 +34,7 @@ std::vector<engine::Vector2Int> Positions(const std::vector<MetaWorldTile*>& cel
     return positions;
 }
 
-class Map2dGridManagerTest : public engine::test::WorldTest {
-  protected:
-    // An 8 x 8 map whose cell (x, y) stands at world (x, -y), seen from above.
-    void Build(const std::vector<std::string>& rows) {
-        fixture_.emplace(rows);
-        (void)hayloft::testing::AddTopDownCamera(fixture_->Middle(), 8.0f);
-        Step();
-    }
-    Map2dGridManager& grid() { return fixture_->grid(); }
-    MetaWorldTile* Cell(int x, int y) { return fixture_->Cell(x, y); }
-
-    std::optional<FixtureGrid> fixture_;
-};
+class Map2dGridManagerTest : public hayloft::testing::GridWorldTest {};
 
 const std::vector<std::string> kOpen8x8(8, "########");
 
