@@ -44,7 +44,8 @@ struct SpawnDragNDropInfo {
 //   r      the midpoint of D's first and fourth corner points: where D was dropped.
 //   1. F does not fit: to the free fitting spot nearest to r, else home (hold).
 //   2. F is free (or the item's own): there.
-//   3. Pushing allowed: every other item on F goes to the free spot nearest to its own reference
+//   3. F is taken and pushing is not allowed: to the nearest spot, else home.
+//   4. Pushing allowed: every other item on F goes to the free spot nearest to its own reference
 //      point, away from F and from each other's new cells, then D takes F. When one of them finds no
 //      spot, nothing is pushed; on a map with no free spot at all, D swaps with an item of its size
 //      standing exactly on F; otherwise D goes to the nearest spot or home.
