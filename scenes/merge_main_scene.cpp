@@ -11,6 +11,9 @@
 #include "engine/resources/resources.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/facade/map_adapter.h"
+#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
 
 namespace scenes {
@@ -19,7 +22,9 @@ namespace {
 constexpr const char* kMapAsset = "Maps/MergeMainScene";
 constexpr float kCameraMargin = 1.0f;  // world units around the map
 
-void AddCamera(const MetaWorld::MapLayout& layout) {
+constexpr engine::Vector2Int kSpawnArea{18, 23};  // where a placement by grid position falls back to
+
+engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
     const engine::Vector3 first = layout.CellToWorld({0, 0});
     const engine::Vector3 last = layout.CellToWorld({layout.matrixSize.x - 1, layout.matrixSize.y - 1});
     const float width = std::abs(last.x - first.x) + layout.cellSize.x + 2.0f * kCameraMargin;
@@ -33,6 +38,29 @@ void AddCamera(const MetaWorld::MapLayout& layout) {
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(std::max(height, width / aspect) / 2.0f);
+    return object;
+}
+
+// The placement engine over the map's cells and the map facade with its room checks. New items
+// appear in the middle of the view before they are put on a cell.
+void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& camera) {
+    auto* grid =
+        engine::GameObject::Create("Map2dGridManager")->AddComponent<Map2DragNDrop::Map2dGridManager>();
+    grid->SetMatrix(&map);
+    grid->SetAreas(map.Tiles());
+    grid->SetDragNDropsHolder(&engine::GameObject::Create("DragNDrops")->transform());
+    grid->SetSpawnArea(map.FindArea(kSpawnArea, false));
+
+    engine::GameObject* facade = engine::GameObject::Create("MapAdapter");
+    auto* helper = facade->AddComponent<MetaWorld::MapPlayerHelper>();
+    auto* adapter = facade->AddComponent<MetaWorld::MapAdapter>();
+    adapter->SetGridManager(grid);
+    adapter->SetPlayerHelper(helper);
+    engine::GameObject* spawnPoint = engine::GameObject::Create("SpawnAreaItemPoint", &camera);
+    spawnPoint->transform().SetLocalPosition({0.0f, 0.0f, -camera.transform().position().z});
+    adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
+    adapter->SetDoubleTapTipPrefab("DoubleTapTip");
+    adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
 }
 
 }  // namespace
@@ -67,7 +95,8 @@ void BuildMergeMainScene() {
     engine::GameObject::Create("MergeVFX")
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
-    AddCamera(*layout);
+    engine::GameObject* camera = AddCamera(*layout);
+    AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
 }
 
 }  // namespace scenes

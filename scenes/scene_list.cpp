@@ -19,6 +19,8 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
     engine::Resources::RegisterTemplate("MergeVFXItem", &BuildMergeVfxItemTemplate);
+    engine::Resources::RegisterTemplate("DoubleTapTip", &BuildDoubleTapTipTemplate);
+    engine::Resources::RegisterTemplate("VisuallySelectStroke", &BuildVisuallySelectTemplate);
     if (const MetaWorld::MetaGameObjects* catalogue = MetaWorld::ScriptableAdapter::MetaGameObjects()) {
         RegisterCatalogueTemplates(*catalogue);
     }

@@ -106,6 +106,19 @@ MetaWorldTile* WorldTilemapMeta::GetAreaByGridPosition(engine::Vector2Int gridPo
     return tile;
 }
 
+MetaWorldTile* WorldTilemapMeta::FindArea(engine::Vector2Int gridPosition, bool interactableOnly) const {
+    if (gridPosition.x < 0 || gridPosition.y < 0 || gridPosition.x >= matrixSize_.x ||
+        gridPosition.y >= matrixSize_.y) {
+        return nullptr;
+    }
+    const auto found = firstTileAt_.find(Key(gridPosition));
+    MetaWorldTile* tile = found == firstTileAt_.end() ? nullptr : tiles_[found->second].Get();
+    if (tile == nullptr || (interactableOnly && !tile->Interactable())) {
+        return nullptr;
+    }
+    return tile;
+}
+
 MetaWorldTile* WorldTilemapMeta::GetAreaByGridPosition(int x, int y) const {
     return GetAreaByGridPosition({x, y}, true);
 }

@@ -61,6 +61,9 @@ class WorldTilemapMeta final : public engine::Component {
     [[nodiscard]] MetaWorldTile* GetAreaByGridPosition(engine::Vector2Int gridPosition,
                                                        bool interactableOnly) const;
     [[nodiscard]] MetaWorldTile* GetAreaByGridPosition(int x, int y) const;
+    // The first cell at exactly that position, without clamping or logging: null outside the matrix,
+    // where there is no cell, or for a cell that is not interactable when `interactableOnly`.
+    [[nodiscard]] MetaWorldTile* FindArea(engine::Vector2Int gridPosition, bool interactableOnly) const;
 
     // --- Tutorial spotlight: the items drawn above a darkened map
     // Every map item.

@@ -128,9 +128,12 @@ std::vector<MetaObjectItem> MetaGameObjects::GetItems(ObjectType type) const {
     return found;
 }
 
+std::string MetaGameObjects::NotFoundMessage(ObjectType type, ObjectSort sort, int level) {
+    return "Fail to find the prefab of '" + KindText(type, sort, level, ":") + "' in area items data;";
+}
+
 void MetaGameObjects::ThrowNotFoundException(ObjectType type, ObjectSort sort, int level) {
-    throw std::invalid_argument("Fail to find the prefab of '" + KindText(type, sort, level, ":") +
-                                "' in area items data;");
+    throw std::invalid_argument(NotFoundMessage(type, sort, level));
 }
 
 void MetaGameObjects::AddItem(ObjectType itemType) {

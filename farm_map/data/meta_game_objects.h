@@ -85,6 +85,8 @@ class MetaGameObjects {
     // Throws std::invalid_argument with "Fail to find the prefab of '{kind}:{sort}:{level}' in area
     // items data;". For callers that cannot go on without the template.
     [[noreturn]] static void ThrowNotFoundException(ObjectType type, ObjectSort sort, int level);
+    // That message, for callers that log it and refuse.
+    [[nodiscard]] static std::string NotFoundMessage(ObjectType type, ObjectSort sort, int level);
 
     // Tools: a new entry of that kind (sort None, level 0); removal of the first entry equal to one.
     void AddItem(ObjectType itemType);

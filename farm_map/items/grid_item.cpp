@@ -233,6 +233,14 @@ void GridItem::HighlightStrokeTip(engine::SpriteRenderer& spriteRenderer) {
     spriteRenderer.SetSortingOrder(GetSortingOrder() - 1);
 }
 
+void GridItem::SetDoubleTapTip(DoubleTapTip& tip) {
+    doubleTapTip_ = &tip;
+    if (engine::Transform* root = RootTransform()) {
+        (void)tip.transform().SetParent(root, false);
+    }
+    tip.transform().SetLocalPosition(engine::Vector3::zero());
+}
+
 void GridItem::OnTapRelease() {
     onTryTap().Raise(*this);
     PlayTapAnimation();

@@ -11,6 +11,7 @@
 #include "farm_map/cells/i_tile_data.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/items/additional_spawn_data.h"
+#include "farm_map/items/double_tap_tip.h"
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/i_grid_item.h"
 #include "farm_map/items/i_meta_object_info.h"
@@ -98,6 +99,9 @@ class GridItem : public IGridItem,
     // Puts an outline under the item's "Root", drawn one order below it.
     void HighlightStrokeTip(engine::SpriteRenderer& spriteRenderer);
     [[nodiscard]] engine::SpriteRenderer* HighlightStroke() const { return highlightStroke_.Get(); }
+    // Puts a tip bubble under the item's "Root", at its origin.
+    void SetDoubleTapTip(DoubleTapTip& tip);
+    [[nodiscard]] DoubleTapTip* GetDoubleTapTip() const { return doubleTapTip_.Get(); }
 
     // --- Taps (from the item's draggable)
     virtual void OnTap() {}
@@ -164,6 +168,7 @@ class GridItem : public IGridItem,
     std::shared_ptr<SaveSystem::AreaItemData> itemData_;
     engine::Ref<MetaWorldTile> occupiedTile_;
     engine::Ref<engine::SpriteRenderer> highlightStroke_;
+    engine::Ref<DoubleTapTip> doubleTapTip_;
     GridHoldPosition holdPosition_;
     engine::Event<> onItemDestroy_{"OnItemDestroy"};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -10,11 +11,21 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "farm_map/data/meta_game_objects.h"
+#include "farm_map/drag/area_item_drag_n_drop.h"
+#include "farm_map/drag/contact_point.h"
+#include "farm_map/grid/footprint.h"
+#include "farm_map/items/area_item_focus.h"
+#include "farm_map/items/double_tap_tip.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/merge_vfx_item.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
 namespace {
@@ -24,26 +35,38 @@ using Map2DragNDrop::DragSize;
 constexpr float kCell = 1.0f;           // world units per cell
 constexpr float kItemScale = 0.9f;      // an item's picture leaves a margin in its cells
 constexpr float kEffectSeconds = 0.6f;  // s, game time
+constexpr const char* kFocusSprite = "item_focus";
 
-// The cells a footprint covers beyond its main cell, towards growing x (right) and falling y (up).
-struct Extent {
-    int right = 0;
-    int up = 0;
-};
+constexpr float kCornerInset = 0.35f;  // corner points lie this far from a cell's centre, inside it
 
-Extent ExtentOf(DragSize size) {
-    switch (size) {
-        case DragSize::TwoHorizontal:
-            return {1, 0};
-        case DragSize::TwoVertical:
-            return {0, 1};
-        case DragSize::ThreeHorizontal:
-        case DragSize::ThreeVertical:
-        case DragSize::Four:
-            return {1, 1};
-        default:
-            return {0, 0};
+// A footprint's cells as world offsets from the main cell's centre: grid y grows downwards, so the
+// row above is world +y.
+std::vector<engine::Vector2> CellOffsets(DragSize size) {
+    std::vector<engine::Vector2> cells;
+    for (const engine::Vector2Int offset : Map2DragNDrop::FootprintOffsets(size)) {
+        cells.push_back({static_cast<float>(offset.x) * kCell, static_cast<float>(-offset.y) * kCell});
     }
+    return cells;
+}
+
+// The corner points, in the order bottom-left, bottom-right, top-right, top-left of the footprint's
+// bounds: each inside the covered cell nearest to that corner (the main cell first among equals), so
+// that every corner lies over a cell of the item.
+std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& cells, engine::Vector2 low,
+                                          engine::Vector2 high) {
+    const engine::Vector2 directions[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+    std::vector<engine::Vector2> corners;
+    for (const engine::Vector2 direction : directions) {
+        const engine::Vector2 corner{direction.x < 0 ? low.x : high.x, direction.y < 0 ? low.y : high.y};
+        engine::Vector2 best = cells.front();
+        for (const engine::Vector2 cell : cells) {
+            if (engine::Vector2::Distance(cell, corner) < engine::Vector2::Distance(best, corner)) {
+                best = cell;
+            }
+        }
+        corners.push_back(best + direction * (kCornerInset * kCell));
+    }
+    return corners;
 }
 
 void AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vector2 size,
@@ -66,32 +89,81 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     root.AddComponent<MetaWorld::GridItemVFX>()->SetPlayParticleOnDestroy(true);
 
     // The main cell's centre is the item's position; the footprint grows right and up from it.
-    const Extent extent = ExtentOf(entry.footprint);
-    const float left = -0.5f * kCell;
-    const float bottom = -0.5f * kCell;
-    const float right = (0.5f + static_cast<float>(extent.right)) * kCell;
-    const float top = (0.5f + static_cast<float>(extent.up)) * kCell;
-    const engine::Vector2 centre{(left + right) / 2.0f, (bottom + top) / 2.0f};
-    const engine::Vector2 size{right - left, top - bottom};
+    const std::vector<engine::Vector2> cells = CellOffsets(entry.footprint);
+    engine::Vector2 low = cells.front();
+    engine::Vector2 high = cells.front();
+    for (const engine::Vector2 cell : cells) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    const engine::Vector2 half{0.5f * kCell, 0.5f * kCell};
+    const engine::Vector2 centre = (low + high) * 0.5f;
+    const engine::Vector2 size = high - low + half * 2.0f;
 
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize(size);
     collider->SetOffset(centre);
+    auto* drag = root.AddComponent<Map2DragNDrop::AreaItemDragNDrop>();
+    drag->SetDragSize(entry.footprint);
     AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre);
 
-    engine::GameObject* contact = engine::GameObject::Create("ContactPoint", &root);
-    const engine::Vector2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    for (size_t i = 0; i < std::size(corners); ++i) {
-        engine::GameObject* corner = engine::GameObject::Create("Corner" + std::to_string(i), contact);
-        corner->transform().SetLocalPosition({corners[i].x, corners[i].y, 0.0f});
+    engine::GameObject* contactObject = engine::GameObject::Create("ContactPoint", &root);
+    std::vector<engine::Transform*> corners;
+    const std::vector<engine::Vector2> points = CornerPoints(cells, low - half, high + half);
+    for (size_t i = 0; i < points.size(); ++i) {
+        engine::GameObject* corner = engine::GameObject::Create("Corner" + std::to_string(i), contactObject);
+        corner->transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
+        corners.push_back(&corner->transform());
     }
-    (void)engine::GameObject::Create("AreaItemFocus", &root);
+    contactObject->AddComponent<Map2DragNDrop::ContactPoint>()->SetPoints(corners);
+
+    // The focus marker under the item, hidden until the item is touched.
+    engine::GameObject* focusObject = engine::GameObject::Create("AreaItemFocus", &root);
+    focusObject->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
+    auto* marker = focusObject->AddComponent<engine::SpriteRenderer>();
+    marker->SetSprite(engine::Sprite(kFocusSprite, size));
+    marker->SetSortingLayerName("Items");
+    marker->SetEnabled(false);
+    focusObject->AddComponent<MetaWorld::AreaItemFocus>();
 }
 
 void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
     root.SetTag("Clickable");
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f * kCell);
     AddSprite(root, entry.sprite, {0.8f * kCell, 0.8f * kCell}, {});
+}
+
+void BuildDoubleTapTipTemplate(engine::GameObject& root) {
+    constexpr float kUnitsPerWorldUnit = 100.0f;  // the canvas is laid out in hundredths of a cell
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", &root);
+    canvasObject->transform().SetLocalPosition({0.0f, 0.5f * kCell + 0.3f, 0.0f});
+    canvasObject->transform().SetLocalScale(
+        {1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit});
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("UI");
+    engine::RectTransform::Require(*canvasObject).SetSizeDelta({180.0f, 60.0f});
+
+    engine::GameObject* bubble = engine::GameObject::Create("Bubble", canvasObject);
+    engine::RectTransform::Require(*bubble).SetSizeDelta({180.0f, 60.0f});
+    bubble->AddComponent<engine::Image>()->SetSprite("tip_bubble");
+    auto* pulse = bubble->AddComponent<Zeth::TransformPulsationEffect>();
+    pulse->SetEnabled(false);
+
+    engine::GameObject* label = engine::GameObject::Create("Text", bubble);
+    engine::RectTransform::Require(*label).SetSizeDelta({170.0f, 50.0f});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(24);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    root.AddComponent<MetaWorld::DoubleTapTip>();
+}
+
+void BuildVisuallySelectTemplate(engine::GameObject& root) {
+    auto* stroke = root.AddComponent<engine::SpriteRenderer>();
+    stroke->SetSprite(engine::Sprite("highlight_stroke", {1.1f * kCell, 1.1f * kCell}));
+    stroke->SetSortingLayerName("Items");
+    stroke->SetEnabled(false);
 }
 
 void BuildMergeVfxItemTemplate(engine::GameObject& root) {

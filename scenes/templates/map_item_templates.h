@@ -18,14 +18,22 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
 // The families of templates.
 //
 // A map item: a GridItem root (kind, sort, level, name, description, merge extras from the entry),
-// tagged "Clickable", with a box collider over its footprint and destroy particles; children
-// "Root" (the sprite on the sorting layer "Items"), "ContactPoint" (four corner points of the
-// footprint, one cell = 1 x 1 unit) and "AreaItemFocus". "ContactPoint" and "AreaItemFocus" are
-// empty stand-ins for the drag and focus components, which the drag-and-drop work adds.
+// tagged "Clickable", with a box collider over its footprint, destroy particles and its draggable
+// (AreaItemDragNDrop of the entry's footprint); children "Root" (the sprite on the sorting layer
+// "Items"), "ContactPoint" (the reference point at the main cell's centre and four corner points,
+// bottom-left, bottom-right, top-right, top-left, each inside a cell of the footprint; one cell =
+// 1 x 1 unit) and "AreaItemFocus" (the focus marker "item_focus" over the footprint, hidden).
 void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
 // An animal (dog or puppy): tagged "Clickable", a circle collider and a child "Root" with the sprite.
 // The dog components come with the farm actors.
 void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
+
+// "DoubleTapTip": the tip bubble the map facade puts above an item: a hidden world-space canvas on
+// the sorting layer "UI" half a unit above the item, holding the bubble "tip_bubble" (which pulses)
+// and its label.
+void BuildDoubleTapTipTemplate(engine::GameObject& root);
+// "VisuallySelectStroke": the highlight outline "highlight_stroke" of an item, hidden.
+void BuildVisuallySelectTemplate(engine::GameObject& root);
 
 // "MergeVFXItem": one pooled particle effect of merges and destroyed items.
 void BuildMergeVfxItemTemplate(engine::GameObject& root);

@@ -1,6 +1,7 @@
 // The farm's shipped content: every catalogue entry has its template, sprites and balances, and the
 // catalogue covers every kind, sort and level the game speaks of.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include "engine/testing/world_test.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
+#include "farm_map/facade/map_adapter.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "scenes/scene_list.h"
+#include "tests/support/grid_invariants.h"
 
 namespace {
 
@@ -154,6 +157,20 @@ TEST_F(ContentTest, TheFarmSceneLaysOutItsCells) {
     EXPECT_EQ(centre->gameObject().tag(), "MatrixItem");
     Step();
     EXPECT_NE(renderBackend().Find("cell"), nullptr);
+}
+
+TEST_F(ContentTest, TheFarmScenePutsANewItemOnTheCellInTheMiddleOfTheView) {
+    ASSERT_TRUE(LoadScene("MergeMainScene"));
+    MetaWorld::MapAdapter* adapter = MetaWorld::MapAdapter::Instance();
+    ASSERT_NE(adapter, nullptr);
+    auto record = std::make_shared<SaveSystem::AreaItemData>();
+    record->itemType = ObjectType::Coin;
+    record->itemSort = ObjectSort::None;
+    record->level = 1;
+    auto* item = adapter->InstantiateAreaItemInScreenCenter(record, true, nullptr);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GridItem()->OccupiedMetaWorldTile(), MetaWorld::MapAdapter::GetScreenCenterArea());
+    EXPECT_THAT(hayloft::testing::GridInvariantViolations(*adapter->GridManager()), ::testing::IsEmpty());
 }
 
 }  // namespace

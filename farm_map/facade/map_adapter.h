@@ -1,0 +1,200 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/events/event.h"
+#include "engine/events/subscription.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/drag/area_item_drag_n_drop.h"
+#include "farm_map/drag/drag_size.h"
+#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/grid/map2d_grid_manager.h"
+#include "farm_map/items/double_tap_tip.h"
+#include "farm_map/items/grid_item.h"
+#include "farm_map/items/merge_vfx.h"
+#include "farm_map/save/area_item_data.h"
+#include "farm_map/save/object_data.h"
+#include "farm_map/save/spawn_prefs.h"
+#include "farm_map/services/shop_purchases.h"
+
+namespace MetaWorld {
+
+// The map facade, one per farm scene: the one place that turns a record (kind, sort, level, and for
+// some kinds contents or extra data) into a map item standing on cells, the room checks before it,
+// and the shop's purchases. Most spawns are static and work on Instance().
+//
+// Making an item: its template comes from the object catalogue; the grid raises
+// OnBeforeSpawnDragNDrop, the template is built under the grid's item holder, its draggable is
+// registered (OnAddDragNDrop, OnAddNewDragNDrop), moved at once to where it appears, and the item
+// binds its record. Only then is it put on the grid: listeners of the grid's events see an item that
+// is registered but neither bound nor placed.
+//
+// Every spawn checks the room for the item's footprint first: without room it makes nothing, shows
+// the map-is-occupied tip and answers false (or null). A record the catalogue has no template for is
+// logged ("Fail to find the prefab of '...' in area items data;") and refused the same way.
+class MapAdapter final : public engine::Component {
+  public:
+    static constexpr int kResidueAmount = 7;  // currency a residue item made from its template carries
+
+    // The farm's facade (the newest one); null without a farm.
+    [[nodiscard]] static MapAdapter* Instance();
+
+    // --- Scene data (the grid manager and the room checks are found in the scene when unset)
+    void SetGridManager(Map2DragNDrop::Map2dGridManager* grid) { gridManager_ = grid; }
+    void SetPlayerHelper(MapPlayerHelper* helper) { playerHelper_ = helper; }
+    // Where new items appear before they are put on a cell.
+    void SetSpawnAreaItemPoint(engine::Transform* point);
+    void SetAreaLocksVFX(MergeSystem::MergeVFX* pool) { areaLocksVFX_ = pool; }
+    void SetExceptionAnimalSpawnPosition(engine::Transform* point);
+
+    [[nodiscard]] Map2DragNDrop::Map2dGridManager* GridManager() const;
+    [[nodiscard]] MapPlayerHelper* PlayerHelper() const;
+    [[nodiscard]] engine::Vector3 SpawnAreaItemPoint() const;
+    [[nodiscard]] engine::Vector2 ExceptionAnimalSpawnPosition() const;
+
+    // --- Making an item (every spawn ends here)
+    // The template of that kind, built, registered and at the holder; null (logged) without one.
+    [[nodiscard]] Map2DragNDrop::Map2dDragNDrop* InstantiateDragNDrop(ObjectType itemType, int level,
+                                                                      ObjectSort objectSort,
+                                                                      const SpawnPrefs* spawnPrefs);
+    // The same for the record's kind, moved at once to the position, then bound to the record.
+    [[nodiscard]] Map2DragNDrop::AreaItemDragNDrop* InstantiateAreaItem(
+        const std::shared_ptr<SaveSystem::ObjectData>& itemData, engine::Vector3 position, bool isNew,
+        const SpawnPrefs* spawnPrefs);
+
+    // --- Spawns
+    // On the record's own cell (its grid position), at once; the record must be an item record.
+    [[nodiscard]] static bool InstantiateAreaItemOnSelfGridPosition(
+        const std::shared_ptr<SaveSystem::ObjectData>& itemData, bool isNewObject,
+        const SpawnPrefs* spawnPrefs);
+    // On the cell under the middle of the screen, at once and without pushing; when the ray there
+    // meets something else, on the free fitting cell nearest to where it met it.
+    [[nodiscard]] Map2DragNDrop::AreaItemDragNDrop* InstantiateAreaItemInScreenCenter(
+        const std::shared_ptr<SaveSystem::ObjectData>& data, bool isNewObject, const SpawnPrefs* spawnPrefs);
+    // The preferences' record's kind in the middle of the screen: a container as a new item with its
+    // template's contents and these preferences, anything else as an item not new, without them.
+    void InstantiateAreaItemInScreenCenterFromPrefab(const SpawnPrefs& spawnPrefs);
+    // Made at the position (z 0) and put on the grid there without pushing, at once when quick: a
+    // kind the item makes its own record for, a record for a new item of that kind (GetSpawnData), or
+    // the given item record.
+    [[nodiscard]] static bool InstantiateAreaItemOnPosition(ObjectType type, ObjectSort sort, int level,
+                                                            engine::Vector2 position, bool isNew, bool quick,
+                                                            const SpawnPrefs* spawnPrefs);
+    [[nodiscard]] static bool InstantiateAreaItemOnPosition(const SaveSystem::ObjectData& objectData,
+                                                            engine::Vector2 position, bool isNew, bool quick,
+                                                            const SpawnPrefs* spawnPrefs);
+    [[nodiscard]] static bool InstantiateAreaItemOnPosition(
+        const std::shared_ptr<SaveSystem::AreaItemData>& itemData, engine::Vector2 position, bool isNew,
+        bool quick, const SpawnPrefs* spawnPrefs);
+    // The record a new item of that kind gets, always its own: trash, chests, star boxes and boxes
+    // copy their template's contents; a basket is a level-1 basket holding one level-1 dog of its
+    // sort (a random breed for none); a residue copies its item record with its amount (null, logged,
+    // for a bare record, which carries no amount); anything else a plain item record.
+    [[nodiscard]] static std::shared_ptr<SaveSystem::AreaItemData> GetSpawnData(
+        const SaveSystem::ObjectData& item);
+    // In the middle of the screen: a container kind with its template's contents (new), a residue kind
+    // as a level-1 item of no sort carrying kResidueAmount of its currency (new), anything else as an
+    // item not new.
+    static void SpawnItemFromPrefab(ObjectType type, ObjectSort sort, int level,
+                                    const SpawnPrefs* spawnPrefs);
+    // The cell the main camera's ray through the middle of the screen meets first, or null.
+    [[nodiscard]] static MetaWorldTile* GetScreenCenterArea();
+
+    // --- Shop
+    // The shop's purchase: a building or a basket goes to the middle of the screen as a new item;
+    // OnStoreBuy follows whatever was bought.
+    void OnBuyBuild(const Services::ShopItemShortInfo& item);
+    void OnBuyBuild(const Services::ShopItem& shopItem);
+    void OnBuyBasket(const Services::ShopItem& shopItem);
+    // After every purchase: kind, sort and level (the stage) of what was bought, placed or not.
+    [[nodiscard]] static engine::EventView<const SaveSystem::ObjectData&> OnStoreBuy() {
+        return onStoreBuy().View();
+    }
+
+    // The pooled effect of a cell lock opening.
+    static void PlayAreaLockVFX(engine::Vector2 position);
+
+    // --- Tips and highlights on map items (the tutorial and the hints point with them)
+    // The templates of the tip bubble (a DoubleTapTip at its root) and of the highlight stroke (a
+    // sprite renderer at its root); each item gets its own the first time it needs one.
+    void SetDoubleTapTipPrefab(std::string templateName) { doubleTapTipPrefab_ = std::move(templateName); }
+    void SetVisuallySelectPrefab(std::string templateName) {
+        visuallySelectPrefabDefalut_ = std::move(templateName);
+    }
+    [[nodiscard]] const std::string& DoubleTapTipPrefab() const { return doubleTapTipPrefab_; }
+    // The items of that kind (any sort with anySort, any level for -1) show their bubble with the
+    // text. With canMergeOnly only a group that would merge (three or more) shows it, and level -1
+    // means each level from 0 to 29 on its own.
+    void ShowTip(ObjectType type, ObjectSort sort, int level, const std::string& text, bool pulsationEffect,
+                 bool canMergeOnly, bool showArrow, bool anySort);
+    void ShowTip(std::span<GridItem* const> items, const std::string& text, bool pulsationEffect,
+                 bool showArrow);
+    void ShowTip(GridItem& gridItem, const std::string& text, bool pulsationEffect, bool showArrow);
+    // The same with the exact sort, the bubbles readied but not shown.
+    void PrepareTip(ObjectType type, ObjectSort sort, int level, const std::string& text, bool canMergeOnly,
+                    bool showArrow);
+    void PrepareTip(std::span<GridItem* const> items, const std::string& text, bool showArrow);
+    void HideTip(ObjectType type, ObjectSort sort, int level, bool anySort);
+    void HideTipAll();
+    // The matching items show their highlight stroke.
+    void VisuallySelect(ObjectType type, ObjectSort sort, int level, bool anySort);
+    void VisuallySelect(GridItem& gridItem);
+    void VisuallyDiselect(GridItem& gridItem);
+    void VisuallyDisselectAll();
+
+    // --- Room
+    // Dogs and puppies stand on no cell (None); a kind without a template takes one cell; else the
+    // footprint of its template's draggable.
+    [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(const SaveSystem::ObjectData& objectData);
+    [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(ObjectType type, ObjectSort sort,
+                                                                   int leve);
+    [[nodiscard]] static bool HasFreeSpace(Map2DragNDrop::DragSize dragSize);
+    // Whether every footprint finds room at once, in list order, each avoiding the cells found for the
+    // ones before; `includeAreas` count as free (each once).
+    [[nodiscard]] static bool HasFreeSpace(std::span<const Map2DragNDrop::DragSize> dragsSize,
+                                           std::span<MetaWorldTile* const> includeAreas);
+    // How many of them find room that way.
+    [[nodiscard]] static int FreeSpace(std::span<const Map2DragNDrop::DragSize> dragsSize,
+                                       std::span<MetaWorldTile* const> includeAreas);
+
+  private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static engine::Event<const SaveSystem::ObjectData&>& onStoreBuy();
+
+    // The registered map items of that kind (any sort with anySort, any level for -1).
+    [[nodiscard]] std::vector<GridItem*> MatchingItems(ObjectType type, ObjectSort sort, int level,
+                                                       bool anySort) const;
+    [[nodiscard]] std::vector<GridItem*> AllItems() const;
+    // The item's bubble, made from the template the first time; null without a template.
+    [[nodiscard]] DoubleTapTip* TipOf(GridItem& gridItem);
+    // Room for the record's footprint, with the tip when there is none.
+    [[nodiscard]] bool HasRoomFor(const SaveSystem::ObjectData& record);
+    // Puts a made item on the grid; one that finds no cell goes again.
+    [[nodiscard]] bool Settle(Map2DragNDrop::AreaItemDragNDrop& item, bool placed);
+    [[nodiscard]] bool SpawnOnPosition(const std::shared_ptr<SaveSystem::ObjectData>& record,
+                                       engine::Vector2 position, bool isNew, bool quick,
+                                       const SpawnPrefs* spawnPrefs);
+
+    // Scene data.
+    mutable engine::Ref<Map2DragNDrop::Map2dGridManager> gridManager_;
+    mutable engine::Ref<MapPlayerHelper> playerHelper_;
+    engine::Ref<engine::GameObject> spawnAreaItemPoint_;
+    engine::Ref<MergeSystem::MergeVFX> areaLocksVFX_;
+    engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
+    std::string doubleTapTipPrefab_;           // template of the tip bubble
+    std::string visuallySelectPrefabDefalut_;  // template of the highlight stroke
+
+    engine::Subscription onBuyItem_;
+};
+
+}  // namespace MetaWorld
