@@ -8,7 +8,7 @@
 
 void DynamicLoadingScreenView::ShowAnimation() {
     TweenHelper::TweenKill(_waitTween);
-    (void)Prototype::SceneLoaderCore::Helpers::PlayEffectSound(gameObject(), "load_screen");
+    Prototype::SceneLoaderCore::Helpers::PlayEffectSound(gameObject(), "load_screen");
     SetBgAlpha(1.0f);
     Play(_startAnimation, false);
     if (_isNeedIdleAnimation) {

@@ -3,7 +3,7 @@
 #include "foundation/scenes/scene_loader.h"
 
 void GoToSceneButton::OnButtonClick() {
-    (void)Click();
+    Click();
 }
 
 bool GoToSceneButton::Click() {

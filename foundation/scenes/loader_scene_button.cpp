@@ -6,11 +6,11 @@
 using Prototype::SceneLoaderCore::Helpers::SceneLoader;
 
 void LoaderSceneButton::PlayGame() {
-    (void)SceneLoader::SwitchThroughLoader("MergeMainScene");
+    SceneLoader::SwitchThroughLoader("MergeMainScene");
 }
 
 void LoaderSceneButton::PlayInGame() {
-    (void)SceneLoader::SwitchThroughLoader("SampleScene");
+    SceneLoader::SwitchThroughLoader("SampleScene");
 }
 
 void LoaderSceneButton::OffIntro() {

@@ -13,15 +13,16 @@ namespace Prototype::SceneLoaderCore::Helpers {
 //
 // A switch, frame by frame (defaults, frames of 1/60 s):
 //
-// | phase      | what happens                                                                      |
-// |------------|-----------------------------------------------------------------------------------|
+// | phase      | what happens                                                                       |
+// |------------|------------------------------------------------------------------------------------|
 // | request    | "Switching to scene: NAME" is logged; the logo view when leaving "LoaderScene",    |
 // |            | the dynamic view otherwise; the screen starts fading in on game time               |
 // | fading in  | one fade step at once, then one at the end of every frame                          |
 // | gate       | only while UIFader::OnCompleteFade has listeners: until one calls its continuation |
 // | loading    | the engine's load: ready in the next frame, done in the one after                  |
 // | fading out | from the load's completion: time scale 0, the screen fades out by a fixed amount   |
-// |            | each frame (32 frames for the logo, 51 for the dynamic view)                       |
+// |            | a step (32 steps for the logo, 51 for the dynamic view; the first two in the frame |
+// |            | of the load, then one at the end of each frame)                                    |
 // | idle       | at the end of the frame of the last fade step: time scale 1, the canvas off        |
 //
 // A request while a switch fades in (or waits at the gate) only changes where it goes; one made
