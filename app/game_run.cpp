@@ -9,12 +9,15 @@
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/scenes/scene_loader.h"
 #include "scenes/scene_list.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kFirstScene = "LoaderScene";
+using Prototype::SceneLoaderCore::Helpers::SceneLoader;
+
+constexpr const char* kFirstScene = SceneLoader::kLoaderScene;
 constexpr int kMaxLoadFrames = 600;  // 10 s of game time
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -47,8 +50,16 @@ std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
     return load;
 }
 
+bool IsReady(const engine::AsyncOperation& firstScene) {
+    if (!firstScene.isDone()) {
+        return false;
+    }
+    const SceneLoader* loader = SceneLoader::Instance();
+    return loader == nullptr || (loader->IsIdle() && loader->currentScene() != SceneLoader::kLoaderScene);
+}
+
 bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene) {
-    for (int i = 0; i < kMaxLoadFrames && !firstScene.isDone() && !world.quitRequested(); ++i) {
+    for (int i = 0; i < kMaxLoadFrames && !IsReady(firstScene) && !world.quitRequested(); ++i) {
         world.Step(kFrameTime);
     }
     if (world.quitRequested()) {
@@ -58,6 +69,11 @@ bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScen
     if (!firstScene.isDone()) {
         std::fprintf(stderr, "hayloft: the scene \"%s\" did not load within %d frames\n",
                      firstScene.sceneName().c_str(), kMaxLoadFrames);
+        return false;
+    }
+    if (!IsReady(firstScene)) {
+        std::fprintf(stderr, "hayloft: the game did not leave the scene \"%s\" within %d frames\n",
+                     SceneLoader::kLoaderScene, kMaxLoadFrames);
         return false;
     }
     return true;

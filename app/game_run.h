@@ -23,8 +23,13 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 // missing.
 [[nodiscard]] std::shared_ptr<engine::AsyncOperation> LoadFirstScene();
 
-// Runs frames of 1/60 s until the game is ready for a script or a screenshot: for now, once the first
-// scene has loaded. False, with the reason printed, when that does not happen soon or the game quits.
+// The game is ready for a script or a screenshot: the first scene has loaded and, when it has a scene
+// loader, the loader has switched to the first real scene and its loading screen has faded out (game
+// time runs again).
+[[nodiscard]] bool IsReady(const engine::AsyncOperation& firstScene);
+
+// Runs frames of 1/60 s until the game is ready. False, with the reason printed, when that does not
+// happen within 10 s or the game quits.
 [[nodiscard]] bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene);
 
 // SIGINT and SIGTERM end the loops below after the current frame.

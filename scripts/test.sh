@@ -19,7 +19,7 @@ echo "hayloft --headless --frames 10: ok"
 
 printf 'frames 10\nprint scene\nscreenshot %s/first.png\nquit\n' "$smoke" >"$smoke/smoke.txt"
 printed=$("$build/app/hayloft" --headless --script "$smoke/smoke.txt" --data-dir "$smoke")
-[ "$printed" = "scene LoaderScene" ] || { echo "the smoke script printed: $printed" >&2; exit 1; }
+[ "$printed" = "scene MergeMainScene" ] || { echo "the smoke script printed: $printed" >&2; exit 1; }
 [ -s "$smoke/first.png" ] || { echo "the smoke script wrote no screenshot" >&2; exit 1; }
 echo "hayloft --headless --script: ok"
 

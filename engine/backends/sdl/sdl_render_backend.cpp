@@ -205,6 +205,9 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     for (int i = 0; i < ring; ++i) {
         indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % ring});
     }
+    // Opaque shapes need no blending, and the software renderer blends a triangle through a
+    // temporary surface of its own: thousands of allocations a frame on a farm.
+    SDL_SetRenderDrawBlendMode(renderer_, sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }

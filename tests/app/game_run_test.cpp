@@ -1,0 +1,29 @@
+#include "app/game_run.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scenes/async_operation.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/testing/world_test.h"
+#include "engine/time/time.h"
+#include "foundation/scenes/ui_fader.h"
+
+namespace {
+
+class GameRunTest : public engine::test::WorldTest {};
+
+TEST_F(GameRunTest, TheGameIsReadyOnceItHasArrivedOnTheFarmAndTheLoadingScreenHasGone) {
+    const auto firstScene = app::LoadFirstScene();
+    ASSERT_NE(firstScene, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return firstScene->isDone(); }, 10));
+    EXPECT_FALSE(app::IsReady(*firstScene));  // still in the loader scene, behind the logo
+
+    ASSERT_TRUE(app::RunUntilReady(world(), *firstScene));
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "MergeMainScene");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Prototype::SceneLoaderCore::Helpers::UIFader::Instance()->IsShown());
+    // Readiness is checked every frame: not a frame is run past it.
+    EXPECT_TRUE(app::IsReady(*firstScene));
+}
+
+}  // namespace
