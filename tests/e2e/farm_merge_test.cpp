@@ -126,6 +126,30 @@ TEST_F(FarmMergeTest, ThreeEqualItemsDraggedTogetherBecomeOneOfTheNextLevelAtThe
     EXPECT_THAT(GridInvariantViolations(farm_->grid()), IsEmpty());
 }
 
+TEST_F(FarmMergeTest, AReleaseRightAfterLeavingTheGroupMergesTheGroupOfTheLastCheck) {
+    Load(Row(ObjectType::AgriculturalCrops, 1, 3));
+    MergeEvents events;
+    auto* merger = engine::FindObjectOfType<MergeAdapter>();
+    const engine::Vector3 from = farm_->CellCentre({12, 10});
+    const engine::Vector3 onto = farm_->CellCentre({10, 10});
+    const engine::Vector3 away = farm_->CellCentre({10, 13});
+    farm_->Down(from);
+    for (int k = 1; k <= 30; ++k) {
+        farm_->MoveTo(from + (onto - from) * (static_cast<float>(k) / 30.0f));
+    }
+    for (int frames = 0; !merger->IsMergeFocus() && frames < 60; ++frames) {
+        farm_->MoveTo(onto);
+    }
+    ASSERT_TRUE(merger->IsMergeFocus());
+    // One frame away (less than a check's wait), then up.
+    farm_->MoveTo(away);
+    farm_->Up(away);
+    Step();
+    EXPECT_EQ(events.merges.size(), 1u);
+    EXPECT_THAT(Kinds(), ElementsAreArray({"AgriculturalCrops.2"}));
+    EXPECT_THAT(GridInvariantViolations(farm_->grid()), IsEmpty());
+}
+
 struct MergeCase {
     const char* name;
     Records saved;
