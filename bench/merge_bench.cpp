@@ -6,10 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/testing/test_world.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "scenes/scene_list.h"
 #include "tests/support/big_farm.h"
 
 namespace {
@@ -18,13 +19,12 @@ using Map2DragNDrop::AreaItemDragNDrop;
 
 void BM_MergeCheckOverAGroupOf30(benchmark::State& state) {
     engine::test::TestWorld harness;
-    SaveSystem::SaveSystemAdapter::ClearData();
-    scenes::RegisterAll();
-    hayloft::testing::BigFarm farm = hayloft::testing::BuildBigFarm();
-    if (!hayloft::testing::RestoreBigFarm(farm, harness)) {
+    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness);
+    if (!loaded) {
         state.SkipWithError("the farm was not restored");
         return;
     }
+    hayloft::testing::BigFarm& farm = *loaded;
     Map2DragNDrop::Map2dGridManager& grid = farm.scene.grid.grid();
     // One of the group, lifted and held over the middle of the block.
     AreaItemDragNDrop* dragged = dynamic_cast<AreaItemDragNDrop*>(
@@ -44,13 +44,12 @@ BENCHMARK(BM_MergeCheckOverAGroupOf30)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAndRestoreTheFarm(benchmark::State& state) {
     engine::test::TestWorld harness;
-    SaveSystem::SaveSystemAdapter::ClearData();
-    scenes::RegisterAll();
-    hayloft::testing::BigFarm farm = hayloft::testing::BuildBigFarm();
-    if (!hayloft::testing::RestoreBigFarm(farm, harness)) {
+    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness);
+    if (!loaded) {
         state.SkipWithError("the farm was not restored");
         return;
     }
+    hayloft::testing::BigFarm& farm = *loaded;
     Map2DragNDrop::Map2dGridManager& grid = farm.scene.grid.grid();
     size_t restored = 0;
     for (auto _ : state) {

@@ -3,9 +3,9 @@
 // A large farm for the benchmarks of the merge check and of the save, and for the test that a farm
 // comes back whole: a square map with a block of equal crops (the group under the finger) and every
 // other kind of map item of several levels around it, none of them equal to a neighbour of the group.
-// Call scenes::RegisterAll() in the world first.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "scenes/scene_list.h"
 #include "tests/support/map_facade_scene.h"
 
 namespace hayloft::testing {
@@ -31,6 +32,7 @@ struct BigFarm {
 };
 
 // The map with the facade, and the records of its items; the items are not made yet (see Restore).
+// The game's scenes and data must be registered in the world (scenes::RegisterAll()).
 inline BigFarm BuildBigFarm(BigFarmSize size = {}) {
     BigFarm farm{BuildMapFacadeScene(std::vector<std::string>(
                      static_cast<size_t>(size.side), std::string(static_cast<size_t>(size.side), '#'))),
@@ -72,6 +74,18 @@ inline BigFarm BuildBigFarm(BigFarmSize size = {}) {
 [[nodiscard]] inline bool RestoreBigFarm(BigFarm& farm, engine::test::TestWorld& harness) {
     SaveSystem::SaveSystemAdapter::Data().SetAreaItemsData(farm.records);
     return harness.RunUntil([&] { return farm.scene.adapter->IsRestored(); }, 60);
+}
+
+// The whole farm in the harness's world on an empty save game: the game registered, the map built and
+// every item restored on its cell; none when the restore did not finish.
+inline std::optional<BigFarm> LoadBigFarm(engine::test::TestWorld& harness, BigFarmSize size = {}) {
+    SaveSystem::SaveSystemAdapter::ClearData();
+    scenes::RegisterAll();
+    BigFarm farm = BuildBigFarm(size);
+    if (!RestoreBigFarm(farm, harness)) {
+        return std::nullopt;
+    }
+    return farm;
 }
 
 }  // namespace hayloft::testing

@@ -182,10 +182,9 @@ TEST_F(MapAdapterLifeTest, ADeadRegistryEntryKeepsThePreviousListUnlessSavingOnE
 
 TEST(MapAdapterLargeFarmTest, ALargeFarmComesBackWholeFromItsFile) {
     engine::test::TestWorld harness;
-    SaveSystemAdapter::ClearData();
-    scenes::RegisterAll();
-    hayloft::testing::BigFarm farm = hayloft::testing::BuildBigFarm({20, 300, 4, 3});
-    ASSERT_TRUE(hayloft::testing::RestoreBigFarm(farm, harness));
+    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness, {20, 300, 4, 3});
+    ASSERT_TRUE(loaded.has_value());
+    hayloft::testing::BigFarm& farm = *loaded;
     Map2DragNDrop::Map2dGridManager& grid = farm.scene.grid.grid();
     ASSERT_EQ(grid.DragNDrops().size(), 300u);
     ASSERT_TRUE(farm.scene.adapter->SaveGame());
