@@ -17,11 +17,19 @@ namespace {
 
 using Map2DragNDrop::AreaItemDragNDrop;
 
+// The farm restored, or none with the benchmark marked as failed.
+std::optional<hayloft::testing::BigFarm> Load(benchmark::State& state, engine::test::TestWorld& harness) {
+    std::optional<hayloft::testing::BigFarm> farm = hayloft::testing::LoadBigFarm(harness);
+    if (!farm) {
+        state.SkipWithError("the farm was not restored");
+    }
+    return farm;
+}
+
 void BM_MergeCheckOverAGroupOf30(benchmark::State& state) {
     engine::test::TestWorld harness;
-    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness);
+    std::optional<hayloft::testing::BigFarm> loaded = Load(state, harness);
     if (!loaded) {
-        state.SkipWithError("the farm was not restored");
         return;
     }
     hayloft::testing::BigFarm& farm = *loaded;
@@ -44,9 +52,8 @@ BENCHMARK(BM_MergeCheckOverAGroupOf30)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAndRestoreTheFarm(benchmark::State& state) {
     engine::test::TestWorld harness;
-    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness);
+    std::optional<hayloft::testing::BigFarm> loaded = Load(state, harness);
     if (!loaded) {
-        state.SkipWithError("the farm was not restored");
         return;
     }
     hayloft::testing::BigFarm& farm = *loaded;
