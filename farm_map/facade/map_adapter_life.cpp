@@ -9,6 +9,7 @@
 #include "engine/routines/awaits.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/i_container_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/camera/meta_camera.h"
 
@@ -71,8 +72,12 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
     for (const AreaItemDragNDrop* dragNDrop :
          GridManager() == nullptr ? std::vector<AreaItemDragNDrop*>{}
                                   : GridManager()->GetItemDragNDropsOfType<AreaItemDragNDrop>()) {
-        if (const GridItem* item = dragNDrop->GridItem()) {
+        if (GridItem* item = dragNDrop->GridItem()) {
             live.push_back(item->ItemData().get());
+            // A container saves its own container record, which may be another record.
+            if (auto* container = dynamic_cast<IContainerData*>(item)) {
+                live.push_back(container->GetContainerItemData().get());
+            }
         }
     }
     for (const std::shared_ptr<SaveSystem::ISaveData>& record : records) {
@@ -130,9 +135,22 @@ void MapAdapter::SaveGridItems() {
 }
 
 bool MapAdapter::SaveGame() {
-    // Before the restore the map is not whole yet: its items are still only in the save game.
     if (restored_) {
         SaveGridItems();
+    } else {
+        // Before the restore the saved items are only in the save game, which keeps them; items
+        // already put on the map (the first launch's) join them.
+        SaveSystem::GameData::DataList& list = SaveSystem::SaveSystemAdapter::Data().AreaItemsData();
+        for (AreaItemDragNDrop* dragNDrop :
+             GridManager() == nullptr ? std::vector<AreaItemDragNDrop*>{}
+                                      : GridManager()->GetItemDragNDropsOfType<AreaItemDragNDrop>()) {
+            GridItem* item = dragNDrop->GridItem();
+            std::shared_ptr<SaveSystem::ISaveData> state =
+                item == nullptr || item->IsStatic() ? nullptr : item->ObjectState();
+            if (state != nullptr && std::find(list.begin(), list.end(), state) == list.end()) {
+                list.push_back(std::move(state));
+            }
+        }
     }
     // A copy: a callback may register another.
     const std::vector<std::function<void()>> callbacks = onSaveCallback_;

@@ -161,6 +161,28 @@ TEST_F(MapAdapterLifeTest, ASaveBeforeTheRestoreKeepsTheSavedItems) {
     EXPECT_THAT(FileGuids(), ElementsAre("coin"));
 }
 
+TEST_F(MapAdapterLifeTest, ItemsPutOnTheMapBeforeTheRestoreAreSavedWithTheSavedOnesAndNotMadeTwice) {
+    Start({Saved(ObjectType::Coin, 1, {1, 1}, "coin")});
+    Step(1, 0.001);
+    ASSERT_FALSE(adapter().IsRestored());
+    // A first launch's items: one with its contents, one a trash given a bare record.
+    auto chest = std::make_shared<SaveSystem::ContainerItemData>();
+    chest->itemType = ObjectType::Chest;
+    chest->itemSort = ObjectSort::None;
+    chest->level = 1;
+    chest->SetGridPosition({3, 3});
+    ASSERT_TRUE(MapAdapter::InstantiateAreaItemOnSelfGridPosition(chest, true, nullptr));
+    ASSERT_TRUE(MapAdapter::InstantiateAreaItemOnSelfGridPosition(
+        Saved(ObjectType::Trash, 1, {4, 4}, "trash"), true, nullptr));
+    world().SetApplicationFocus(false);
+    EXPECT_EQ(FileGuids().size(), 3u);
+
+    Step(3);
+    ASSERT_TRUE(adapter().IsRestored());
+    EXPECT_EQ(Items().size(), 3u);
+    EXPECT_THAT(GridInvariantViolations(grid()), IsEmpty());
+}
+
 TEST_F(MapAdapterLifeTest, ADeadRegistryEntryKeepsThePreviousListUnlessSavingOnError) {
     Start({Saved(ObjectType::Coin, 1, {1, 1}, "coin")});
     Step(3);
