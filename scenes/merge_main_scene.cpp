@@ -30,25 +30,29 @@ namespace {
 
 constexpr const char* kMapAsset = "Maps/MergeMainScene";
 constexpr float kCameraMargin = 1.0f;  // world units around the map
-constexpr float kDefaultOrtho = 8.0f;  // world units, half the view's height at start
+constexpr float kClosestOrtho = 4.0f;  // world units, half the view's height zoomed in fully
 
 constexpr engine::Vector2Int kSpawnArea{18, 23};  // where a placement by grid position falls back to
 
 // The map camera: the main camera with its brain, following an aim through a virtual camera confined
-// to the map, with the MetaCamera reading the touches. It starts over the middle of the map.
+// to the map, with the MetaCamera reading the touches. It starts over the middle, showing the whole map.
 engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
     const engine::Vector3 first = layout.CellToWorld({0, 0});
     const engine::Vector3 last = layout.CellToWorld({layout.matrixSize.x - 1, layout.matrixSize.y - 1});
     const engine::Vector3 middle{(first.x + last.x) / 2.0f, (first.y + last.y) / 2.0f, 0.0f};
     const float width = std::abs(last.x - first.x) + layout.cellSize.x + 2.0f * kCameraMargin;
     const float height = std::abs(last.y - first.y) + layout.cellSize.y + 2.0f * kCameraMargin;
+    // At start the whole map is in view; the player zooms in from there.
+    const float aspect = static_cast<float>(std::max(engine::Screen::width(), 1)) /
+                         static_cast<float>(std::max(engine::Screen::height(), 1));
+    const float wholeMap = std::max(height, width / aspect) / 2.0f;
 
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
     object->SetTag(engine::Camera::kMainCameraTag);
     object->transform().SetPosition({middle.x, middle.y, -10.0f});
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kDefaultOrtho);
+    camera->SetOrthographicSize(wholeMap);
     object->AddComponent<engine::CameraBrain>();
 
     engine::GameObject* aim = engine::GameObject::Create("Camera Aim");
@@ -74,11 +78,11 @@ engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
     metaCamera->cameraAim = aim;
     metaCamera->centerMapPoint = centre;
     metaCamera->maxIntercectionDistance = std::max(width, height) / 2.0f;
-    metaCamera->defaultOrtho = kDefaultOrtho;
-    metaCamera->minOrtho = kDefaultOrtho / 2.0f;
-    metaCamera->maxOrtho = kDefaultOrtho * 1.5f;
-    metaCamera->minExtendOrtho = kDefaultOrtho / 2.0f - 0.2f;
-    metaCamera->maxExtendOrtho = kDefaultOrtho * 1.5f + 0.2f;
+    metaCamera->defaultOrtho = wholeMap;
+    metaCamera->minOrtho = std::min(kClosestOrtho, wholeMap);
+    metaCamera->maxOrtho = wholeMap;
+    metaCamera->minExtendOrtho = metaCamera->minOrtho - 0.2f;
+    metaCamera->maxExtendOrtho = wholeMap + 0.2f;
     return object;
 }
 
