@@ -2,7 +2,8 @@
 // coins and a few wide items. A drop that pushes an item aside (the nearest-spot searches over every
 // cell, the moves), the free spot for a 2 x 2 item (the room check before a spawn), and the merge
 // check of a drag (the item under the dragged one and the flood fill over the twelve coins, each pop
-// a scan of the registry), which runs every 0.06 s while an item is dragged. Goals: a drop under
+// finding its cell's draggable through the registry's index), which runs every 0.06 s while an item
+// is dragged. Goals: a drop under
 // 1 ms, a room check under 0.5 ms, a merge check under 0.5 ms.
 
 #include <benchmark/benchmark.h>
