@@ -1,0 +1,19 @@
+#pragma once
+
+namespace app {
+
+class ScriptRunner;
+
+// The script steps that know the farm, found in the running scenes through its grid manager:
+//
+// | step                                   | what it does                                           |
+// |----------------------------------------|--------------------------------------------------------|
+// | tap-cell GX GY, doubletap-cell GX GY   | tap, doubletap at the world centre of that map cell     |
+// | drag-cell GX1 GY1 GX2 GY2 SECONDS      | drag between the centres of the two cells               |
+// | print items                            | `item TYPE SORT LEVEL GX GY` for every map item, by its |
+// |                                        | main cell: rows from the top (y), then left to right (x) |
+//
+// Without a farm, or for a grid position where the map has no cell, the step fails and says so.
+void AddFarmSteps(ScriptRunner& runner);
+
+}  // namespace app
