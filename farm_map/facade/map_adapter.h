@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/events/subscription.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/routines/routine.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/drag/drag_size.h"
@@ -39,6 +41,11 @@ namespace MetaWorld {
 // Every spawn checks the room for the item's footprint first: without room it makes nothing, shows
 // the map-is-occupied tip and answers false (or null). A record the catalogue has no template for is
 // logged ("Fail to find the prefab of '...' in area items data;") and refused the same way.
+//
+// Its life in the farm: at start it ties the map camera's touches to the drag lock, waits one fixed
+// step (the other components of the farm start meanwhile: regions, dogs, the first launch's starter
+// items) and restores every saved item on its own cell. It is the one writer of the save game: at
+// focus loss, at quit, and before a puzzle level (SaveGame).
 class MapAdapter final : public engine::Component {
   public:
     static constexpr int kResidueAmount = 7;  // currency a residue item made from its template carries
@@ -164,10 +171,41 @@ class MapAdapter final : public engine::Component {
     [[nodiscard]] static int FreeSpace(std::span<const Map2DragNDrop::DragSize> dragsSize,
                                        std::span<MetaWorldTile* const> includeAreas);
 
+    // --- Start, restore and save
+    // Writes the map items into the save game, runs the save callbacks in registration order, then
+    // writes the file. False when the file was not written.
+    [[nodiscard]] bool SaveGame();
+    // Run at every save, after the map items and before the file (the dogs, the catalogue).
+    void AddToOnSaveCallback(std::function<void()> action);
+    // The registered map items' records, in registration order, replace the save game's item list;
+    // records that could not be restored at start follow, unchanged. A registry entry whose object
+    // is gone marks the pass: unless saveGameDataOnError, the list then keeps its previous content.
+    void SaveGridItems();
+    // Every saved item record, in list order, on its own cell. A record that cannot be restored (no
+    // template, no room) is logged and kept, and goes back into the list at every save.
+    void LoadNSpawnAreaItemsData();
+    // The camera's touches switch the drag lock and taps; a drag switches the camera's control off.
+    void PrepareCameraControl();
+    void SetSaveGameDataOnError(bool value) { saveGameDataOnError = value; }
+    // The records kept from the last restore because they could not be put on the map.
+    [[nodiscard]] const std::vector<std::shared_ptr<SaveSystem::ISaveData>>& UnrestoredItems() const {
+        return unrestoredItems_;
+    }
+    // The restore has run.
+    [[nodiscard]] bool IsRestored() const { return restored_; }
+    // Saves the game once the restore has run (at once when it has): for items put on the map before
+    // it, such as the first launch's starter items, which must not wait for the first focus loss.
+    void SaveAfterRestore();
+
   private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+    engine::Routine FarmStart();
 
     static engine::Event<const SaveSystem::ObjectData&>& onStoreBuy();
 
@@ -193,8 +231,17 @@ class MapAdapter final : public engine::Component {
     engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
     std::string doubleTapTipPrefab_;           // template of the tip bubble
     std::string visuallySelectPrefabDefalut_;  // template of the highlight stroke
+    bool saveGameDataOnError = false;          // rewrite the item list even when the pass met a dead item
+
+    // Run time.
+    std::vector<std::function<void()>> onSaveCallback_;
+    std::vector<std::shared_ptr<SaveSystem::ISaveData>> unrestoredItems_;
+    bool restored_ = false;
+    bool saveAfterRestore_ = false;
 
     engine::Subscription onBuyItem_;
+    // Held, not left behind: a handler outliving the facade of an earlier farm visit would call into it.
+    std::vector<engine::Subscription> cameraControl_;
 };
 
 }  // namespace MetaWorld

@@ -88,6 +88,14 @@ engine::Transform* Map2dGridManager::DragNDropsHolder() const {
 
 void Map2dGridManager::AddDragNDrop(Map2dDragNDrop& dragNDrop, const MetaWorld::SpawnPrefs* spawnPrefs) {
     dragNDrops_.emplace_back(&dragNDrop);
+    if (const auto* item = dynamic_cast<AreaItemDragNDrop*>(&dragNDrop)) {
+        if (const MetaWorld::IGridItem* gridItem = item->GridItem()) {
+            engine::Ref<Map2dDragNDrop>& first = byItem_[gridItem];
+            if (!first) {
+                first = &dragNDrop;
+            }
+        }
+    }
     dragNDrop.SetId(++indexer_);
     onAddDragNDrop().Raise(dragNDrop);
     if (spawnPrefs != nullptr && spawnPrefs->FromMode != MetaWorld::SpawnFromMode::SaveData) {
@@ -145,6 +153,7 @@ void Map2dGridManager::GridItemOnSelfDestroy(MetaWorld::GridItem& gridItem) {
         return;
     }
     dragNDrops_.erase(entry);
+    byItem_.erase(&gridItem);
     // Every cell it holds, whatever the interactable flag of its main cell says now: a cell left
     // with a dead occupant would be blocked for good.
     ReleaseCellsOf(gridItem);
@@ -254,6 +263,13 @@ Map2dDragNDrop* Map2dGridManager::FindDragNDropByTile(const MetaWorldTile* metaW
     if (occupant == nullptr) {
         return nullptr;
     }
+    if (const auto indexed = byItem_.find(occupant); indexed != byItem_.end()) {
+        const auto* item = dynamic_cast<AreaItemDragNDrop*>(indexed->second.Get());
+        if (item != nullptr && item->GridItem() == occupant) {
+            return indexed->second.Get();
+        }
+    }
+    // Not indexed (its item was not known when it was registered): the registry in order.
     for (const auto& ref : dragNDrops_) {
         Map2dDragNDrop* dragNDrop = ref.Get();
         if (dragNDrop == nullptr) {

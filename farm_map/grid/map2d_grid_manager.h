@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -257,6 +258,9 @@ class Map2dGridManager final : public engine::Component {
     // Run time.
     int indexer_ = 0;  // the last number given
     std::vector<engine::Ref<Map2dDragNDrop>> dragNDrops_;
+    // The first registered draggable of each map item, so that a cell finds its item's draggable
+    // without a walk over the registry (the merge search asks for every cell of a group).
+    std::unordered_map<const MetaWorld::IGridItem*, engine::Ref<Map2dDragNDrop>> byItem_;
 
     engine::Subscription onSelfDestroy_;
     engine::Subscription onRelease_;
