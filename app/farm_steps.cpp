@@ -12,6 +12,7 @@
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
+#include "farm_map/facade/map_adapter.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
 
@@ -87,6 +88,11 @@ bool PrintItems(std::ostream& out, std::string& error) {
 }
 
 }  // namespace
+
+bool FarmIsRestored() {
+    const MetaWorld::MapAdapter* facade = MetaWorld::MapAdapter::Instance();
+    return facade == nullptr || facade->IsRestored();
+}
 
 void AddFarmSteps(ScriptRunner& runner) {
     for (const bool twice : {false, true}) {

@@ -16,4 +16,8 @@ class ScriptRunner;
 // Without a farm, or for a grid position where the map has no cell, the step fails and says so.
 void AddFarmSteps(ScriptRunner& runner);
 
+// Whether the farm, if the running scenes have one, has put its saved items back on the map: until
+// then a script or a screenshot would meet an empty farm.
+[[nodiscard]] bool FarmIsRestored();
+
 }  // namespace app
