@@ -1,44 +1,116 @@
 #include "scenes/merge_main_scene.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
+#include "engine/render/camera_confiner.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/resources/resources.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/facade/map_player_helper.h"
+#include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
+#include "farm_map/merge/merge_adapter.h"
+#include "foundation/camera/meta_camera.h"
 
 namespace scenes {
 namespace {
 
 constexpr const char* kMapAsset = "Maps/MergeMainScene";
 constexpr float kCameraMargin = 1.0f;  // world units around the map
+constexpr float kDefaultOrtho = 8.0f;  // world units, half the view's height at start
 
 constexpr engine::Vector2Int kSpawnArea{18, 23};  // where a placement by grid position falls back to
 
+// The map camera: the main camera with its brain, following an aim through a virtual camera confined
+// to the map, with the MetaCamera reading the touches. It starts over the middle of the map.
 engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
     const engine::Vector3 first = layout.CellToWorld({0, 0});
     const engine::Vector3 last = layout.CellToWorld({layout.matrixSize.x - 1, layout.matrixSize.y - 1});
+    const engine::Vector3 middle{(first.x + last.x) / 2.0f, (first.y + last.y) / 2.0f, 0.0f};
     const float width = std::abs(last.x - first.x) + layout.cellSize.x + 2.0f * kCameraMargin;
     const float height = std::abs(last.y - first.y) + layout.cellSize.y + 2.0f * kCameraMargin;
-    const float aspect = static_cast<float>(std::max(engine::Screen::width(), 1)) /
-                         static_cast<float>(std::max(engine::Screen::height(), 1));
 
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    object->transform().SetPosition({(first.x + last.x) / 2.0f, (first.y + last.y) / 2.0f, -10.0f});
+    object->SetTag(engine::Camera::kMainCameraTag);
+    object->transform().SetPosition({middle.x, middle.y, -10.0f});
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(std::max(height, width / aspect) / 2.0f);
+    camera->SetOrthographicSize(kDefaultOrtho);
+    object->AddComponent<engine::CameraBrain>();
+
+    engine::GameObject* aim = engine::GameObject::Create("Camera Aim");
+    aim->transform().SetPosition(middle);
+    engine::GameObject* virtualObject = engine::GameObject::Create("Virtual Camera");
+    virtualObject->transform().SetPosition({middle.x, middle.y, -10.0f});
+    auto* virtualCamera = virtualObject->AddComponent<engine::VirtualCamera>();
+    virtualCamera->SetFollow(aim);
+    auto* confiner = virtualObject->AddComponent<engine::CameraConfiner>();
+    engine::GameObject* boundsObject = engine::GameObject::Create("Map Bounds");
+    boundsObject->transform().SetPosition(middle);
+    auto* bounds = boundsObject->AddComponent<engine::BoxCollider2D>();
+    bounds->SetSize({width, height});
+    bounds->SetEnabled(false);  // read by the confiner only, never hit
+    confiner->SetBoundingShape(bounds);
+    engine::GameObject* centre = engine::GameObject::Create("Map Centre");
+    centre->transform().SetPosition(middle);
+
+    auto* metaCamera = object->AddComponent<Zeth::MetaCamera>();
+    metaCamera->mainCamera = camera;
+    metaCamera->virtualCamera = virtualCamera;
+    metaCamera->confiner = confiner;
+    metaCamera->cameraAim = aim;
+    metaCamera->centerMapPoint = centre;
+    metaCamera->maxIntercectionDistance = std::max(width, height) / 2.0f;
+    metaCamera->defaultOrtho = kDefaultOrtho;
+    metaCamera->minOrtho = kDefaultOrtho / 2.0f;
+    metaCamera->maxOrtho = kDefaultOrtho * 1.5f;
+    metaCamera->minExtendOrtho = kDefaultOrtho / 2.0f - 0.2f;
+    metaCamera->maxExtendOrtho = kDefaultOrtho * 1.5f + 0.2f;
     return object;
+}
+
+// The first launch's items, each on its own cell: crops and thistles to merge, trash to clear and a
+// chest to open, around the middle of the map.
+std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
+    struct Starter {
+        MetaWorld::ObjectType type;
+        int level;
+        engine::Vector2Int cell;
+    };
+    using MetaWorld::ObjectType;
+    const Starter starters[] = {
+        {ObjectType::AgriculturalCrops, 1, {12, 13}},
+        {ObjectType::AgriculturalCrops, 1, {13, 13}},
+        {ObjectType::AgriculturalCrops, 1, {12, 14}},
+        {ObjectType::Thistle, 1, {16, 13}},
+        {ObjectType::Thistle, 1, {17, 13}},
+        {ObjectType::Thistle, 1, {17, 14}},
+        {ObjectType::Trash, 1, {14, 16}},
+        {ObjectType::Chest, 1, {15, 16}},
+    };
+    std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> records;
+    for (const Starter& starter : starters) {
+        auto record = std::make_shared<SaveSystem::ContainerItemData>();
+        record->itemType = starter.type;
+        record->itemSort = MetaWorld::ObjectSort::None;
+        record->level = starter.level;
+        record->SetGridPosition(starter.cell);
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 // The placement engine over the map's cells and the map facade with its room checks. New items
@@ -61,6 +133,8 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
     adapter->SetDoubleTapTipPrefab("DoubleTapTip");
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
+    facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
+    facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@ namespace scenes {
 // The sorting layers of the game, back to front.
 void SetSortingLayers();
 
-// "MergeMainScene": the farm. For now its cells (from the map "Maps/MergeMainScene"), the tutorial's
-// darkness overlay, the pool of merge effects, the camera over the whole map, the grid manager over
-// the cells and the map facade with its room checks.
+// "MergeMainScene": the farm: its cells (from the map "Maps/MergeMainScene"), the tutorial's darkness
+// overlay, the pool of merge effects, the map camera (MetaCamera over a virtual camera confined to
+// the map, starting over its middle), the grid manager over the cells, the map facade with its room
+// checks, which restores the saved items at start and saves the game, the merge controller, and the
+// first launch's starter items.
 void BuildMergeMainScene();
 
 }  // namespace scenes

@@ -54,6 +54,31 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
             }
             entry.additionalSpawnData = std::move(data);
         }
+        if (const auto held = row.find("container"); held != row.end() && held->is_object()) {
+            ContainerContents contents;
+            for (const nlohmann::json& item : reader.Rows(*held, "items")) {
+                auto content =
+                    std::make_shared<SaveSystem::ObjectData>(ObjectType::None, ObjectSort::None, 0);
+                if (reader.ReadKind(item, content->itemType, content->itemSort, content->level)) {
+                    contents.items.push_back(std::move(content));
+                }
+            }
+            for (const nlohmann::json& percent : reader.Rows(*held, "probability")) {
+                if (percent.is_number_integer()) {
+                    contents.probability.push_back(percent.get<int>());
+                } else {
+                    reader.Warn("probability", percent);
+                }
+            }
+            (void)reader.Read(*held, "countTaps", contents.countTaps);
+            for (const nlohmann::json& counts : reader.Rows(*held, "probabilityCounts")) {
+                ProbabilityCounts rowCounts;
+                (void)reader.Read(counts, "count", rowCounts.count);
+                (void)reader.Read(counts, "probability", rowCounts.probability);
+                contents.probabilityCounts.push_back(rowCounts);
+            }
+            entry.container = std::move(contents);
+        }
         catalogue.objects.push_back(std::move(entry));
     }
     return catalogue;

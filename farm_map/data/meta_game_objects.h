@@ -7,6 +7,7 @@
 
 #include "farm_map/drag/drag_size.h"
 #include "farm_map/items/additional_spawn_data.h"
+#include "farm_map/items/container_contents.h"
 #include "farm_map/items/i_meta_object_info.h"
 #include "farm_map/save/object_data.h"
 
@@ -32,6 +33,7 @@ struct MetaObjectItem {
     std::string itemDescription;  // may hold "{val}"
     Map2DragNDrop::DragSize footprint = Map2DragNDrop::DragSize::One;
     std::optional<AdditionalSpawnData> additionalSpawnData;
+    std::optional<ContainerContents> container;  // the contents of a container kind's template
 };
 
 // A name and description as the catalogue gives them for a template.
@@ -57,7 +59,10 @@ class MetaObjectInfo final : public IMetaObjectInfo {
 //     "itemName": "Coin", "itemDescription": "Gives {val} coins",  shown in windows; may be absent
 //     "footprint": "One",                                          DragSize member name; default One
 //     "additionalSpawnData": { "spawnItemsOnMerge": true, "stopToGrow": false,
-//                              "itemsToSpawn": [ { "itemType": "Seed", "itemSort": "None", "level": 1 } ] }
+//                              "itemsToSpawn": [ { "itemType": "Seed", "itemSort": "None", "level": 1 } ] },
+//     "container": { "items": [ { "itemType": "Coin", "itemSort": "None", "level": 1 }, ... ],
+//                    "probability": [ 60, 40 ], "countTaps": 3,             percent per item; uses
+//                    "probabilityCounts": [ { "count": 1, "probability": 70 }, ... ] }
 //   }, ... ] }
 // An entry with a bad kind is dropped with a warning; other bad fields keep their defaults.
 class MetaGameObjects {

@@ -20,6 +20,9 @@
 #include "farm_map/drag/contact_point.h"
 #include "farm_map/grid/footprint.h"
 #include "farm_map/items/area_item_focus.h"
+#include "farm_map/items/container_grid_item.h"
+#include "farm_map/items/container_probability_counts_grid_item.h"
+#include "farm_map/items/container_probability_grid_item.h"
 #include "farm_map/items/double_tap_tip.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/grid_item_vfx.h"
@@ -78,11 +81,58 @@ void AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vect
     renderer->SetSortingLayerName("Items");
 }
 
+// The template's own container record: the entry's kind with copies of its contents.
+std::shared_ptr<SaveSystem::ContainerItemData> ContainerRecord(const MetaWorld::MetaObjectItem& entry) {
+    auto record = std::make_shared<SaveSystem::ContainerItemData>();
+    record->itemType = entry.itemData.itemType;
+    record->itemSort = entry.itemData.itemSort;
+    record->level = entry.itemData.level;
+    if (entry.container) {
+        for (const auto& item : entry.container->items) {
+            if (item != nullptr) {
+                record->items.push_back(item->Clone());
+            }
+        }
+    }
+    return record;
+}
+
+// The map item component of the entry's kind: an entry with contents makes a container of its kind.
+MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
+    using MetaWorld::ObjectType;
+    if (!entry.container) {
+        return root.AddComponent<MetaWorld::GridItem>();
+    }
+    const ObjectType type = entry.itemData.itemType;
+    const MetaWorld::ContainerContents& contents = *entry.container;
+    MetaWorld::ContainerGridItem* container = nullptr;
+    if (type == ObjectType::Box || type == ObjectType::Star) {
+        auto* counts = root.AddComponent<MetaWorld::ContainerProbabilityCountsGridItem>();
+        counts->SetCountTaps(contents.countTaps);
+        counts->SetProbability(contents.probability);
+        counts->SetProbabilityCounts(contents.probabilityCounts);
+        container = counts;
+    } else if (type == ObjectType::Trash) {
+        auto* trash = root.AddComponent<MetaWorld::ContainerProbabilityGridItem>();
+        trash->SetCountTaps(contents.countTaps);
+        trash->SetProbability(contents.probability);
+        container = trash;
+    } else if (type == ObjectType::Thistle) {
+        container = root.AddComponent<MetaWorld::Thistle>();
+    } else if (type == ObjectType::Basket) {
+        container = root.AddComponent<MetaWorld::ClosedContainerGridItem>();
+    } else {
+        container = root.AddComponent<MetaWorld::ContainerGridItem>();
+    }
+    container->SetContainerData(ContainerRecord(entry));
+    return container;
+}
+
 }  // namespace
 
 void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
     root.SetTag("Clickable");
-    auto* item = root.AddComponent<MetaWorld::GridItem>();
+    MetaWorld::GridItem* item = AddGridItem(root, entry);
     item->SetIdentity(entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level);
     item->SetInfo(entry.itemName, entry.itemDescription);
     item->SetAdditionalSpawnData(entry.additionalSpawnData);

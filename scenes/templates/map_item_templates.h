@@ -17,7 +17,9 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
 
 // The families of templates.
 //
-// A map item: a GridItem root (kind, sort, level, name, description, merge extras from the entry),
+// A map item: a GridItem root (kind, sort, level, name, description, merge extras from the entry; an
+// entry with contents makes a container: trash draws one content per use, boxes and stars several,
+// thistles and baskets open only by a merge, the other kinds release everything at a tap),
 // tagged "Clickable", with a box collider over its footprint, destroy particles and its draggable
 // (AreaItemDragNDrop of the entry's footprint); children "Root" (the sprite on the sorting layer
 // "Items"), "ContactPoint" (the reference point at the main cell's centre and four corner points,

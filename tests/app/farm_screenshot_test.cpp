@@ -45,12 +45,12 @@ struct SavedItem {
     engine::Vector2Int cell;
 };
 
-// Kinds of every shape, on cells spread over the farm.
+// Kinds of every shape, on cells in the map camera's first view.
 const SavedItem kItems[] = {
-    {"AgriculturalCrops", 1, {5, 8}}, {"Crystal", 1, {12, 15}},        {"Berries", 1, {20, 20}},
-    {"Thistle", 1, {3, 25}},          {"RecycledBooster", 1, {27, 8}}, {"Wood", 1, {15, 9}},
+    {"AgriculturalCrops", 1, {14, 11}}, {"Crystal", 1, {12, 15}},         {"Berries", 1, {16, 18}},
+    {"Thistle", 1, {13, 20}},           {"RecycledBooster", 1, {15, 14}}, {"Wood", 1, {17, 12}},
 };
-constexpr engine::Vector2Int kEmptyCell{14, 14};
+constexpr engine::Vector2Int kEmptyCell{14, 16};
 // Where a cell's colour is read: below its middle, clear of the label and inside every shape.
 constexpr float kBelowMiddle = 0.25f;  // world units
 

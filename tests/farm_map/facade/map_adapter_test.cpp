@@ -78,6 +78,11 @@ class MapAdapterTest : public engine::test::WorldTest {
                 }
             });
         }
+        // A basket whose template holds no contents.
+        MetaWorld::MetaObjectItem empty = *Catalogue().Find(ObjectType::Basket, ObjectSort::Poodle, 1);
+        empty.container.reset();
+        engine::Resources::RegisterTemplate(
+            empty.prefab, [empty](engine::GameObject& root) { scenes::BuildMapItemTemplate(root, empty); });
         scenes::RegisterAll();
         scene_.emplace(hayloft::testing::BuildMapFacadeScene(std::vector<std::string>(9, "#########")));
         Step();

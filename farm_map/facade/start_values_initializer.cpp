@@ -1,0 +1,55 @@
+#include "farm_map/facade/start_values_initializer.h"
+
+#include <filesystem>
+
+#include "engine/platform/log.h"
+#include "engine/storage/preferences.h"
+#include "farm_map/facade/map_adapter.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
+
+namespace MetaWorld {
+namespace {
+
+bool HasSave() {
+    std::error_code error;
+    const std::filesystem::path file = SaveSystem::SaveSystemCore::GetDataFullPath();
+    return std::filesystem::exists(file, error) ||
+           std::filesystem::exists(file.string() + std::string(SaveSystem::SaveSystemCore::BackupSuffix),
+                                   error) ||
+           !SaveSystem::SaveSystemAdapter::Data().AreaItemsData().empty();
+}
+
+}  // namespace
+
+void StartValuesInitializer::Start() {
+    if (HasSave()) {
+        return;
+    }
+    MapAdapter* adapter = MapAdapter::Instance();
+    if (adapter == nullptr) {
+        engine::Log::Error("No map to put the starter items on");
+        return;
+    }
+    for (const std::shared_ptr<SaveSystem::ContainerItemData>& record : containerItemData) {
+        if (record == nullptr) {
+            continue;
+        }
+        const SaveSystem::Vector2Int cell = record->GridPosition();
+        const SpawnPrefs prefs(nullptr, SpawnPositionMode::SelfGripPosition, false,
+                               SpawnFromMode::FirstWorldInstantiate, SpawnMoveMode::Instantly,
+                               {static_cast<float>(cell.x), static_cast<float>(cell.y)});
+        // Without room it is skipped, with the tip.
+        (void)MapAdapter::InstantiateAreaItemOnSelfGridPosition(record, true, &prefs);
+    }
+    placed_ = true;
+    engine::Preferences::SetInt(PrefName, 1);
+    for (const char* hint :
+         {"HintAnimalsSleeping", "HintFirstOpenShop", "HintFirstOpenCatalog", "HintFirstCollected3Animals"}) {
+        engine::Preferences::SetInt(hint, 0);
+    }
+    (void)engine::Preferences::Save();
+    adapter->SaveAfterRestore();
+}
+
+}  // namespace MetaWorld

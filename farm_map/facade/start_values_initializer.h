@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "farm_map/save/container_item_data.h"
+
+namespace MetaWorld {
+
+// The first launch's set-up of the farm: the starter items, each placed on its own cell as a new
+// item, and the flags of the first start. The starter items come only when the game has no save:
+// deciding by a preference alone would lose them for good when the game ends before its first save,
+// and place them twice beside the saved items when the preference is lost. The game is saved once
+// the facade has restored the map, so the starter items reach the file at once.
+//
+// The other set-up of a first launch (warehouses, shop, starting currencies and lives) belongs to
+// those stores and is not done here.
+class StartValuesInitializer final : public engine::Component {
+  public:
+    static constexpr const char* PrefName = "start_values_initializer";
+
+    // --- Scene data: the starter records (kind, sort, level, contents, and the cell in gridPosition).
+    void SetStarterItems(std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> items) {
+        containerItemData = std::move(items);
+    }
+
+    // Whether this start placed the starter items.
+    [[nodiscard]] bool PlacedStarterItems() const { return placed_; }
+
+  private:
+    void Start() override;
+
+    std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> containerItemData;
+    bool placed_ = false;
+};
+
+}  // namespace MetaWorld
