@@ -36,8 +36,9 @@ Map2dGridManager* FindFarm(std::string& error) {
     return grid;
 }
 
-// The world centre of the map's cell at the grid position, as the farm placed it.
-bool CellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error) {
+}  // namespace
+
+bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error) {
     const Map2dGridManager* grid = FindFarm(error);
     if (grid == nullptr) {
         return false;
@@ -53,6 +54,8 @@ bool CellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& err
     centre = cell->WorldPosition();
     return true;
 }
+
+namespace {
 
 struct ItemLine {
     engine::Vector2Int at;
@@ -102,7 +105,7 @@ void AddFarmSteps(ScriptRunner& runner) {
             engine::Vector3 centre;
             return ScriptRunner::ParseWholeNumbers(args, p, twice ? "doubletap-cell GX GY" : "tap-cell GX GY",
                                                    error) &&
-                   CellCentre({p[0], p[1]}, centre, error) && runner.TapWorld(centre, twice, error);
+                   FarmCellCentre({p[0], p[1]}, centre, error) && runner.TapWorld(centre, twice, error);
         });
     }
     runner.SetStep("drag-cell", [&runner](ScriptRunner::Args args, std::string& error) {
@@ -117,7 +120,7 @@ void AddFarmSteps(ScriptRunner& runner) {
         engine::Vector3 to;
         return ScriptRunner::ParseWholeNumbers(args.first(4), p, kUsage, error) &&
                ScriptRunner::ParseNumbers(args.last(1), {&seconds, 1}, kUsage, error) &&
-               CellCentre({p[0], p[1]}, from, error) && CellCentre({p[2], p[3]}, to, error) &&
+               FarmCellCentre({p[0], p[1]}, from, error) && FarmCellCentre({p[2], p[3]}, to, error) &&
                runner.DragWorld(from, to, seconds, error);
     });
     runner.SetPrintTopic("items", PrintItems);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "engine/math/vector2_int.h"
+#include "engine/math/vector3.h"
+
 namespace app {
 
 class ScriptRunner;
@@ -15,6 +20,10 @@ class ScriptRunner;
 //
 // Without a farm, or for a grid position where the map has no cell, the step fails and says so.
 void AddFarmSteps(ScriptRunner& runner);
+
+// The world centre of the farm's cell at that grid position, as the farm placed it. False with the
+// reason when the running scenes have no farm or its map has no cell there.
+[[nodiscard]] bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error);
 
 // Whether the farm, if the running scenes have one, has put its saved items back on the map: until
 // then a script or a screenshot would meet an empty farm.

@@ -1,0 +1,61 @@
+#!/bin/sh
+# A real mouse drag in the game's window, on a virtual display and through the X server's own input
+# (xdotool), moves an item to another cell; after the window has closed, with the game's saves, a
+# headless run on the same data folder lists the item where it was dropped. Where the cells lie in
+# the window comes from the game's own camera (WINDOW_POINT).
+# Usage: window_drag_test.sh HAYLOFT HAYLOFT_SAVE WINDOW_POINT DATA_DIR
+set -eu
+hayloft=$1
+save_tool=$2
+point=$3
+data=$4
+rm -rf "$data"
+mkdir -p "$data/game"
+
+cat >"$data/save.json" <<'JSON'
+{
+  "$type": "SaveSystem.GameData",
+  "areaItemsData": [
+    { "$type": "SaveSystem.AreaItemData", "gridPosition": [12, 12], "level": 1, "itemType": "Berries",
+      "itemSort": "None", "ObjectData+_guid": "berry-1" },
+    { "$type": "SaveSystem.AreaItemData", "gridPosition": [17, 20], "level": 1, "itemType": "Crystal",
+      "itemSort": "None", "ObjectData+_guid": "crystal-1" }
+  ]
+}
+JSON
+"$save_tool" build "$data/save.json" "$data/game/gamedata.bin"
+
+# A screen of 24-bit colour: xvfb-run's default has 8 bits.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+  hayloft=$1 point=$2 data=$3
+  "$hayloft" --data-dir "$data/game" >"$data/window.log" 2>&1 &
+  pid=$!
+  wid=$(xdotool search --sync --onlyvisible --name "^Hayloft\$" | head -n 1)
+  # The farm is loaded behind the loading screen, which then fades out within a second.
+  tries=0
+  until grep -q "Switching to scene: MergeMainScene" "$data/window.log"; do
+    tries=$((tries + 1))
+    [ $tries -lt 300 ] || { echo "the window never reached the farm" >&2; cat "$data/window.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  sleep 3
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  set -- $("$point" "$WIDTH" "$HEIGHT" 3 12 12) $("$point" "$WIDTH" "$HEIGHT" 3 15 14)
+  x1=$1 y1=$2 x2=$3 y2=$4
+  xdotool mousemove --window "$wid" "$x1" "$y1" mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --window "$wid" $((x1 + (x2 - x1) * step / 10)) $((y1 + (y2 - y1) * step / 10))
+    sleep 0.1
+  done
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 1.5
+  kill -TERM $pid
+  wait $pid
+' sh "$hayloft" "$point" "$data"
+
+printf 'print items\nquit\n' >"$data/list.txt"
+printf 'item Berries None 1 15 14\nitem Crystal None 1 17 20\n' >"$data/expected.txt"
+"$hayloft" --headless --script "$data/list.txt" --data-dir "$data/game" >"$data/printed.txt"
+diff -u "$data/expected.txt" "$data/printed.txt"
+echo "a mouse drag in the window moved the item"
