@@ -7,25 +7,10 @@ hayloft=$1
 save_tool=$2
 data=$3
 rm -rf "$data"
-mkdir -p "$data/game"
+. "$(dirname "$0")/farm_save.sh"
 
 # Three level-1 berries in a row with a gap before the third, and a crystal away from them.
-cat >"$data/save.json" <<'JSON'
-{
-  "$type": "SaveSystem.GameData",
-  "areaItemsData": [
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [10, 12], "level": 1, "itemType": "Berries",
-      "itemSort": "None", "ObjectData+_guid": "berry-1" },
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [11, 12], "level": 1, "itemType": "Berries",
-      "itemSort": "None", "ObjectData+_guid": "berry-2" },
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [14, 12], "level": 1, "itemType": "Berries",
-      "itemSort": "None", "ObjectData+_guid": "berry-3" },
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [5, 6], "level": 1, "itemType": "Crystal",
-      "itemSort": "None", "ObjectData+_guid": "crystal-1" }
-  ]
-}
-JSON
-"$save_tool" build "$data/save.json" "$data/game/gamedata.bin"
+farm_save "$save_tool" "$data/game" "Berries 1 10 12" "Berries 1 11 12" "Berries 1 14 12" "Crystal 1 5 6"
 
 cat >"$data/merge.txt" <<'EOF2'
 print items

@@ -10,20 +10,8 @@ save_tool=$2
 point=$3
 data=$4
 rm -rf "$data"
-mkdir -p "$data/game"
-
-cat >"$data/save.json" <<'JSON'
-{
-  "$type": "SaveSystem.GameData",
-  "areaItemsData": [
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [12, 12], "level": 1, "itemType": "Berries",
-      "itemSort": "None", "ObjectData+_guid": "berry-1" },
-    { "$type": "SaveSystem.AreaItemData", "gridPosition": [17, 20], "level": 1, "itemType": "Crystal",
-      "itemSort": "None", "ObjectData+_guid": "crystal-1" }
-  ]
-}
-JSON
-"$save_tool" build "$data/save.json" "$data/game/gamedata.bin"
+. "$(dirname "$0")/farm_save.sh"
+farm_save "$save_tool" "$data/game" "Berries 1 12 12" "Crystal 1 17 20"
 
 # A screen of 24-bit colour: xvfb-run's default has 8 bits.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
