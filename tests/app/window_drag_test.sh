@@ -19,16 +19,15 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
   "$hayloft" --data-dir "$data/game" >"$data/window.log" 2>&1 &
   pid=$!
   wid=$(xdotool search --sync --onlyvisible --name "^Hayloft\$" | head -n 1)
-  # The farm is loaded behind the loading screen, which then fades out within a second.
+  # The farm has loaded, its loading screen has gone and its items are back.
   tries=0
-  until grep -q "Switching to scene: MergeMainScene" "$data/window.log"; do
+  until grep -q "The game is ready" "$data/window.log"; do
     tries=$((tries + 1))
-    [ $tries -lt 300 ] || { echo "the window never reached the farm" >&2; cat "$data/window.log" >&2; exit 1; }
+    [ $tries -lt 600 ] || { echo "the window never got ready" >&2; cat "$data/window.log" >&2; exit 1; }
     sleep 0.1
   done
-  sleep 3
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  set -- $("$point" "$WIDTH" "$HEIGHT" 3 12 12) $("$point" "$WIDTH" "$HEIGHT" 3 15 14)
+  set -- $("$point" "$WIDTH" "$HEIGHT" 12 12) $("$point" "$WIDTH" "$HEIGHT" 15 14)
   x1=$1 y1=$2 x2=$3 y2=$4
   xdotool mousemove --window "$wid" "$x1" "$y1" mousedown 1
   for step in 1 2 3 4 5 6 7 8 9 10; do

@@ -1,6 +1,6 @@
-// Prints where a farm cell's centre lies in a game window of that size, found by the game's own start,
-// camera and cells: "X Y", window pixels from the top left. The window's tests move the mouse there.
-// Usage: window_point WIDTH HEIGHT SECONDS GX GY (SECONDS: how long the game has run past ready)
+// Prints where a farm cell's centre lies in a game window of that size once the game is ready, found by
+// the game's own start, camera and cells: "X Y", window pixels from the top left. The window's tests
+// move the mouse there. Usage: window_point WIDTH HEIGHT GX GY
 
 #include <charconv>
 #include <cmath>
@@ -26,11 +26,10 @@ bool Parse(std::string_view text, Number& value) {
 
 int main(int argc, char** argv) {
     engine::test::TestWorldOptions options;
-    double seconds = 0.0;
     engine::Vector2Int cell;
-    if (argc != 6 || !Parse(argv[1], options.screenWidth) || !Parse(argv[2], options.screenHeight) ||
-        !Parse(argv[3], seconds) || !Parse(argv[4], cell.x) || !Parse(argv[5], cell.y)) {
-        std::fputs("usage: window_point WIDTH HEIGHT SECONDS GX GY\n", stderr);
+    if (argc != 5 || !Parse(argv[1], options.screenWidth) || !Parse(argv[2], options.screenHeight) ||
+        !Parse(argv[3], cell.x) || !Parse(argv[4], cell.y)) {
+        std::fputs("usage: window_point WIDTH HEIGHT GX GY\n", stderr);
         return 2;
     }
     engine::test::TestWorld game(options);
@@ -38,7 +37,6 @@ int main(int argc, char** argv) {
     if (firstScene == nullptr || !app::RunUntilReady(game.world(), *firstScene)) {
         return 1;
     }
-    game.RunFor(seconds);
     engine::Vector3 centre;
     std::string error;
     if (!app::FarmCellCentre(cell, centre, error) || engine::Camera::main() == nullptr) {
