@@ -36,27 +36,6 @@ Map2dGridManager* FindFarm(std::string& error) {
     return grid;
 }
 
-}  // namespace
-
-bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error) {
-    const Map2dGridManager* grid = FindFarm(error);
-    if (grid == nullptr) {
-        return false;
-    }
-    const WorldTilemapMeta& map = *grid->Matrix();
-    const MetaWorld::MetaWorldTile* cell = map.FindArea(at, false);
-    if (cell == nullptr) {
-        const engine::Vector2Int size = map.MatrixSize();
-        error = "the farm map (" + std::to_string(size.x) + " x " + std::to_string(size.y) +
-                " cells) has no cell at " + Cell(at);
-        return false;
-    }
-    centre = cell->WorldPosition();
-    return true;
-}
-
-namespace {
-
 struct ItemLine {
     engine::Vector2Int at;
     MetaWorld::ObjectType type;
@@ -91,6 +70,23 @@ bool PrintItems(std::ostream& out, std::string& error) {
 }
 
 }  // namespace
+
+bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error) {
+    const Map2dGridManager* grid = FindFarm(error);
+    if (grid == nullptr) {
+        return false;
+    }
+    const WorldTilemapMeta& map = *grid->Matrix();
+    const MetaWorld::MetaWorldTile* cell = map.FindArea(at, false);
+    if (cell == nullptr) {
+        const engine::Vector2Int size = map.MatrixSize();
+        error = "the farm map (" + std::to_string(size.x) + " x " + std::to_string(size.y) +
+                " cells) has no cell at " + Cell(at);
+        return false;
+    }
+    centre = cell->WorldPosition();
+    return true;
+}
 
 bool FarmIsRestored() {
     const MetaWorld::MapAdapter* facade = MetaWorld::MapAdapter::Instance();
