@@ -1,23 +1,30 @@
 #!/bin/sh
-# A real mouse drag in the game's window, on a virtual display and through the X server's own input
-# (xdotool), moves an item to another cell; after the window has closed, with the game's saves, a
-# headless run on the same data folder lists the item where it was dropped. Where the cells lie in
-# the window comes from the game's own camera (WINDOW_POINT).
-# Usage: window_drag_test.sh HAYLOFT HAYLOFT_SAVE WINDOW_POINT DATA_DIR
+# The game's window on a virtual display shows a saved item on its cell, and a real mouse drag,
+# through the X server's own input (xdotool), moves it to another cell, where the window then shows
+# it; after the window has closed, with the game's saves, a headless run on the same data folder
+# lists the item there. Where the cells lie in the window, and what colour a sprite is, come from the
+# game's own code (WINDOW_PROBE); what the window shows is read from the virtual screen's memory.
+# Usage: window_drag_test.sh HAYLOFT HAYLOFT_SAVE WINDOW_PROBE DATA_DIR
 set -eu
 hayloft=$1
 save_tool=$2
-point=$3
+probe=$3
 data=$4
 rm -rf "$data"
 . "$(dirname "$0")/farm_save.sh"
 farm_save "$save_tool" "$data/game" "Berries 1 12 12" "Crystal 1 17 20"
 
 # A screen of 24-bit colour: xvfb-run's default has 8 bits.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
-  hayloft=$1 point=$2 data=$3
+xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
+  hayloft=$1 probe=$2 data=$3
+  # The pixel a quarter of a cell below the middle of the cell GX GY (clear of its label) shows SPRITE.
+  shows() {
+    set -- $("$probe" point "$WIDTH" "$HEIGHT" "$1" "$2" 0.25) "$3"
+    "$probe" shows "$data/Xvfb_screen0" $((X + $1)) $((Y + $2)) "$3"
+  }
   "$hayloft" --data-dir "$data/game" >"$data/window.log" 2>&1 &
   pid=$!
+  trap "kill -TERM $pid 2>/dev/null || true" EXIT
   wid=$(xdotool search --sync --onlyvisible --name "^Hayloft\$" | head -n 1)
   # The farm has loaded, its loading screen has gone and its items are back.
   tries=0
@@ -27,7 +34,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     sleep 0.1
   done
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  set -- $("$point" "$WIDTH" "$HEIGHT" 12 12) $("$point" "$WIDTH" "$HEIGHT" 15 14)
+  shows 12 12 Berries_1
+  shows 15 14 cell
+  set -- $("$probe" point "$WIDTH" "$HEIGHT" 12 12) $("$probe" point "$WIDTH" "$HEIGHT" 15 14)
   x1=$1 y1=$2 x2=$3 y2=$4
   xdotool mousemove --window "$wid" "$x1" "$y1" mousedown 1
   for step in 1 2 3 4 5 6 7 8 9 10; do
@@ -37,9 +46,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
   sleep 0.5
   xdotool mouseup 1
   sleep 1.5
+  shows 15 14 Berries_1
+  shows 12 12 cell
   kill -TERM $pid
   wait $pid
-' sh "$hayloft" "$point" "$data"
+' sh "$hayloft" "$probe" "$data"
 
 printf 'print items\nquit\n' >"$data/list.txt"
 printf 'item Berries None 1 15 14\nitem Crystal None 1 17 20\n' >"$data/expected.txt"
