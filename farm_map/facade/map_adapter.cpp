@@ -22,6 +22,7 @@
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "farm_map/data/scriptable_adapter.h"
+#include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/facade/template_prototypes.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/i_container_data.h"
@@ -202,6 +203,18 @@ bool MapAdapter::HasRoomFor(const SaveSystem::ObjectData& record) {
     return HasFreeSpace(GetObjectDragSize(record));
 }
 
+bool MapAdapter::OwnCellsFree(const SaveSystem::AreaItemData& record) const {
+    const Map2dGridManager* grid = GridManager();
+    const WorldTilemapMeta* matrix = grid == nullptr ? nullptr : grid->Matrix();
+    MetaWorldTile* cell = matrix == nullptr ? nullptr : matrix->FindArea(record.GridPosition(), true);
+    if (cell == nullptr || cell->IsOccupied()) {
+        return false;
+    }
+    const DragSize size = GetObjectDragSize(record);
+    return static_cast<int>(grid->GetQueue(cell, size, true, true).size()) ==
+           Map2DragNDrop::Map2dDragNDropCore::GetDragSizeCount(size);
+}
+
 bool MapAdapter::Settle(AreaItemDragNDrop& item, bool placed) {
     if (!placed) {
         // Room was found before it was made, so this is rare: the item does not stay off the grid.
@@ -225,7 +238,8 @@ bool MapAdapter::InstantiateAreaItemOnSelfGridPosition(
                                : "Invalid cast of the record to AreaItemData: not an item record");
         return false;
     }
-    if (!adapter->HasRoomFor(*record)) {
+    // Its own cells free: room without a search of the whole map (a restore asks for every item).
+    if (!adapter->OwnCellsFree(*record) && !adapter->HasRoomFor(*record)) {
         return false;
     }
     AreaItemDragNDrop* item =

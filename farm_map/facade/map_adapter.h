@@ -217,6 +217,8 @@ class MapAdapter final : public engine::Component {
     [[nodiscard]] DoubleTapTip* TipOf(GridItem& gridItem);
     // Room for the record's footprint, with the tip when there is none.
     [[nodiscard]] bool HasRoomFor(const SaveSystem::ObjectData& record);
+    // The record's own cell and the rest of its footprint exist, take items and are free.
+    [[nodiscard]] bool OwnCellsFree(const SaveSystem::AreaItemData& record) const;
     // Puts a made item on the grid; one that finds no cell goes again.
     [[nodiscard]] bool Settle(Map2DragNDrop::AreaItemDragNDrop& item, bool placed);
     [[nodiscard]] bool SpawnOnPosition(const std::shared_ptr<SaveSystem::ObjectData>& record,

@@ -208,8 +208,13 @@ bool Map2dGridManager::PutOnGridBySize(Map2dDragNDrop& dragNDrop, AreaItemDragND
     if (fits) {
         except.insert(except.end(), footprint.begin(), footprint.end());
     }
-    // The item's own cells still count as taken here.
-    MetaWorldTile* nearest = FindNearestTile(ReferencePoint(dragNDrop), except, size, false);
+    // The nearest spot is only needed when the footprint is not the item's for the taking; it is
+    // looked for before the item's own cells are released, which still count as taken then.
+    const bool takenByOthers = std::any_of(
+        footprint.begin(), footprint.end(),
+        [&](const MetaWorldTile* cell) { return cell->IsOccupied() && cell->OccupiedItem() != item; });
+    MetaWorldTile* nearest =
+        !fits || takenByOthers ? FindNearestTile(ReferencePoint(dragNDrop), except, size, false) : nullptr;
 
     // The item's cells as they are, so that a placement that finds nowhere to go leaves them so.
     const Occupation before = OccupationOf(*item);

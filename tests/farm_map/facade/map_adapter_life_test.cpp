@@ -14,6 +14,7 @@
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
 #include "scenes/scene_list.h"
+#include "tests/support/big_farm.h"
 #include "tests/support/grid_invariants.h"
 #include "tests/support/map_facade_scene.h"
 
@@ -177,6 +178,33 @@ TEST_F(MapAdapterLifeTest, ADeadRegistryEntryKeepsThePreviousListUnlessSavingOnE
     adapter().SetSaveGameDataOnError(true);
     ASSERT_TRUE(adapter().SaveGame());
     EXPECT_THAT(FileGuids(), ElementsAre(wood));
+}
+
+TEST(MapAdapterLargeFarmTest, ALargeFarmComesBackWholeFromItsFile) {
+    engine::test::TestWorld harness;
+    std::optional<hayloft::testing::BigFarm> loaded = hayloft::testing::LoadBigFarm(harness, {20, 300, 4, 3});
+    ASSERT_TRUE(loaded.has_value());
+    hayloft::testing::BigFarm& farm = *loaded;
+    Map2DragNDrop::Map2dGridManager& grid = farm.scene.grid.grid();
+    ASSERT_EQ(grid.DragNDrops().size(), 300u);
+    ASSERT_TRUE(farm.scene.adapter->SaveGame());
+
+    grid.DestroyAreaItem(grid.GetItemDragNDropsOfType<AreaItemDragNDrop>());
+    harness.Step();
+    SaveSystemAdapter::ClearData();
+    farm.scene.adapter->LoadNSpawnAreaItemsData();
+    const auto items = grid.GetItemDragNDropsOfType<AreaItemDragNDrop>();
+    ASSERT_EQ(items.size(), farm.records.size());
+    EXPECT_THAT(farm.scene.adapter->UnrestoredItems(), IsEmpty());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& saved = dynamic_cast<const SaveSystem::AreaItemData&>(*farm.records[i]);
+        const MetaWorld::GridItem& item = *items[i]->GridItem();
+        EXPECT_EQ(item.ItemData()->Guid(), saved.Guid());
+        EXPECT_TRUE(item.Equals(&saved));
+        EXPECT_EQ(item.HoldPosition().gridPosition, saved.GridPosition());
+    }
+    EXPECT_THAT(GridInvariantViolations(grid), IsEmpty());
+    SaveSystemAdapter::ClearData();
 }
 
 }  // namespace
