@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/farm_steps.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
@@ -55,7 +56,8 @@ bool IsReady(const engine::AsyncOperation& firstScene) {
         return false;
     }
     const SceneLoader* loader = SceneLoader::Instance();
-    return loader == nullptr || (loader->IsIdle() && loader->currentScene() != SceneLoader::kLoaderScene);
+    return (loader == nullptr || (loader->IsIdle() && loader->currentScene() != SceneLoader::kLoaderScene)) &&
+           FarmIsRestored();
 }
 
 bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene) {
@@ -72,8 +74,13 @@ bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScen
         return false;
     }
     if (!IsReady(firstScene)) {
-        std::fprintf(stderr, "hayloft: the game did not leave the scene \"%s\" within %d frames\n",
-                     SceneLoader::kLoaderScene, kMaxLoadFrames);
+        if (FarmIsRestored()) {
+            std::fprintf(stderr, "hayloft: the game did not leave the scene \"%s\" within %d frames\n",
+                         SceneLoader::kLoaderScene, kMaxLoadFrames);
+        } else {
+            std::fprintf(stderr, "hayloft: the farm did not put its saved items back within %d frames\n",
+                         kMaxLoadFrames);
+        }
         return false;
     }
     return true;

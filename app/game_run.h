@@ -25,7 +25,7 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 
 // The game is ready for a script or a screenshot: the first scene has loaded and, when it has a scene
 // loader, the loader has switched to the first real scene and its loading screen has faded out (game
-// time runs again).
+// time runs again), and a farm among the scenes has put its saved items back on the map.
 [[nodiscard]] bool IsReady(const engine::AsyncOperation& firstScene);
 
 // Runs frames of 1/60 s until the game is ready. False, with the reason printed, when that does not

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/farm_steps.h"
 #include "app/game_run.h"
 #include "app/screenshot_writer.h"
 #include "app/script_runner.h"
@@ -14,6 +15,7 @@ namespace {
 
 bool RunScript(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
     ScriptRunner runner(world, *systems.input, std::cout);
+    AddFarmSteps(runner);
     ScreenshotWriter shots;
     runner.SetStep("screenshot", [&](ScriptRunner::Args args, std::string& error) {
         if (args.empty()) {

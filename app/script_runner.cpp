@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,12 +53,29 @@ bool NeedsMainCamera(std::string& error) {
     return true;
 }
 
-// The farm fills these rows; until then they say so.
-ScriptRunner::Step NotYet(std::string what) {
-    return [what = std::move(what)](ScriptRunner::Args, std::string& error) {
-        error = what + " is not available yet: the farm map is not built";
+template <class Number>
+bool ParseAll(ScriptRunner::Args args, std::span<Number> into, std::string_view usage, std::string& error) {
+    if (args.size() != into.size()) {
+        error = "usage: " + std::string(usage);
         return false;
-    };
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        Number value{};
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        bool finite = true;
+        if constexpr (std::is_floating_point_v<Number>) {
+            finite = std::isfinite(value);
+        }
+        if (ec != std::errc() || end != word.data() + word.size() || !finite) {
+            error = "'" + word +
+                    (std::is_floating_point_v<Number> ? "' is not a number" : "' is not a whole number") +
+                    "; usage: " + std::string(usage);
+            return false;
+        }
+        into[i] = value;
+    }
+    return true;
 }
 
 }  // namespace
@@ -102,20 +120,35 @@ std::string ScriptRunner::Joined(Args args) {
 
 bool ScriptRunner::ParseNumbers(Args args, std::span<float> into, std::string_view usage,
                                 std::string& error) {
-    if (args.size() != into.size()) {
-        error = "usage: " + std::string(usage);
+    return ParseAll(args, into, usage, error);
+}
+
+bool ScriptRunner::ParseWholeNumbers(Args args, std::span<int> into, std::string_view usage,
+                                     std::string& error) {
+    return ParseAll(args, into, usage, error);
+}
+
+bool ScriptRunner::TapWorld(engine::Vector3 point, bool twice, std::string& error) {
+    if (!NeedsMainCamera(error)) {
         return false;
     }
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        float value = 0.0f;
-        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-            error = "'" + word + "' is not a number; usage: " + std::string(usage);
-            return false;
-        }
-        into[i] = value;
+    if (twice) {
+        gestures().DoubleTapWorld(point);
+    } else {
+        gestures().TapWorld(point);
     }
+    return true;
+}
+
+bool ScriptRunner::DragWorld(engine::Vector3 from, engine::Vector3 to, float seconds, std::string& error) {
+    if (seconds < 0.0f) {
+        error = "a drag cannot last a negative time";
+        return false;
+    }
+    if (!NeedsMainCamera(error)) {
+        return false;
+    }
+    gestures().DragWorld(from, to, seconds);
     return true;
 }
 
@@ -153,33 +186,15 @@ void ScriptRunner::AddBuiltInSteps() {
     for (const bool twice : {false, true}) {
         SetStep(twice ? "doubletap" : "tap", [this, twice](Args args, std::string& error) {
             float p[2];
-            if (!ParseNumbers(args, p, twice ? "doubletap X Y" : "tap X Y", error) ||
-                !NeedsMainCamera(error)) {
-                return false;
-            }
-            if (twice) {
-                gestures().DoubleTapWorld({p[0], p[1], 0.0f});
-            } else {
-                gestures().TapWorld({p[0], p[1], 0.0f});
-            }
-            return true;
+            return ParseNumbers(args, p, twice ? "doubletap X Y" : "tap X Y", error) &&
+                   TapWorld({p[0], p[1], 0.0f}, twice, error);
         });
     }
     SetStep("drag", [this](Args args, std::string& error) {
         float p[5];
-        if (!ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) || !NeedsMainCamera(error)) {
-            return false;
-        }
-        if (p[4] < 0.0f) {
-            error = "a drag cannot last a negative time";
-            return false;
-        }
-        gestures().DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4]);
-        return true;
+        return ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) &&
+               DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4], error);
     });
-    SetStep("tap-cell", NotYet("tap-cell"));
-    SetStep("doubletap-cell", NotYet("doubletap-cell"));
-    SetStep("drag-cell", NotYet("drag-cell"));
     SetStep("key", [this](Args args, std::string& error) {
         const std::string name = Joined(args);
         const auto key = engine::KeyCodeFromName(name);
@@ -234,10 +249,6 @@ void ScriptRunner::AddBuiltInSteps() {
     SetPrintTopic("scene", [](std::ostream& out, std::string&) {
         out << "scene " << engine::SceneManager::GetActiveSceneName() << '\n';
         return true;
-    });
-    SetPrintTopic("items", [](std::ostream&, std::string& error) {
-        error = "print items is not available yet: the farm map is not built";
-        return false;
     });
 }
 

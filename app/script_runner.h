@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/input/gesture_player.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 class InputSystem;
@@ -27,12 +28,13 @@ namespace app {
 // | wait SECONDS                          | runs the frames that last that long (rounded up)        |
 // | tap X Y, doubletap X Y                | a finger taps the world point, through the main camera  |
 // | drag X1 Y1 X2 Y2 SECONDS              | a finger drags between world points, for that long      |
-// | tap-cell, doubletap-cell, drag-cell   | the same on the farm's grid positions                   |
+// | tap-cell, doubletap-cell, drag-cell   | the same on the farm's grid positions (app/farm_steps.h) |
 // | key NAME                              | the key goes down for a frame, then up for a frame      |
 // | focus lost, focus gained              | the application loses or gains the focus                |
 // | quit                                  | the application quits (with its saves); nothing may come after |
 // | screenshot FILE                       | writes the last frame as a PNG                          |
-// | print TOPIC                           | prints lines about the game: `print scene` prints "scene NAME" |
+// | print TOPIC                           | prints lines about the game: `print scene` prints "scene NAME", |
+// |                                       | `print items` the farm's items (app/farm_steps.h)       |
 //
 // When the game asks to quit during a step, its frames stop there and it quits as by `quit`.
 class ScriptRunner {
@@ -64,6 +66,10 @@ class ScriptRunner {
     void RunFrames(int frames);
     // Gestures that run their frames through RunFrames.
     [[nodiscard]] engine::GesturePlayer gestures();
+    // A finger taps (twice with `twice`) or drags between world points through the main camera.
+    // False with the reason when there is no main camera or the drag's time is negative.
+    [[nodiscard]] bool TapWorld(engine::Vector3 point, bool twice, std::string& error);
+    [[nodiscard]] bool DragWorld(engine::Vector3 from, engine::Vector3 to, float seconds, std::string& error);
     [[nodiscard]] bool hasQuit() const;
     [[nodiscard]] engine::World& world() { return *world_; }
 
@@ -72,6 +78,9 @@ class ScriptRunner {
     // A whole or decimal number; false with a message naming the step's usage otherwise.
     [[nodiscard]] static bool ParseNumbers(Args args, std::span<float> into, std::string_view usage,
                                            std::string& error);
+    // The same for whole numbers.
+    [[nodiscard]] static bool ParseWholeNumbers(Args args, std::span<int> into, std::string_view usage,
+                                                std::string& error);
 
   private:
     void AddBuiltInSteps();

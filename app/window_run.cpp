@@ -3,6 +3,8 @@
 
 #include "app/game_run.h"
 #include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/scenes/async_operation.h"
 
 #if HAYLOFT_WITH_SDL
 #include "engine/backends/sdl/sdl_input_backend.h"
@@ -31,12 +33,19 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "hayloft: %s\n", error.c_str());
         return 1;
     }
-    if (!LoadFirstScene()) {
+    const auto firstScene = LoadFirstScene();
+    if (!firstScene) {
         return 1;
     }
     CatchStopSignals();
+    bool ready = false;
     // Focus and closing reach the game between frames, as the application's own events.
     RunPaced(*world, options.frames, false, [&] {
+        // Said once, for whoever drives the window from outside (the window's tests).
+        if (!ready && IsReady(*firstScene)) {
+            ready = true;
+            engine::Log::Info("The game is ready");
+        }
         for (const engine::WindowEvent event : systems->events->TakeWindowEvents()) {
             switch (event) {
                 case engine::WindowEvent::FocusGained:

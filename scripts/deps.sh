@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   mono-mcs mono-runtime libmono-corlib4.5-cil
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -6,13 +6,14 @@
 #include "engine/scenes/scene_manager.h"
 #include "engine/testing/world_test.h"
 #include "engine/time/time.h"
+#include "farm_map/facade/map_adapter.h"
 #include "foundation/scenes/ui_fader.h"
 
 namespace {
 
 class GameRunTest : public engine::test::WorldTest {};
 
-TEST_F(GameRunTest, TheGameIsReadyOnceItHasArrivedOnTheFarmAndTheLoadingScreenHasGone) {
+TEST_F(GameRunTest, TheGameIsReadyOnceItHasArrivedOnTheFarmTheLoadingScreenHasGoneAndTheItemsAreBack) {
     const auto firstScene = app::LoadFirstScene();
     ASSERT_NE(firstScene, nullptr);
     ASSERT_TRUE(RunUntil([&] { return firstScene->isDone(); }, 10));
@@ -22,6 +23,8 @@ TEST_F(GameRunTest, TheGameIsReadyOnceItHasArrivedOnTheFarmAndTheLoadingScreenHa
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "MergeMainScene");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Prototype::SceneLoaderCore::Helpers::UIFader::Instance()->IsShown());
+    ASSERT_NE(MetaWorld::MapAdapter::Instance(), nullptr);
+    EXPECT_TRUE(MetaWorld::MapAdapter::Instance()->IsRestored());
     // Readiness is checked every frame: not a frame is run past it.
     EXPECT_TRUE(app::IsReady(*firstScene));
 }

@@ -151,10 +151,8 @@ TEST_F(ScriptRunnerTest, AFailingStepIsNamedByItsLine) {
         {"key left meta", "s.txt:1: unknown key 'left meta'"},
         {"focus maybe", "s.txt:1: usage: focus lost | focus gained"},
         {"quit now", "s.txt:1: usage: quit"},
-        {"print weather", "s.txt:1: unknown print topic 'weather' (topics: items, scene)"},
-        {"print", "s.txt:1: usage: print TOPIC (topics: items, scene)"},
-        {"tap-cell 1 2", "s.txt:1: tap-cell is not available yet: the farm map is not built"},
-        {"print items", "s.txt:1: print items is not available yet: the farm map is not built"},
+        {"print weather", "s.txt:1: unknown print topic 'weather' (topics: scene)"},
+        {"print", "s.txt:1: usage: print TOPIC (topics: scene)"},
         {"screenshot a.png", "s.txt:1: screenshots need the game built with SDL2"},
     };
     for (const Case& c : cases) {
@@ -170,7 +168,7 @@ TEST_F(ScriptRunnerTest, WorldPointsNeedAMainCamera) {
                                   "' to place world points on the screen");
 }
 
-// Later features add steps and print topics as rows of the table, or fill the ones waiting for them.
+// Features add steps and print topics as rows of the table, or replace the ones there.
 TEST_F(ScriptRunnerTest, StepsAndPrintTopicsAreRowsThatCanBeAddedOrReplaced) {
     std::vector<std::string> seen;
     runner_.SetStep("tap-cell", [&](app::ScriptRunner::Args args, std::string&) {
@@ -181,9 +179,13 @@ TEST_F(ScriptRunnerTest, StepsAndPrintTopicsAreRowsThatCanBeAddedOrReplaced) {
         out << "item Hay Basic 1 3 4\n";
         return true;
     });
-    EXPECT_EQ(Run("tap-cell 3 4\nprint items"), "");
+    runner_.SetPrintTopic("scene", [](std::ostream& out, std::string&) {
+        out << "scene Barn\n";
+        return true;
+    });
+    EXPECT_EQ(Run("tap-cell 3 4\nprint items\nprint scene"), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "4"}));
-    EXPECT_EQ(out_.str(), "item Hay Basic 1 3 4\n");
+    EXPECT_EQ(out_.str(), "item Hay Basic 1 3 4\nscene Barn\n");
 }
 
 TEST_F(ScriptRunnerTest, RunsAFileAndNamesItInErrors) {

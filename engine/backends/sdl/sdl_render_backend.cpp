@@ -189,21 +189,17 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
         const float y = placement.center.y + local.x * sine + local.y * cosine;
         return SDL_Vertex{{x, static_cast<float>(frameHeight_) - y}, sdlColor, {0.0f, 0.0f}};
     };
-    // A fan around the middle: every shape is convex.
-    Vector2 middle;
-    for (const Vector2& p : outline_) {
-        middle += p;
-    }
-    middle = middle / static_cast<float>(outline_.size());
+    // A fan from the first corner: every shape is convex. Not from the middle: the software renderer
+    // takes two neighbouring triangles with legs along the axes (a diamond's, from its middle) for
+    // the rectangle they would make together, and fills that.
     vertices_.clear();
-    vertices_.push_back(vertex(middle));
     for (const Vector2& p : outline_) {
         vertices_.push_back(vertex(p));
     }
     indices_.clear();
     const int ring = static_cast<int>(outline_.size());
-    for (int i = 0; i < ring; ++i) {
-        indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % ring});
+    for (int i = 1; i + 1 < ring; ++i) {
+        indices_.insert(indices_.end(), {0, i, i + 1});
     }
     // Opaque shapes need no blending, and the software renderer blends a triangle through a
     // temporary surface of its own: thousands of allocations a frame on a farm.

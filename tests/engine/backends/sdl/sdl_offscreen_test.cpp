@@ -57,7 +57,9 @@ class SdlOffscreenTest : public engine::test::WorldTest {
                 "pond": {"shape": "circle", "color": "#3070c0"},
                 "fence": {"shape": "rect", "color": "#ffffff", "outline": "#202020"},
                 "roof": {"shape": "triangle", "color": "#a03020"},
-                "sign": {"shape": "rect", "color": "#f0f0f0", "label": "barn"}
+                "sign": {"shape": "rect", "color": "#f0f0f0", "label": "barn"},
+                "gem": {"shape": "diamond", "color": "#40c0e0"},
+                "nut": {"shape": "hexagon", "color": "#806040"}
             }})")));
         std::string error;
         offscreen_ = engine::SdlOffscreen::Create(catalogue, {}, &error);
@@ -96,6 +98,37 @@ TEST_F(SdlOffscreenTest, DrawsSpritesAsTheirShapesAndColoursWhereTheCommandsPlac
     EXPECT_THAT(At(17, 33), NearColor(kBackground));
     // The sprite's colour tints the catalogue's.
     EXPECT_THAT(At(150, 25), NearColor(Color(Hex("#e8c547").r * 0.5f, Hex("#e8c547").g, Hex("#e8c547").b)));
+}
+
+// Each shape fills what lies inside its outline and nothing of its rectangle outside it, at any size
+// (the software renderer takes some pairs of triangles for rectangles).
+TEST_F(SdlOffscreenTest, FillsEachShapeInsideItsOutlineOnly) {
+    struct Case {
+        const char* sprite;
+        const char* color;
+        Vector2 inside;   // from the middle, over the size
+        Vector2 outside;  // the same, within the rectangle
+    };
+    const Case cases[] = {
+        {"gem", "#40c0e0", {0.2f, 0.2f}, {0.35f, 0.35f}},
+        {"gem", "#40c0e0", {-0.2f, -0.2f}, {-0.35f, -0.35f}},
+        {"gem", "#40c0e0", {0.2f, -0.2f}, {0.35f, -0.35f}},
+        {"gem", "#40c0e0", {-0.2f, 0.2f}, {-0.35f, 0.35f}},
+        {"nut", "#806040", {0.3f, 0.1f}, {0.45f, 0.4f}},
+        {"roof", "#a03020", {0.3f, -0.4f}, {0.3f, 0.3f}},
+        {"pond", "#3070c0", {0.3f, 0.3f}, {0.45f, 0.45f}},
+    };
+    for (const float side : {20.0f, 26.0f, 40.0f, 64.0f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.sprite) + " of " + std::to_string(side) + " pixels");
+            const Vector2 middle{100.0f, 50.0f};
+            Render({Command(DrawKind::Sprite, c.sprite, middle, {side, side})});
+            EXPECT_THAT(At(middle.x + c.inside.x * side, middle.y + c.inside.y * side),
+                        NearColor(Hex(c.color)));
+            EXPECT_THAT(At(middle.x + c.outside.x * side, middle.y + c.outside.y * side),
+                        NearColor(kBackground));
+        }
+    }
 }
 
 TEST_F(SdlOffscreenTest, TurnsAndClipsWhatItDraws) {
