@@ -71,6 +71,7 @@ void GridItem::SetInfo(std::string name, std::string description) {
 
 void GridItem::Awake() {
     gridItemVFX_ = GetComponent<GridItemVFX>();
+    animationController_ = GetComponentInChildren<Animations::AnimationController>(true);
     spriteBaseRenderer_ = GetComponentInChildren<engine::SpriteRenderer>(true);
     meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
     root_ = FindRoot(gameObject());
@@ -244,6 +245,24 @@ void GridItem::SetDoubleTapTip(DoubleTapTip& tip) {
 void GridItem::OnTapRelease() {
     onTryTap().Raise(*this);
     PlayTapAnimation();
+}
+
+void GridItem::PlayTapAnimation() {
+    if (Animations::AnimationController* animation = animationController_.Get()) {
+        animation->SetAnimation(0, Animations::AnimationNames::Bounce);
+    }
+}
+
+void GridItem::PlaySpawnAnimation() {
+    if (Animations::AnimationController* animation = animationController_.Get()) {
+        animation->SetAnimation(0, Animations::AnimationNames::ShowUp_1);
+    }
+}
+
+void GridItem::PlayStartAnimation() {
+    if (Animations::AnimationController* animation = animationController_.Get()) {
+        animation->SetAnimation(0, Animations::AnimationNames::ShowUp_0);
+    }
 }
 
 void GridItem::OnDoubleTap() {

@@ -18,6 +18,7 @@
 #include "farm_map/merge/i_mergeable.h"
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/spawn_prefs.h"
+#include "foundation/kit/animation_controller.h"
 
 namespace engine {
 class GameObject;
@@ -134,11 +135,11 @@ class GridItem : public IGridItem,
     void UpdateMetaData();
 
     virtual void PlayParticlesOnDestroy();
-    // Without the skeletal-animation driver these only mark the moment; subclasses with animations
-    // play Bounce, ShowUp_1 and ShowUp_0 here.
-    virtual void PlayTapAnimation() {}
-    virtual void PlaySpawnAnimation() {}
-    virtual void PlayStartAnimation() {}
+    // Bounce, ShowUp_1 (put back or spawned) and ShowUp_0 (new without a spawn description) on the
+    // item's skeletal-animation driver; an item without one stays still.
+    virtual void PlayTapAnimation();
+    virtual void PlaySpawnAnimation();
+    virtual void PlayStartAnimation();
 
     void Awake() override;
 
@@ -160,6 +161,7 @@ class GridItem : public IGridItem,
 
     // Found when the item wakes.
     engine::Ref<GridItemVFX> gridItemVFX_;
+    engine::Ref<Animations::AnimationController> animationController_;
     engine::Ref<engine::SpriteRenderer> spriteBaseRenderer_;
     engine::Ref<engine::Renderer> meshRenderer_;
     engine::Ref<engine::GameObject> root_;

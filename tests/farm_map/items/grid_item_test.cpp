@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
@@ -12,22 +16,35 @@
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "foundation/kit/animation_controller.h"
 
 namespace {
 
+using Animations::AnimationNames;
 using MetaWorld::GridItem;
 using MetaWorld::ObjectSort;
 using MetaWorld::ObjectType;
 
-// Records which show-up animation the item chose.
-class RecordingItem final : public GridItem {
-  public:
-    std::vector<std::string> played;
+constexpr const char* kItemSkeleton = R"({
+  "name": "Item",
+  "animations": [
+    {"name": "idle", "duration": 1.0},
+    {"name": "show_up_0", "duration": 0.5},
+    {"name": "show_up_1", "duration": 0.5},
+    {"name": "bounce", "duration": 0.25}
+  ]
+})";
 
-  private:
-    void PlayTapAnimation() override { played.emplace_back("Bounce"); }
-    void PlaySpawnAnimation() override { played.emplace_back("ShowUp_1"); }
-    void PlayStartAnimation() override { played.emplace_back("ShowUp_0"); }
+// An item as the templates make them, a sprite under "Root", with a skeleton and its driver there.
+struct AnimatedItem {
+    GridItem* item = nullptr;
+    engine::SkeletonAnimation* skeleton = nullptr;
+
+    // The skeletal animation playing on track 0, or "" for none.
+    [[nodiscard]] std::string Playing() const {
+        const auto entry = skeleton->state()->GetCurrent(0);
+        return entry == nullptr ? "" : entry->animationName();
+    }
 };
 
 class GridItemTest : public engine::test::WorldTest {
@@ -35,13 +52,29 @@ class GridItemTest : public engine::test::WorldTest {
     GridItemTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
     ~GridItemTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
 
-    // An item with a sprite under "Root", as the templates make them.
-    static RecordingItem& Make(ObjectType type = ObjectType::AgriculturalCrops, int level = 1) {
+    static GridItem& Make(ObjectType type = ObjectType::AgriculturalCrops, int level = 1) {
         engine::GameObject* object = engine::GameObject::Create("Item");
-        auto* item = object->AddComponent<RecordingItem>();
+        auto* item = object->AddComponent<GridItem>();
         item->SetIdentity(type, ObjectSort::None, level);
         engine::GameObject::Create("Root", object)->AddComponent<engine::SpriteRenderer>();
         return *item;
+    }
+    static AnimatedItem MakeAnimated() {
+        engine::GameObject* object = engine::GameObject::Create("Item");
+        engine::GameObject* root = engine::GameObject::Create("Root", object);
+        root->AddComponent<engine::SpriteRenderer>();
+        AnimatedItem made;
+        made.skeleton = root->AddComponent<engine::SkeletonAnimation>();
+        const auto data = engine::SkeletonData::FromJson(nlohmann::json::parse(kItemSkeleton), "Item");
+        made.skeleton->SetSkeletonData(std::make_shared<const engine::SkeletonData>(*data));
+        auto* controller = root->AddComponent<Animations::AnimationController>();
+        controller->animations = {{AnimationNames::Idle, -1, "idle"},
+                                  {AnimationNames::ShowUp_0, 0, "show_up_0"},
+                                  {AnimationNames::ShowUp_1, 0, "show_up_1"},
+                                  {AnimationNames::Bounce, 0, "bounce"}};
+        made.item = object->AddComponent<GridItem>();
+        made.item->SetIdentity(ObjectType::AgriculturalCrops, ObjectSort::None, 1);
+        return made;
     }
     static SaveSystem::GameData::MetaList& History() {
         return SaveSystem::SaveSystemAdapter::Data().ObjectMetaData();
@@ -101,12 +134,12 @@ TEST_F(GridItemTest, ChoosesTheShowUpByHowTheItemArrives) {
         const char* animation;
     };
     const MetaWorld::SpawnPrefs prefs;
-    for (const Case c : {Case{true, false, "ShowUp_0"}, Case{true, true, "ShowUp_1"},
-                         Case{false, false, "ShowUp_1"}, Case{false, true, "ShowUp_1"}}) {
-        auto& item = Make();
+    for (const Case c : {Case{true, false, "show_up_0"}, Case{true, true, "show_up_1"},
+                         Case{false, false, "show_up_1"}, Case{false, true, "show_up_1"}}) {
+        const AnimatedItem made = MakeAnimated();
         Step();
-        item.OnCreate(nullptr, c.isNew, c.withPrefs ? &prefs : nullptr);
-        EXPECT_EQ(item.played, std::vector<std::string>{c.animation}) << c.isNew << c.withPrefs;
+        made.item->OnCreate(nullptr, c.isNew, c.withPrefs ? &prefs : nullptr);
+        EXPECT_EQ(made.Playing(), c.animation) << c.isNew << c.withPrefs;
     }
 }
 
@@ -139,8 +172,9 @@ TEST_F(GridItemTest, AHeldItemDrawsAboveItsCellWithItsOutlineJustBelow) {
     EXPECT_EQ(stroke->sortingOrder(), resting - 1);
 }
 
-TEST_F(GridItemTest, TapsAndDoubleTapsAreAnnounced) {
-    auto& item = Make();
+TEST_F(GridItemTest, TapsAndDoubleTapsAreAnnouncedAndATapBouncesTheItem) {
+    const AnimatedItem made = MakeAnimated();
+    GridItem& item = *made.item;
     Step();
     std::vector<std::string> heard;
     auto tap = GridItem::OnTryTap().Subscribe(
@@ -150,7 +184,13 @@ TEST_F(GridItemTest, TapsAndDoubleTapsAreAnnounced) {
     item.OnTapRelease();
     item.OnDoubleTap();
     EXPECT_EQ(heard, (std::vector<std::string>{"tap", "double"}));
-    EXPECT_EQ(item.played, std::vector<std::string>{"Bounce"});
+    EXPECT_EQ(made.Playing(), "bounce");
+
+    // Without a driver nothing plays, and nothing breaks.
+    auto& still = Make();
+    Step();
+    still.OnCreate(nullptr, true, nullptr);
+    still.OnTapRelease();
 }
 
 TEST_F(GridItemTest, DestroysItselfAfterTellingEveryoneWhileStillWhole) {
