@@ -44,7 +44,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         s.emitting_ = false;
         s.time_ = 0.0f;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
-            s.lives_.clear();
+            s.particles_.clear();
         }
     });
 }
@@ -59,7 +59,7 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.lives_.clear(); });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
 }
 
 void ParticleSystem::OnEnable() {
@@ -73,23 +73,26 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Emit(int count) {
-    const int room = std::max(maxParticles_ - static_cast<int>(lives_.size()), 0);
-    lives_.insert(lives_.end(), static_cast<size_t>(std::clamp(count, 0, room)), startLifetime_);
+    const int room = std::max(maxParticles_ - static_cast<int>(particles_.size()), 0);
+    for (int i = std::clamp(count, 0, room); i > 0; --i) {
+        particles_.push_back({0.0f, startLifetime_, births_++});
+    }
 }
 
 void ParticleSystem::Update() {
-    if (!paused_ && (playing_ || !lives_.empty())) {
+    if (!paused_ && (playing_ || !particles_.empty())) {
         Advance(useUnscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
 }
 
 void ParticleSystem::Advance(float seconds) {
-    for (float& life : lives_) {
-        life -= seconds;
+    for (Particle& particle : particles_) {
+        particle.age += seconds;
+        particle.life -= seconds;
     }
-    std::erase_if(lives_, [](float life) { return life <= 0.0f; });
+    std::erase_if(particles_, [](const Particle& particle) { return particle.life <= 0.0f; });
     if (!emitting_) {
-        if (lives_.empty()) {
+        if (particles_.empty()) {
             playing_ = false;
         }
         return;
@@ -113,7 +116,7 @@ void ParticleSystem::Advance(float seconds) {
             }
         }
     }
-    if (!emitting_ && lives_.empty()) {
+    if (!emitting_ && particles_.empty()) {
         playing_ = false;
     }
 }

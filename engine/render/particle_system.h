@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -17,7 +19,7 @@ enum class ParticleSystemStopBehavior {
 // at most `maxParticles` at once. A looping effect starts a new cycle at the end of each; another
 // one stops emitting, and stops playing once its last particle has gone. Game time, or unscaled
 // time with useUnscaledTime. With playOnAwake it plays each time it is enabled; disabling it stops
-// and clears it.
+// and clears it. A ParticleSystemRenderer on the same object draws its particles.
 class ParticleSystem final : public Component {
   public:
     // --- Control; `withChildren` reaches the particle systems of the children too
@@ -32,8 +34,16 @@ class ParticleSystem final : public Component {
     [[nodiscard]] bool isEmitting() const { return emitting_; }
     [[nodiscard]] bool isPaused() const { return paused_; }
     // Not playing, not paused, and no particle left.
-    [[nodiscard]] bool isStopped() const { return !playing_ && !paused_ && lives_.empty(); }
-    [[nodiscard]] int particleCount() const { return static_cast<int>(lives_.size()); }
+    [[nodiscard]] bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
+    [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
+    // A live particle. It flies straight out from the system's origin, in a direction given by its
+    // birth number, at the start speed.
+    struct Particle {
+        float age = 0.0f;        // s since its birth
+        float life = 0.0f;       // s it has left
+        std::uint32_t born = 0;  // its birth number within the system
+    };
+    [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle.
     [[nodiscard]] float time() const { return time_; }
 
@@ -52,6 +62,14 @@ class ParticleSystem final : public Component {
     void SetBurstCount(int count) { burstCount_ = count; }
     [[nodiscard]] int maxParticles() const { return maxParticles_; }
     void SetMaxParticles(int count) { maxParticles_ = count; }
+    // What a ParticleSystemRenderer on the same object draws: each particle as the sprite, `startSize`
+    // world units wide at birth, moving `startSpeed` world units a second, fading out as it ages.
+    [[nodiscard]] float startSpeed() const { return startSpeed_; }
+    void SetStartSpeed(float unitsPerSecond) { startSpeed_ = unitsPerSecond; }
+    [[nodiscard]] float startSize() const { return startSize_; }
+    void SetStartSize(float units) { startSize_ = units; }
+    [[nodiscard]] Color startColor() const { return startColor_; }
+    void SetStartColor(Color color) { startColor_ = color; }
     [[nodiscard]] bool useUnscaledTime() const { return useUnscaledTime_; }
     void SetUseUnscaledTime(bool value) { useUnscaledTime_ = value; }
 
@@ -72,14 +90,18 @@ class ParticleSystem final : public Component {
     float rateOverTime_ = 10.0f;  // particles per second; default 10
     int burstCount_ = 0;          // particles at the start of each cycle; default 0
     int maxParticles_ = 1000;     // default 1000
+    float startSpeed_ = 1.0f;     // world units per second; default 1
+    float startSize_ = 0.2f;      // world units; default 0.2
+    Color startColor_ = Color::white();
     bool useUnscaledTime_ = false;
 
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
     float time_ = 0.0f;
-    float owed_ = 0.0f;         // particles due but not yet born
-    std::vector<float> lives_;  // seconds each live particle has left
+    float owed_ = 0.0f;  // particles due but not yet born
+    std::vector<Particle> particles_;
+    std::uint32_t births_ = 0;
 };
 
 }  // namespace engine

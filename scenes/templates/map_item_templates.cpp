@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -35,9 +36,10 @@ namespace {
 
 using Map2DragNDrop::DragSize;
 
-constexpr float kCell = 1.0f;           // world units per cell
-constexpr float kItemScale = 0.9f;      // an item's picture leaves a margin in its cells
-constexpr float kEffectSeconds = 0.6f;  // s, game time
+constexpr float kCell = 1.0f;               // world units per cell
+constexpr float kItemScale = 0.9f;          // an item's picture leaves a margin in its cells
+constexpr float kEffectSeconds = 0.6f;      // s, game time
+constexpr int kEffectSortingOrder = 30000;  // above every item of the map, held ones too
 constexpr const char* kFocusSprite = "item_focus";
 
 constexpr float kCornerInset = 0.35f;  // corner points lie this far from a cell's centre, inside it
@@ -223,6 +225,12 @@ void BuildMergeVfxItemTemplate(engine::GameObject& root) {
     particles->SetDuration(kEffectSeconds);
     particles->SetBurstCount(12);
     particles->SetStartLifetime(kEffectSeconds);
+    particles->SetStartSpeed(1.5f * kCell / kEffectSeconds);  // out to a cell and a half
+    particles->SetStartSize(0.3f * kCell);
+    auto* sparks = root.AddComponent<engine::ParticleSystemRenderer>();
+    sparks->SetSprite(engine::Sprite("merge_spark", {0.3f * kCell, 0.3f * kCell}));
+    sparks->SetSortingLayerName("Items");
+    sparks->SetSortingOrder(kEffectSortingOrder);
     root.AddComponent<MetaWorld::MergeSystem::MergeVFXItem>();
 }
 
