@@ -31,31 +31,17 @@ bool DesktopAttributionService::TrackEvent(const std::string& name, const Servic
     return true;
 }
 
-void DesktopAnalyticsService::Initialize() {
+void DesktopInitializedService::Initialized() {
     ++initCount_;
     Log::Info("[" + label_ + "] initialised");
 }
 
-bool DesktopAnalyticsService::CustomEvent(const std::string& name, const std::string& parameters) {
-    if (!initialized()) {
+bool DesktopInitializedService::Record(RecordedEvent event, const std::string& what) {
+    if (initCount_ == 0) {
         return false;
     }
-    events_.push_back({name, {}, parameters, 0.0f});
-    Log::Info("[" + label_ + "] event " + name + " " + parameters);
-    return true;
-}
-
-void DesktopGameAnalyticsService::Initialize() {
-    ++initCount_;
-    Log::Info("[" + label_ + "] initialised");
-}
-
-bool DesktopGameAnalyticsService::AddDesignEvent(const std::string& eventId, float value) {
-    if (!initialized()) {
-        return false;
-    }
-    events_.push_back({eventId, {}, {}, value});
-    Log::Info("[" + label_ + "] design event " + eventId);
+    events_.push_back(std::move(event));
+    Log::Info("[" + label_ + "] " + what);
     return true;
 }
 

@@ -38,16 +38,17 @@ class DesktopAttributionService final : public AttributionService {
     std::vector<RecordedEvent> events_;
 };
 
-class DesktopAnalyticsService final : public AnalyticsService {
+// What the two initialised services share: their label, their initialisations and their records.
+class DesktopInitializedService {
   public:
-    explicit DesktopAnalyticsService(std::string label) : label_(std::move(label)) {}
-
-    void Initialize() override;
-    [[nodiscard]] bool initialized() const override { return initCount_ > 0; }
-    [[nodiscard]] bool CustomEvent(const std::string& name, const std::string& parameters) override;
-
     [[nodiscard]] int initCount() const { return initCount_; }
     [[nodiscard]] const std::vector<RecordedEvent>& events() const { return events_; }
+
+  protected:
+    explicit DesktopInitializedService(std::string label) : label_(std::move(label)) {}
+    void Initialized();
+    // False, keeping nothing, before the first initialisation; `what` is logged after the label.
+    [[nodiscard]] bool Record(RecordedEvent event, const std::string& what);
 
   private:
     std::string label_;
@@ -55,21 +56,26 @@ class DesktopAnalyticsService final : public AnalyticsService {
     std::vector<RecordedEvent> events_;
 };
 
-class DesktopGameAnalyticsService final : public GameAnalyticsService {
+class DesktopAnalyticsService final : public AnalyticsService, public DesktopInitializedService {
   public:
-    explicit DesktopGameAnalyticsService(std::string label) : label_(std::move(label)) {}
+    explicit DesktopAnalyticsService(std::string label) : DesktopInitializedService(std::move(label)) {}
 
-    void Initialize() override;
-    [[nodiscard]] bool initialized() const override { return initCount_ > 0; }
-    [[nodiscard]] bool AddDesignEvent(const std::string& eventId, float value) override;
+    void Initialize() override { Initialized(); }
+    [[nodiscard]] bool initialized() const override { return initCount() > 0; }
+    [[nodiscard]] bool CustomEvent(const std::string& name, const std::string& parameters) override {
+        return Record({name, {}, parameters, 0.0f}, "event " + name + " " + parameters);
+    }
+};
 
-    [[nodiscard]] int initCount() const { return initCount_; }
-    [[nodiscard]] const std::vector<RecordedEvent>& events() const { return events_; }
+class DesktopGameAnalyticsService final : public GameAnalyticsService, public DesktopInitializedService {
+  public:
+    explicit DesktopGameAnalyticsService(std::string label) : DesktopInitializedService(std::move(label)) {}
 
-  private:
-    std::string label_;
-    int initCount_ = 0;
-    std::vector<RecordedEvent> events_;
+    void Initialize() override { Initialized(); }
+    [[nodiscard]] bool initialized() const override { return initCount() > 0; }
+    [[nodiscard]] bool AddDesignEvent(const std::string& eventId, float value) override {
+        return Record({eventId, {}, {}, value}, "design event " + eventId);
+    }
 };
 
 class DesktopAdMediationService final : public AdMediationService {
