@@ -1,5 +1,6 @@
 #include "foundation/analytics/events.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/storage/preferences.h"
@@ -12,44 +13,23 @@ constexpr const char* kAppsFlyer = "AppsFlyer";
 
 }  // namespace
 
+// Member names by value: each enumeration counts from 0 without gaps.
+template <class E, size_t N>
+const char* MemberName(E value, const std::array<const char*, N>& names) {
+    const auto index = static_cast<size_t>(value);
+    return index < N ? names[index] : "";
+}
+
 const char* ToString(StatusQuest value) {
-    switch (value) {
-        case StatusQuest::available:
-            return "available";
-        case StatusQuest::start:
-            return "start";
-        case StatusQuest::complete:
-            return "complete";
-        case StatusQuest::finish:
-            return "finish";
-    }
-    return "";
+    return MemberName(value, std::array{"available", "start", "complete", "finish"});
 }
 
 const char* ToString(QuestType value) {
-    switch (value) {
-        case QuestType::main:
-            return "main";
-        case QuestType::daily:
-            return "daily";
-        case QuestType::lte_name:
-            return "lte_name";
-    }
-    return "";
+    return MemberName(value, std::array{"main", "daily", "lte_name"});
 }
 
 const char* ToString(StatusWinrate value) {
-    switch (value) {
-        case StatusWinrate::start:
-            return "start";
-        case StatusWinrate::draw:
-            return "draw";
-        case StatusWinrate::win:
-            return "win";
-        case StatusWinrate::lose:
-            return "lose";
-    }
-    return "";
+    return MemberName(value, std::array{"start", "draw", "win", "lose"});
 }
 
 void Events::TutorialStep(int step) {

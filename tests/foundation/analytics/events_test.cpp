@@ -114,3 +114,27 @@ TEST_F(EventsTest, SilentBuildersAndASetUpGameSendNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventsNamesTest, EveryStatusAndTypeIsSentByItsMemberName) {
+    using namespace Analytics;
+    const std::pair<const char*, std::string> cases[] = {
+        {ToString(StatusQuest::available), "available"},
+        {ToString(StatusQuest::start), "start"},
+        {ToString(StatusQuest::complete), "complete"},
+        {ToString(StatusQuest::finish), "finish"},
+        {ToString(QuestType::main), "main"},
+        {ToString(QuestType::daily), "daily"},
+        {ToString(QuestType::lte_name), "lte_name"},
+        {ToString(StatusWinrate::start), "start"},
+        {ToString(StatusWinrate::draw), "draw"},
+        {ToString(StatusWinrate::win), "win"},
+        {ToString(StatusWinrate::lose), "lose"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(name, expected);
+    }
+}
+
+}  // namespace
