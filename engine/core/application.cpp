@@ -24,4 +24,12 @@ bool Application::isHeadless() {
     return World::Current().headless();
 }
 
+bool Application::isDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace engine

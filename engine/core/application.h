@@ -14,6 +14,8 @@ class Application {
     [[nodiscard]] static bool isQuitRequested();
     // True when the game runs without a window (tests, --headless).
     [[nodiscard]] static bool isHeadless();
+    // True when the engine was built for debugging (without NDEBUG); release builds say false.
+    [[nodiscard]] static bool isDebugBuild();
 };
 
 }  // namespace engine
