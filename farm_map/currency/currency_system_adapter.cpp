@@ -45,17 +45,14 @@ int Clamped(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-}  // namespace
-
-// --- Keys and events
-
-namespace {
-
+// The store keys, by Kind.
 constexpr std::array kKeys = {CurrencySystemAdapter::TracksCurrency,   CurrencySystemAdapter::CoinsCurrency,
                               CurrencySystemAdapter::SeedsCurrency,    CurrencySystemAdapter::WoodsCurrency,
                               CurrencySystemAdapter::CrystalsCurrency, CurrencySystemAdapter::StarsCurrency};
 
 }  // namespace
+
+// --- Keys and events
 
 engine::Event<int>& CurrencySystemAdapter::Changed(Kind kind) {
     static std::array<engine::Event<int>, 6> events{
@@ -187,30 +184,25 @@ bool CurrencySystemAdapter::StarsSpend(int amount) {
     return Spend(Kind::Stars, amount);
 }
 
-namespace {
-
-// The facade's kind of a currency member; nothing for None and non-members.
-std::optional<int> KindIndex(Currency currency) {
+std::optional<CurrencySystemAdapter::Kind> CurrencySystemAdapter::KindOf(Currency currency) {
     switch (currency) {
         case Currency::Coins:
-            return 1;
+            return Kind::Coins;
         case Currency::Seeds:
-            return 2;
+            return Kind::Seeds;
         case Currency::Woods:
-            return 3;
+            return Kind::Woods;
         case Currency::Crystals:
-            return 4;
+            return Kind::Crystals;
         case Currency::Stars:
-            return 5;
+            return Kind::Stars;
         default:
             return std::nullopt;
     }
 }
 
-}  // namespace
-
 int CurrencySystemAdapter::CurrencyGet(Currency currency) {
-    const std::optional<int> kind = KindIndex(currency);
+    const std::optional<Kind> kind = KindOf(currency);
     return kind ? CurrencySettings::GetCurrency(kKeys[static_cast<std::size_t>(*kind)]) : -1;
 }
 
@@ -239,7 +231,7 @@ int CurrencySystemAdapter::CurrencyMaxValue(Currency currency) {
 }
 
 void CurrencySystemAdapter::CurrencyEarn(Currency currency, int value) {
-    const std::optional<int> kind = KindIndex(currency);
+    const std::optional<Kind> kind = KindOf(currency);
     if (!kind) {
         return;  // no balance of its own
     }
@@ -250,7 +242,7 @@ void CurrencySystemAdapter::CurrencyEarn(Currency currency, int value) {
         SpawnResidue(currency, Clamped(have + earned - cap));
         earned = cap - have;
     }
-    Earn(static_cast<Kind>(*kind), Clamped(earned));
+    Earn(*kind, Clamped(earned));
 }
 
 void CurrencySystemAdapter::SpawnResidue(Currency currency, int residue) {

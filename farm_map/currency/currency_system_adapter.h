@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -104,7 +106,11 @@ class CurrencySystemAdapter {
     static engine::EventView<Currency, int> OnResidue() { return onResidue().View(); }
 
   private:
+    // In the order of the keys' creation.
     enum class Kind { Tracks, Coins, Seeds, Woods, Crystals, Stars };
+
+    // The kind of a currency member; nothing for None and non-members.
+    static std::optional<Kind> KindOf(Currency currency);
 
     static engine::Event<int>& Changed(Kind kind);
     static engine::Event<Currency, int>& onResidue();
