@@ -17,6 +17,7 @@
 #include "engine/resources/resources.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/facade/map_player_helper.h"
 #include "farm_map/facade/start_values_initializer.h"
@@ -24,6 +25,7 @@
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "foundation/camera/meta_camera.h"
+#include "foundation/kit/persistable_so.h"
 
 namespace scenes {
 namespace {
@@ -141,6 +143,19 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
 }
 
+// The data-asset store with the databases the farm uses, unless an earlier scene made it: the first
+// store outlives scene loads. The assets start from their editor data, then the store reads their files.
+void AddDataAssetStore() {
+    static std::unique_ptr<Warehouses::WarehousesDatabase> warehouses;
+    if (Kestrin::PersistableSO::Instance() != nullptr) {
+        return;
+    }
+    warehouses = Warehouses::WarehousesDatabase::LoadAsset();
+    auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<Kestrin::PersistableSO>();
+    store->objectsToPersist = {warehouses.get()};
+    store->warehousesDatabase = warehouses.get();
+}
+
 }  // namespace
 
 void SetSortingLayers() {
@@ -155,6 +170,7 @@ void BuildMergeMainScene() {
         engine::Log::Error("The farm's map \"Maps/MergeMainScene\" is missing; the farm has no cells");
         return;
     }
+    AddDataAssetStore();
     engine::GameObject* mapObject = MetaWorld::BuildMapCells(*layout);
 
     // The tutorial's darkness over the whole map, hidden until a step spotlights items.

@@ -2,6 +2,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scenes/scene_manager.h"
+#include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/services/tutorial_progress.h"
 #include "guidance/tutorial/tutorial_utility.h"
@@ -34,6 +35,8 @@ void RegisterAll() {
     // The farm's data assets come first: the catalogue names the templates.
     MetaWorld::ScriptableAdapter::Init();
     InstallServices();
+    // The currencies' keys exist before any farm or puzzle scene runs.
+    MetaWorld::CurrencySystemAdapter::Init();
     SetSortingLayers();
     RegisterScenes();
     RegisterTemplates();

@@ -4,9 +4,12 @@
 
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
+#include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "foundation/kit/persistable_so.h"
 
 namespace MetaWorld {
 namespace {
@@ -20,10 +23,19 @@ bool HasSave() {
            !SaveSystem::SaveSystemAdapter::Data().AreaItemsData().empty();
 }
 
+Warehouses::WarehousesDatabase* WarehouseCapacities() {
+    const Kestrin::PersistableSO* store = Kestrin::PersistableSO::Instance();
+    return store != nullptr ? store->warehousesDatabase : nullptr;
+}
+
 }  // namespace
 
 void StartValuesInitializer::Start() {
     if (HasSave()) {
+        // The capacities follow the map that is about to be restored, whatever the game saved last.
+        if (Warehouses::WarehousesDatabase* warehouses = WarehouseCapacities()) {
+            warehouses->Rebuild(SaveSystem::SaveSystemAdapter::Data().AreaItemsData());
+        }
         return;
     }
     MapAdapter* adapter = MapAdapter::Instance();
@@ -31,6 +43,11 @@ void StartValuesInitializer::Start() {
         engine::Log::Error("No map to put the starter items on");
         return;
     }
+    // Empty warehouses before the starter warehouses add theirs, and the starting balances and lives.
+    if (Warehouses::WarehousesDatabase* warehouses = WarehouseCapacities()) {
+        warehouses->ClearAll();
+    }
+    CurrencySystemAdapter::DebugAddCurrency();
     for (const std::shared_ptr<SaveSystem::ContainerItemData>& record : containerItemData) {
         if (record == nullptr) {
             continue;

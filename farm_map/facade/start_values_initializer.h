@@ -14,8 +14,9 @@ namespace MetaWorld {
 // and place them twice beside the saved items when the preference is lost. The game is saved once
 // the facade has restored the map, so the starter items reach the file at once.
 //
-// The other set-up of a first launch (warehouses, shop, starting currencies and lives) belongs to
-// those stores and is not done here.
+// A first launch also empties the warehouses and sets the starting balances and lives; the shop's
+// defaults belong to the shop. A later start rebuilds the warehouse capacities from the saved map, so
+// that a capacity written after the last save of the map cannot outlive the buildings it counted.
 class StartValuesInitializer final : public engine::Component {
   public:
     static constexpr const char* PrefName = "start_values_initializer";

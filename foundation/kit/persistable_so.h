@@ -6,6 +6,11 @@
 #include "engine/core/component.h"
 #include "foundation/kit/scriptable_object_base.h"
 
+// The databases the store reaches directly belong to the layers above; they are only named here.
+namespace Warehouses {
+class WarehousesDatabase;
+}
+
 namespace Kestrin {
 
 // The store of the persisted data assets, and where the other subsystems reach the databases. The
@@ -28,6 +33,9 @@ class PersistableSO : public engine::Component {
 
     std::vector<ScriptableObjectBase*> objectsToPersist;  // scene data: load order; not owned
     std::string path;                                     // the persistent data folder, taken in Awake
+
+    // --- Scene data: the databases by name, each also listed in objectsToPersist; null when absent.
+    Warehouses::WarehousesDatabase* warehousesDatabase = nullptr;  // not owned
 
   private:
     // The first store becomes Instance and outlives scene loads; a later one's object is destroyed.

@@ -1,0 +1,16 @@
+#include "farm_map/services/lives_store.h"
+
+#include "engine/platform/log.h"
+
+namespace MetaWorld::Services {
+
+bool LivesStore::Clear() {
+    if (service_ == nullptr) {
+        engine::Log::Warning("No lives store is installed; the lives are not reset");
+        return false;
+    }
+    service_->Clear();
+    return true;
+}
+
+}  // namespace MetaWorld::Services

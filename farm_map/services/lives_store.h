@@ -1,0 +1,25 @@
+#pragma once
+
+namespace MetaWorld::Services {
+
+// The hearts store, as the farm map resets it for a new game. The puzzle levels implement it and the
+// scene list installs it; without one there are no lives to reset.
+class ILivesStore {
+  public:
+    virtual ~ILivesStore() = default;
+    // Back to the starting number of lives, with no refill running.
+    virtual void Clear() = 0;
+};
+
+class LivesStore {
+  public:
+    // The service stays the caller's; null removes it.
+    static void Install(ILivesStore* service) { service_ = service; }
+    // False, logged, while nothing is installed.
+    static bool Clear();
+
+  private:
+    static inline ILivesStore* service_ = nullptr;
+};
+
+}  // namespace MetaWorld::Services
