@@ -11,6 +11,10 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/analytics/analytic_providers.h"
+#include "foundation/analytics/in_game_timer.h"
+#include "foundation/analytics/service_initializers.h"
+#include "foundation/analytics/statistics.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "foundation/scenes/main_logo_view.h"
 #include "foundation/scenes/scene_loader.h"
@@ -103,6 +107,22 @@ engine::GameObject* BuildDynamicScreen(engine::GameObject& canvas, UIFader& fade
     return screen;
 }
 
+// The outside services, their event providers and the play-time counters, kept with the loader for
+// the whole run. The services' keys come from their settings.
+void BuildServices(engine::GameObject& root) {
+    auto* services = engine::GameObject::Create("Services", &root);
+    services->AddComponent<Analytics::AdjustIntializer>();
+    services->AddComponent<Analytics::MaxSDKIntializer>();
+    services->AddComponent<Analytics::ByteBrewAnalyticsInit>();
+    services->AddComponent<Analytics::GameAnalyticsInit>();
+    services->AddComponent<Analytics::AppsFlyerObject>();
+    engine::GameObject::Create("AppsFlyerAnalytic", services)->AddComponent<Analytics::AppsFlyerAnalytic>();
+    engine::GameObject::Create("ByteBrewAnalytic", services)->AddComponent<Analytics::ByteBrewAnalytic>();
+    engine::GameObject::Create("GAAnalytic", services)->AddComponent<Analytics::GAAnalytic>();
+    services->AddComponent<Analytics::InGameTimer>();
+    services->AddComponent<Analytics::Statistics>();
+}
+
 }  // namespace
 
 void BuildLoaderScene() {
@@ -110,6 +130,7 @@ void BuildLoaderScene() {
     auto* loader = root->AddComponent<SceneLoader>();
     loader->firstScene = "MergeMainScene";
     loader->logoScene = "";  // the logo screen is the loader's own
+    BuildServices(*root);
 
     // A child of the loader, so that it is kept with it.
     auto* canvasObject = engine::GameObject::Create("LoadingCanvas", root);

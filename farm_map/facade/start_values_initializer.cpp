@@ -9,6 +9,7 @@
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "foundation/analytics/events.h"
 #include "foundation/kit/persistable_so.h"
 
 namespace MetaWorld {
@@ -31,6 +32,7 @@ Warehouses::WarehousesDatabase* WarehouseCapacities() {
 }  // namespace
 
 void StartValuesInitializer::Start() {
+    Analytics::Events::AppOpened();
     if (HasSave()) {
         // The capacities follow the map that is about to be restored, whatever the game saved last.
         if (Warehouses::WarehousesDatabase* warehouses = WarehouseCapacities()) {
@@ -43,6 +45,7 @@ void StartValuesInitializer::Start() {
         engine::Log::Error("No map to put the starter items on");
         return;
     }
+    Analytics::Events::AppFirstOpen();
     // Empty warehouses before the starter warehouses add theirs, and the starting balances and lives.
     if (Warehouses::WarehousesDatabase* warehouses = WarehouseCapacities()) {
         warehouses->ClearAll();

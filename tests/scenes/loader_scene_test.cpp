@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/animation/skeleton_animation.h"
@@ -16,19 +17,35 @@
 #include "engine/testing/world_test.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "foundation/analytics/service_settings.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/scenes/ui_fader.h"
 #include "scenes/scene_list.h"
 
 namespace {
 
+using Analytics::ServiceSettings;
 using Prototype::SceneLoaderCore::Helpers::SceneLoader;
 using Prototype::SceneLoaderCore::Helpers::TLoadingScreen;
 using Prototype::SceneLoaderCore::Helpers::UIFader;
 
+// The outside services' keys, as a release build is given them, so that the services start.
+constexpr const char* kServiceKeys[] = {ServiceSettings::AdjustAppToken, ServiceSettings::MaxSdkKey,
+                                        ServiceSettings::AppsFlyerDevKey};
+
 class LoaderSceneTest : public engine::test::WorldTest {
   protected:
-    LoaderSceneTest() { scenes::RegisterAll(); }
+    LoaderSceneTest() {
+        for (const char* key : kServiceKeys) {
+            ::setenv(key, "test-key", 1);
+        }
+        scenes::RegisterAll();
+    }
+    ~LoaderSceneTest() override {
+        for (const char* key : kServiceKeys) {
+            ::unsetenv(key);
+        }
+    }
 };
 
 TEST_F(LoaderSceneTest, TheLoadingScreensAreDrawnAndAnimatedFromTheGamesContent) {
