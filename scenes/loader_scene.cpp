@@ -11,6 +11,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/audio/audio_core_init.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "foundation/scenes/main_logo_view.h"
 #include "foundation/scenes/scene_loader.h"
@@ -109,7 +110,8 @@ void BuildLoaderScene() {
     auto* root = engine::GameObject::Create("SceneLoader");
     auto* loader = root->AddComponent<SceneLoader>();
     loader->firstScene = "MergeMainScene";
-    loader->logoScene = "";  // the logo screen is the loader's own
+    loader->logoScene = "";                      // the logo screen is the loader's own
+    root->AddComponent<Audio::AudioCoreInit>();  // on the kept loader: the sources live for the whole run
 
     // A child of the loader, so that it is kept with it.
     auto* canvasObject = engine::GameObject::Create("LoadingCanvas", root);
