@@ -40,6 +40,16 @@ std::vector<engine::AudioSource*> SourcesOf(std::string_view clipName, Pick grou
     return found;
 }
 
+// Calls f with each music-like group, or with each of the others.
+template <class F>
+void ForGroupsOfKind(bool music, F f) {
+    for (StreamGroup group : AudioController::AvailableGroups()) {
+        if (AudioController::IsMusicLike(group) == music) {
+            f(group);
+        }
+    }
+}
+
 }  // namespace
 
 engine::Event<bool>& AudioController::onPause() {
@@ -222,11 +232,9 @@ void AudioController::EnableMusic(bool on) {
 }
 
 void AudioController::EnableStreams(bool on, bool music) {
-    for (StreamGroup group : AvailableGroups()) {
-        if (IsMusicLike(group) == music) {
-            AudioSourceManagement::EnableStreams(StreamGroupManagement::GetStreamContainer(group), on);
-        }
-    }
+    ForGroupsOfKind(music, [on](StreamGroup group) {
+        AudioSourceManagement::EnableStreams(StreamGroupManagement::GetStreamContainer(group), on);
+    });
 }
 
 void AudioController::SetSoundsVolume(float volume) {
@@ -237,19 +245,12 @@ void AudioController::SetMusicVolume(float volume) {
 }
 
 void AudioController::SetStreamsVolume(float volume, bool music) {
-    for (StreamGroup group : AvailableGroups()) {
-        if (IsMusicLike(group) == music) {
-            StreamGroupManagement::SetStreamsVolume(volume, group);
-        }
-    }
+    ForGroupsOfKind(music,
+                    [volume](StreamGroup group) { StreamGroupManagement::SetStreamsVolume(volume, group); });
 }
 
 void AudioController::RefreshStreamsVolume(bool music) {
-    for (StreamGroup group : AvailableGroups()) {
-        if (IsMusicLike(group) == music) {
-            StreamGroupManagement::RefreshStreamsVolume(group);
-        }
-    }
+    ForGroupsOfKind(music, [](StreamGroup group) { StreamGroupManagement::RefreshStreamsVolume(group); });
 }
 
 // --- Whole core
