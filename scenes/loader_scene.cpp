@@ -15,6 +15,7 @@
 #include "foundation/analytics/in_game_timer.h"
 #include "foundation/analytics/service_initializers.h"
 #include "foundation/analytics/statistics.h"
+#include "foundation/audio/audio_core_init.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "foundation/scenes/main_logo_view.h"
 #include "foundation/scenes/scene_loader.h"
@@ -129,7 +130,8 @@ void BuildLoaderScene() {
     auto* root = engine::GameObject::Create("SceneLoader");
     auto* loader = root->AddComponent<SceneLoader>();
     loader->firstScene = "MergeMainScene";
-    loader->logoScene = "";  // the logo screen is the loader's own
+    loader->logoScene = "";                      // the logo screen is the loader's own
+    root->AddComponent<Audio::AudioCoreInit>();  // on the kept loader: the sources live for the whole run
     BuildServices(*root);
 
     // A child of the loader, so that it is kept with it.

@@ -2,13 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "foundation/audio/audio_controller.h"
 #include "foundation/kit/tween_helper.h"
-#include "foundation/scenes/effect_sound.h"
 #include "foundation/scenes/loading_view_animation.h"
 
 void DynamicLoadingScreenView::ShowAnimation() {
     TweenHelper::TweenKill(_waitTween);
-    Prototype::SceneLoaderCore::Helpers::PlayEffectSound(gameObject(), "load_screen");
+    Audio::AudioController::PlaySound("load_screen", Audio::StreamGroup::FX, 1.0f, false, 1.0f);
     SetBgAlpha(1.0f);
     Play(_startAnimation, false);
     if (_isNeedIdleAnimation) {

@@ -11,8 +11,8 @@
 // fades, the fader advances the animation itself; otherwise it runs on unscaled time.
 class DynamicLoadingScreenView final : public engine::Component {
   public:
-    // Plays "load_screen", shows the background and plays the start animation once (then the idle
-    // one after _startAnimationTime s of game time, when asked for).
+    // Plays "load_screen" in the effects group, shows the background and plays the start animation
+    // once (then the idle one after _startAnimationTime s of game time, when asked for).
     void ShowAnimation();
     // The idle animation, looping.
     void IdleAnimation();

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "foundation/audio/audio_core_init.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "foundation/scenes/main_logo_view.h"
 #include "foundation/scenes/scene_loader.h"
@@ -47,6 +48,7 @@ inline engine::SkeletonAnimation* AddLoadingSkeleton(engine::GameObject& object)
 inline void BuildLoaderRig(const std::string& firstScene, const std::string& logoScene = "") {
     auto* root = engine::GameObject::Create("SceneLoader");
     auto* loader = root->AddComponent<SceneLoader>();
+    root->AddComponent<Audio::AudioCoreInit>();
     loader->firstScene = firstScene;
     loader->logoScene = logoScene;
 
