@@ -144,7 +144,8 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
 }  // namespace
 
 void SetSortingLayers() {
-    engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI"});
+    // "UI2" lifts a window above the tutorial's overlays; popups draw above every window.
+    engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI", "UI2", "PopUp"});
 }
 
 void BuildMergeMainScene() {

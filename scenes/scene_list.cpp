@@ -4,6 +4,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/services/tutorial_progress.h"
+#include "foundation/ui/tutorial_gate.h"
 #include "guidance/tutorial/tutorial_utility.h"
 #include "scenes/loader_scene.h"
 #include "scenes/merge_main_scene.h"
@@ -28,6 +29,7 @@ void RegisterTemplates() {
 
 void InstallServices() {
     MetaWorld::Services::TutorialProgress::Install(&MetaWorld::TutorialUtility::ProgressService());
+    GUIManager::TutorialGate::Install(&MetaWorld::TutorialUtility::IsTutorialComplete);
 }
 
 void RegisterAll() {
