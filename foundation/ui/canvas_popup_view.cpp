@@ -1,0 +1,29 @@
+#include "foundation/ui/canvas_popup_view.h"
+
+namespace PopUpManager {
+
+void CanvasPopUpView::Show() {
+    RaiseBeforeShow();
+    if (engine::Canvas* canvas = popUpCanvas.Get()) {
+        canvas->SetSortingLayerName(sortingLayer);
+        canvas->SetSortingOrder(sortingOrder);
+        canvas->SetEnabled(true);
+    }
+    Announce(true);
+}
+
+void CanvasPopUpView::Close() {
+    if (engine::Canvas* canvas = popUpCanvas.Get()) {
+        canvas->SetEnabled(false);
+    }
+    Announce(false);
+}
+
+void CanvasPopUpView::PrepareOnAwake() {
+    SetActiveFlag(false);
+    if (engine::Canvas* canvas = popUpCanvas.Get()) {
+        canvas->SetEnabled(false);
+    }
+}
+
+}  // namespace PopUpManager
