@@ -4,11 +4,7 @@ namespace PopUpManager {
 
 void CanvasPopUpView::Show() {
     RaiseBeforeShow();
-    if (engine::Canvas* canvas = popUpCanvas.Get()) {
-        canvas->SetSortingLayerName(sortingLayer);
-        canvas->SetSortingOrder(sortingOrder);
-        canvas->SetEnabled(true);
-    }
+    ShowCanvas(popUpCanvas.Get());
     Announce(true);
 }
 

@@ -39,11 +39,7 @@ void GameObjectPopUpView::Awake() {
 
 void GameObjectPopUpView::Show() {
     RaiseBeforeShow();
-    if (engine::Canvas* canvas = popUpCanvas.Get()) {
-        canvas->SetSortingLayerName(sortingLayer);
-        canvas->SetSortingOrder(sortingOrder);
-        canvas->SetEnabled(true);
-    }
+    ShowCanvas(popUpCanvas.Get());
     if (engine::GameObject* root = popUpRoot.Get()) {
         root->SetActive(true);
     }

@@ -37,6 +37,14 @@ void PopUpView::OnDisable() {
     closeClick_.Reset();
 }
 
+void PopUpView::ShowCanvas(engine::Canvas* canvas) const {
+    if (canvas != nullptr) {
+        canvas->SetSortingLayerName(sortingLayer);
+        canvas->SetSortingOrder(sortingOrder);
+        canvas->SetEnabled(true);
+    }
+}
+
 void PopUpView::Announce(bool visible) {
     isActive_ = visible;
     if (!ignoreBackgroundManager) {

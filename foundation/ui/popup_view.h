@@ -7,6 +7,7 @@
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 
 namespace PopUpManager {
 
@@ -52,6 +53,8 @@ class PopUpView : public engine::Component {
     void OnDisable() override;
 
     void RaiseBeforeShow() { onBeforeShow_.Raise(); }
+    // Puts the canvas on the popup's sorting layer and order and enables it; nothing when null.
+    void ShowCanvas(engine::Canvas* canvas) const;
     // Sets IsActive, announces it unless ignoring the background manager, and ends a close with
     // OnClose.
     void Announce(bool visible);
