@@ -15,6 +15,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/currency/warehouses_database.h"
@@ -26,6 +29,10 @@
 #include "farm_map/merge/merge_adapter.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
+#include "foundation/ui/gameplay_window.h"
+#include "foundation/ui/settings_window.h"
+#include "foundation/ui/top_bars_window.h"
+#include "foundation/ui/ui_manager_adapter.h"
 
 namespace scenes {
 namespace {
@@ -156,10 +163,36 @@ void AddDataAssetStore() {
     store->warehousesDatabase = warehouses.get();
 }
 
+// A window of the farm's screen on its own canvas under the registry's adapter.
+template <class W>
+W* AddWindow(engine::GameObject& root, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name, &root);
+    object->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    object->AddComponent<engine::GraphicRaycaster>();
+    return object->AddComponent<W>();
+}
+
+// The farm's windows, with the play screen and the top bar shown at start. Their contents come with
+// the features that fill them.
+void AddWindows() {
+    engine::GameObject* root = engine::GameObject::Create("GameUi");
+    auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
+    (void)AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
+    auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
+    engine::GameObject& bar = topBar->gameObject();
+    topBar->settingsButton =
+        engine::GameObject::Create("SettingsButton", &bar)->AddComponent<engine::Button>();
+    topBar->coinsBar = engine::GameObject::Create("CoinsBar", &bar)->AddComponent<engine::Canvas>();
+    topBar->woodsBar = engine::GameObject::Create("WoodsBar", &bar)->AddComponent<engine::Canvas>();
+    topBar->crystalsBar = engine::GameObject::Create("CrystalsBar", &bar)->AddComponent<engine::Canvas>();
+    root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
+}
+
 }  // namespace
 
 void SetSortingLayers() {
-    engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI"});
+    // "UI2" lifts a window above the tutorial's overlays; popups draw above every window.
+    engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI", "UI2", "PopUp"});
 }
 
 void BuildMergeMainScene() {
@@ -191,6 +224,7 @@ void BuildMergeMainScene() {
         ->SetPrefab("MergeVFXItem");
     engine::GameObject* camera = AddCamera(*layout);
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    AddWindows();
 }
 
 }  // namespace scenes

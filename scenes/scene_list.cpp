@@ -5,6 +5,7 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/services/tutorial_progress.h"
+#include "foundation/ui/tutorial_gate.h"
 #include "guidance/tutorial/tutorial_utility.h"
 #include "scenes/loader_scene.h"
 #include "scenes/merge_main_scene.h"
@@ -29,6 +30,7 @@ void RegisterTemplates() {
 
 void InstallServices() {
     MetaWorld::Services::TutorialProgress::Install(&MetaWorld::TutorialUtility::ProgressService());
+    GUIManager::TutorialGate::Install(&MetaWorld::TutorialUtility::IsTutorialComplete);
 }
 
 void RegisterAll() {

@@ -1,0 +1,29 @@
+#include "foundation/ui/popup_utils.h"
+
+#include "foundation/ui/popup_view.h"
+
+namespace PopUpManager {
+namespace {
+
+engine::Ref<PopUpView> popUpView_;
+
+}  // namespace
+
+void PopUpUtils::Track(PopUpView& view) {
+    popUpView_ = &view;
+}
+
+bool PopUpUtils::HasActivePopUp() {
+    const PopUpView* view = popUpView_.Get();
+    return view != nullptr && view->IsActive();
+}
+
+bool PopUpUtils::CloseActivePopUp() {
+    if (!HasActivePopUp()) {
+        return false;
+    }
+    popUpView_->Close();
+    return true;
+}
+
+}  // namespace PopUpManager
