@@ -9,6 +9,7 @@
 #include "engine/backends/headless/headless_systems.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
+#include "engine/platform/display_metrics.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scenes/scene_manager.h"
@@ -51,6 +52,8 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     options.maxFrameTime = std::numeric_limits<double>::infinity();
     world_ = std::make_unique<World>(std::move(options));
     Screen::SetResolution(options_.screenWidth, options_.screenHeight);
+    Screen::SetDpi(Screen::kDefaultDpi);
+    DisplayMetrics::SetSource(nullptr);
     // The headless backends, in frame order: input first, so that everything after it reads the
     // frame's snapshot.
     const HeadlessSystems systems = AddHeadlessSystems(*world_);
