@@ -14,6 +14,15 @@ class Application {
     [[nodiscard]] static bool isQuitRequested();
     // True when the game runs without a window (tests, --headless).
     [[nodiscard]] static bool isHeadless();
+
+    // --- Platform settings the game asks for. They are kept for the game to read back; the desktop
+    // loop paces itself at 60 frames per second whatever is asked, and has no sustained mode.
+    static constexpr int kDefaultTargetFrameRate = -1;  // the platform's own rate
+    [[nodiscard]] static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // A phone's steady-clock mode that trades peak speed for no thermal throttling.
+    [[nodiscard]] static bool sustainedPerformanceMode();
+    static void SetSustainedPerformanceMode(bool value);
 };
 
 }  // namespace engine
