@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/kit/quality_prefs.h"
 #include "foundation/scenes/scene_loader.h"
 #include "scenes/scene_list.h"
 
@@ -47,7 +48,10 @@ std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
     auto load = engine::SceneManager::LoadSceneAsync(kFirstScene);
     if (load == nullptr) {
         std::fprintf(stderr, "hayloft: the scene \"%s\" is missing\n", kFirstScene);
+        return load;
     }
+    // Once the first scene is in: the player's stored graphics settings.
+    load->OnCompleted([] { Zeth::QualitySettings::QualityPrefs::QualityPrefsInit(); });
     return load;
 }
 

@@ -3,6 +3,12 @@
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+int g_targetFrameRate = Application::kDefaultTargetFrameRate;
+bool g_sustainedPerformanceMode = false;
+
+}  // namespace
 
 std::string Application::persistentDataPath() {
     std::string path = World::Current().dataFolder().string();
@@ -30,6 +36,22 @@ bool Application::isDebugBuild() {
 #else
     return true;
 #endif
+}
+
+int Application::targetFrameRate() {
+    return g_targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    g_targetFrameRate = framesPerSecond;
+}
+
+bool Application::sustainedPerformanceMode() {
+    return g_sustainedPerformanceMode;
+}
+
+void Application::SetSustainedPerformanceMode(bool value) {
+    g_sustainedPerformanceMode = value;
 }
 
 }  // namespace engine

@@ -16,6 +16,15 @@ class Application {
     [[nodiscard]] static bool isHeadless();
     // True when the engine was built for debugging (without NDEBUG); release builds say false.
     [[nodiscard]] static bool isDebugBuild();
+
+    // --- Platform settings the game asks for. They are kept for the game to read back; the desktop
+    // loop paces itself at 60 frames per second whatever is asked, and has no sustained mode.
+    static constexpr int kDefaultTargetFrameRate = -1;  // the platform's own rate
+    [[nodiscard]] static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // A phone's steady-clock mode that trades peak speed for no thermal throttling.
+    [[nodiscard]] static bool sustainedPerformanceMode();
+    static void SetSustainedPerformanceMode(bool value);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace {
 
 int g_width = Screen::kDefaultWidth;
 int g_height = Screen::kDefaultHeight;
+float g_dpi = Screen::kDefaultDpi;
 
 }  // namespace
 
@@ -21,6 +22,14 @@ int Screen::height() {
 void Screen::SetResolution(int width, int height) {
     g_width = std::max(width, 1);
     g_height = std::max(height, 1);
+}
+
+float Screen::dpi() {
+    return g_dpi;
+}
+
+void Screen::SetDpi(float dotsPerInch) {
+    g_dpi = dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
 }
 
 }  // namespace engine

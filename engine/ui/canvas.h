@@ -35,6 +35,11 @@ class Canvas final : public Component, public detail::UiPart {
     // Pixels per canvas unit: the CanvasScaler's for a root screen-space canvas, else 1.
     [[nodiscard]] float scaleFactor() const;
 
+    // Snap drawn elements to whole pixels. Kept for the game to set and read; the backends draw the
+    // same either way.
+    [[nodiscard]] bool pixelPerfect() const { return pixelPerfect_; }
+    void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
+
     // --- Sorting
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
@@ -76,6 +81,7 @@ class Canvas final : public Component, public detail::UiPart {
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    bool pixelPerfect_ = false;
 };
 
 }  // namespace engine

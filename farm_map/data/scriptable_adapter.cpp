@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "foundation/kit/debug_utility_prefs.h"
 
 namespace MetaWorld {
 namespace {
@@ -37,6 +38,7 @@ void ScriptableAdapter::Init() {
 
 void ScriptableAdapter::LoadResources() {
     debugSettings_ = Load<DebugUtility::DebugUtilitySettings>("DebugSettings");
+    DebugUtility::DebugUtilityPrefs::SetSettings(debugSettings_);
     metaGameObjects_ = Load<::MetaWorld::MetaGameObjects>("MetaGameObjects");
     mergeData_ = Load<MergeSystem::MergeData>("MergeData");
     animalsBalance_ = Load<::MetaWorld::AnimalsBalance>("AnimalsBalance");
@@ -53,6 +55,7 @@ void ScriptableAdapter::CheckResources() {
 
 void ScriptableAdapter::Clear() {
     debugSettings_.reset();
+    DebugUtility::DebugUtilityPrefs::SetSettings(nullptr);
     metaGameObjects_.reset();
     mergeData_.reset();
     animalsBalance_.reset();

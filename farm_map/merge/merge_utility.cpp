@@ -5,32 +5,13 @@
 #include <cstdint>
 
 #include "farm_map/save/save_system_adapter.h"
+#include "foundation/kit/weighted_random.h"
 
 namespace MetaWorld {
 namespace {
 
+// The weights are percentages: short of 100, the rest of the draws find nothing.
 constexpr int kPercent = 100;
-
-// The index drawn, or -1. The draw covers at least 100, so that percentages short of 100 can find
-// nothing, and the whole sum when it is larger, so that every weight counts in full.
-int DrawIndex(std::span<const int> weights) {
-    std::int64_t sum = 0;
-    for (const int weight : weights) {
-        sum += std::max(weight, 0);
-    }
-    const std::int64_t range = std::max<std::int64_t>(sum, kPercent);
-    const std::int64_t r =
-        engine::Random::Range(0, static_cast<int>(std::min<std::int64_t>(range, INT32_MAX)));
-    std::int64_t running = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const int weight = std::max(weights[i], 0);
-        running += weight;
-        if (weight > 0 && running > r) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 template <class T>
 std::vector<std::shared_ptr<SaveSystem::GridItemMetaData>> SeenRecords(T&& matches) {
@@ -71,7 +52,7 @@ std::string MergeUtility::FormatStage(int level) {
 }
 
 int MergeUtility::GetIndexProbability(std::span<const int> weights) {
-    return DrawIndex(weights);
+    return Zeth::WeightedRandom::DrawIndex(weights, kPercent);
 }
 
 int MergeUtility::GetIndexProbability(std::span<const ProbabilityCounts> rows) {
@@ -80,7 +61,7 @@ int MergeUtility::GetIndexProbability(std::span<const ProbabilityCounts> rows) {
     for (const ProbabilityCounts& row : rows) {
         weights.push_back(row.probability);
     }
-    const int index = DrawIndex(weights);
+    const int index = Zeth::WeightedRandom::DrawIndex(weights, kPercent);
     return index < 0 ? -1 : rows[static_cast<std::size_t>(index)].count;
 }
 

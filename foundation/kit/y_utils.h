@@ -37,6 +37,11 @@ class YUtils {
     // The event system reports the mouse over the interface, or else the first touch, in the frame
     // it began.
     [[nodiscard]] static bool IsPointerOverGameObject();
+
+    // summ as a share of ofsumm (0.25 for a quarter, not 25); 0 when ofsumm is 0.
+    [[nodiscard]] static float XIsPercentOf(float summ, float ofsumm) {
+        return ofsumm == 0.0f ? 0.0f : summ / ofsumm;
+    }
 };
 
 }  // namespace Zeth

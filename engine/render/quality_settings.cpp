@@ -1,0 +1,27 @@
+#include "engine/render/quality_settings.h"
+
+namespace engine {
+namespace {
+
+int g_vSyncCount = QualitySettings::kDefaultVSyncCount;
+int g_masterTextureLimit = 0;
+
+}  // namespace
+
+int QualitySettings::vSyncCount() {
+    return g_vSyncCount;
+}
+
+void QualitySettings::SetVSyncCount(int value) {
+    g_vSyncCount = value;
+}
+
+int QualitySettings::masterTextureLimit() {
+    return g_masterTextureLimit;
+}
+
+void QualitySettings::SetMasterTextureLimit(int value) {
+    g_masterTextureLimit = value;
+}
+
+}  // namespace engine
