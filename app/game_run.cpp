@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "farm_map/save/save_system_adapter.h"
 #include "foundation/kit/quality_prefs.h"
 #include "foundation/scenes/scene_loader.h"
 #include "scenes/scene_list.h"
@@ -50,8 +51,12 @@ std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
         std::fprintf(stderr, "hayloft: the scene \"%s\" is missing\n", kFirstScene);
         return load;
     }
-    // Once the first scene is in: the player's stored graphics settings.
-    load->OnCompleted([] { Zeth::QualitySettings::QualityPrefs::QualityPrefsInit(); });
+    // Once the first scene is in: the save game, read once for the whole run, and the player's stored
+    // graphics settings.
+    load->OnCompleted([] {
+        SaveSystem::SaveSystemAdapter::Constructor();
+        Zeth::QualitySettings::QualityPrefs::QualityPrefsInit();
+    });
     return load;
 }
 
