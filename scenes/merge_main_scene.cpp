@@ -24,6 +24,8 @@
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/merge/merge_adapter.h"
+#include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
+#include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 
@@ -170,6 +172,10 @@ void BuildMergeMainScene() {
         engine::Log::Error("The farm's map \"Maps/MergeMainScene\" is missing; the farm has no cells");
         return;
     }
+    // The rollback of an interrupted puzzle reward runs first of all; the play button enters the puzzle.
+    engine::GameObject* handoff = engine::GameObject::Create("PuzzleHandoff");
+    handoff->AddComponent<MetaWorld::PuzzleToMeta::PuzzleToMetaVerifier>();
+    handoff->AddComponent<MetaWorld::MergeToInGameAdapter>();
     AddDataAssetStore();
     engine::GameObject* mapObject = MetaWorld::BuildMapCells(*layout);
 

@@ -49,6 +49,7 @@ struct Events {
 class LivesCounter final : public Services::ILivesStore {
   public:
     void Clear() override { ++clears; }
+    [[nodiscard]] int CurrentCountLives() const override { return 0; }
     int clears = 0;
 };
 
