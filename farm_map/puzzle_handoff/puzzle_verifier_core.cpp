@@ -14,14 +14,15 @@ namespace MetaWorld::PuzzleToMeta {
 namespace {
 
 // Takes back what the level paid in `currency` and the player was credited: the recorded earning less
-// its residue (which never reached the balance). A balance that no longer covers it gives what it has.
+// its residue (which never reached the balance; recorded with it, so also after a restart). A balance that no
+// longer covers it gives what it has.
 template <class Spend>
 void TakeBack(Currency currency, int balance, Spend spend) {
     const int earned = CurrencySystemAdapter::GetLastEarnedValue(currency);
     if (earned <= 0) {
         return;
     }
-    const int credited = earned - CurrencySystemAdapter::HaveInGameResidue(currency);
+    const int credited = earned - CurrencySystemAdapter::GetLastEarnedResidue(currency);
     if (credited <= 0) {
         return;
     }

@@ -84,15 +84,17 @@ TEST_F(FarmPuzzleHandoffTest, PlayEntersThePuzzleOnlyWithLivesAndSavesTheFarmEit
 
 TEST_F(FarmPuzzleHandoffTest, AFarmStartRollsBackAnInterruptedRewardBeforeTheFarmReadsIt) {
     CurrencySystemAdapter::Init();
-    // Won on level 9 with 30 coins paid and credited; the app closed on the reward screen.
+    // Won on level 9 with 30 crystals paid, of which 21 did not fit under their cap and were left for
+    // the reward screen; the app closed before it.
     engine::Preferences::SetInt("CurrentLevel", 9);
-    engine::Preferences::SetInt("Coins", 20);
+    engine::Preferences::SetInt("Crystals", 9990);
     PuzzleVerifierCore::SetState(PuzzleVerifierState::Start);
     PuzzleVerifierCore::SetState(PuzzleVerifierState::Won);
     MetaWorld::MergePuzzleUtility::AdvancePuzzleLevel();
-    CurrencySystemAdapter::CurrencyEarnInGame(MetaWorld::Currency::Coins, 30);
-    CurrencySystemAdapter::CoinsEarn(30);
+    CurrencySystemAdapter::CurrencyEarnInGame(MetaWorld::Currency::Crystals, 30);
+    CurrencySystemAdapter::CurrencyEarn(MetaWorld::Currency::Crystals, 30);
     PuzzleVerifierCore::SetState(PuzzleVerifierState::RewardCurrency);
+    Restart();
 
     const std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved{
         hayloft::testing::SavedItem(MetaWorld::ObjectType::CoinsWarehouse, 1, {12, 13})};
@@ -100,7 +102,7 @@ TEST_F(FarmPuzzleHandoffTest, AFarmStartRollsBackAnInterruptedRewardBeforeTheFar
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("CurrentLevel", -1), 9);
     EXPECT_EQ(engine::Preferences::GetString("puzzle_verifier_state"), "None");
-    EXPECT_EQ(CurrencySystemAdapter::CoinsGet(), 20);
+    EXPECT_EQ(CurrencySystemAdapter::CrystalsGet(), 9990);
 }
 
 }  // namespace
