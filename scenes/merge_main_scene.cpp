@@ -15,8 +15,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/currency/currency_bar_controller.h"
+#include "farm_map/currency/slider_controller.h"
 #include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/facade/map_player_helper.h"
@@ -26,6 +34,7 @@
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
+#include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 
@@ -158,6 +167,41 @@ void AddDataAssetStore() {
     store->warehousesDatabase = warehouses.get();
 }
 
+// The top bar: the amounts of coins, wood and crystals with the fill of their warehouses, and the
+// next puzzle level. Touches pass through it to the map.
+void AddTopBar() {
+    auto* bar = engine::GameObject::Create("TopBar");
+    bar->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    auto* scaler = bar->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    const auto label = [bar](const char* name, float x) {
+        auto* object = engine::GameObject::Create(name, bar);
+        auto& rect = engine::RectTransform::Require(*object);
+        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.SetSizeDelta({200.0f, 80.0f});
+        rect.SetAnchoredPosition({x, -60.0f});
+        return object;
+    };
+    float x = 140.0f;
+    for (MetaWorld::Currency currency :
+         {MetaWorld::Currency::Coins, MetaWorld::Currency::Woods, MetaWorld::Currency::Crystals}) {
+        engine::GameObject* object = label("CurrencyBar", x);
+        auto* counter = object->AddComponent<MetaWorld::CurrencyBarController>();
+        counter->currency = currency;
+        counter->counter = object->AddComponent<engine::Text>();
+        if (currency != MetaWorld::Currency::Crystals) {
+            engine::GameObject* fill = engine::GameObject::Create("WarehouseFill", object);
+            fill->AddComponent<engine::Slider>();
+            fill->AddComponent<MetaWorld::SliderController>()->currency = currency;
+        }
+        x += 240.0f;
+    }
+    engine::GameObject* level = label("LevelLabel", x);
+    level->AddComponent<engine::Text>();
+    level->AddComponent<MetaWorld::UINameLevel>();
+}
+
 }  // namespace
 
 void SetSortingLayers() {
@@ -196,7 +240,9 @@ void BuildMergeMainScene() {
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
     engine::GameObject* camera = AddCamera(*layout);
+    camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    AddTopBar();
 }
 
 }  // namespace scenes
