@@ -21,8 +21,12 @@ void MergeToInGameAdapter::PlayInGame() {
     if (map != nullptr) {
         (void)map->SaveGame();
     }
+    if (Kestrin::PersistableSO::Instance() == nullptr) {
+        engine::Log::Warning("No data-asset store: the puzzle level is not entered");
+        return;
+    }
     const std::optional<int> lives = Services::LivesStore::CurrentCountLives();
-    if (Kestrin::PersistableSO::Instance() == nullptr || !lives) {
+    if (!lives) {
         engine::Log::Warning("No lives store: the puzzle level is not entered");
         return;
     }

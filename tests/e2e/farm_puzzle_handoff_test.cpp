@@ -62,6 +62,7 @@ TEST_F(FarmPuzzleHandoffTest, PlayEntersThePuzzleOnlyWithLivesAndSavesTheFarmEit
     // Without a lives store the button does nothing but save.
     PlayButton().PlayInGame();
     EXPECT_TRUE(SaveFileExists());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "No lives store: the puzzle level is not entered"));
     Step(3);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "MergeMainScene");
 
