@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -17,9 +18,16 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/currency/currency_bar_controller.h"
+#include "farm_map/currency/slider_controller.h"
 #include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/facade/map_player_helper.h"
@@ -27,6 +35,9 @@
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/merge/merge_adapter.h"
+#include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
+#include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
+#include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/ui/gameplay_window.h"
@@ -172,19 +183,53 @@ W* AddWindow(engine::GameObject& root, const char* name) {
     return object->AddComponent<W>();
 }
 
-// The farm's windows, with the play screen and the top bar shown at start. Their contents come with
-// the features that fill them.
+// The top bar's content: the amounts of coins, wood and crystals, each on a bar of its own that the
+// window shows and hides, with the fill of their warehouses, and the next puzzle level.
+void AddTopBarContent(GUIManager::TopBarsWindow& window) {
+    engine::GameObject& bar = window.gameObject();
+    auto* scaler = bar.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    const auto label = [&bar](const char* name, float x) {
+        auto* object = engine::GameObject::Create(name, &bar);
+        auto& rect = engine::RectTransform::Require(*object);
+        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.SetSizeDelta({200.0f, 80.0f});
+        rect.SetAnchoredPosition({x, -60.0f});
+        return object;
+    };
+    window.settingsButton =
+        engine::GameObject::Create("SettingsButton", &bar)->AddComponent<engine::Button>();
+    float x = 140.0f;
+    for (const auto& [currency, name, slot] :
+         {std::tuple{MetaWorld::Currency::Coins, "CoinsBar", &window.coinsBar},
+          std::tuple{MetaWorld::Currency::Woods, "WoodsBar", &window.woodsBar},
+          std::tuple{MetaWorld::Currency::Crystals, "CrystalsBar", &window.crystalsBar}}) {
+        engine::GameObject* object = label(name, x);
+        *slot = object->AddComponent<engine::Canvas>();
+        auto* counter = object->AddComponent<MetaWorld::CurrencyBarController>();
+        counter->currency = currency;
+        counter->counter = object->AddComponent<engine::Text>();
+        if (currency != MetaWorld::Currency::Crystals) {
+            engine::GameObject* fill = engine::GameObject::Create("WarehouseFill", object);
+            fill->AddComponent<engine::Slider>();
+            fill->AddComponent<MetaWorld::SliderController>()->currency = currency;
+        }
+        x += 240.0f;
+    }
+    engine::GameObject* level = label("LevelLabel", x);
+    level->AddComponent<engine::Text>();
+    level->AddComponent<MetaWorld::UINameLevel>();
+}
+
+// The farm's windows, with the play screen and the top bar shown at start. The other windows' contents
+// come with the features that fill them.
 void AddWindows() {
     engine::GameObject* root = engine::GameObject::Create("GameUi");
     auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
     (void)AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
-    engine::GameObject& bar = topBar->gameObject();
-    topBar->settingsButton =
-        engine::GameObject::Create("SettingsButton", &bar)->AddComponent<engine::Button>();
-    topBar->coinsBar = engine::GameObject::Create("CoinsBar", &bar)->AddComponent<engine::Canvas>();
-    topBar->woodsBar = engine::GameObject::Create("WoodsBar", &bar)->AddComponent<engine::Canvas>();
-    topBar->crystalsBar = engine::GameObject::Create("CrystalsBar", &bar)->AddComponent<engine::Canvas>();
+    AddTopBarContent(*topBar);
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 
@@ -203,6 +248,10 @@ void BuildMergeMainScene() {
         engine::Log::Error("The farm's map \"Maps/MergeMainScene\" is missing; the farm has no cells");
         return;
     }
+    // The rollback of an interrupted puzzle reward runs first of all; the play button enters the puzzle.
+    engine::GameObject* handoff = engine::GameObject::Create("PuzzleHandoff");
+    handoff->AddComponent<MetaWorld::PuzzleToMeta::PuzzleToMetaVerifier>();
+    handoff->AddComponent<MetaWorld::MergeToInGameAdapter>();
     AddDataAssetStore();
     engine::GameObject* mapObject = MetaWorld::BuildMapCells(*layout);
 
@@ -223,6 +272,7 @@ void BuildMergeMainScene() {
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
     engine::GameObject* camera = AddCamera(*layout);
+    camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddWindows();
 }

@@ -249,22 +249,26 @@ void CurrencySystemAdapter::SpawnResidue(Currency currency, int residue) {
     onResidue().Raise(currency, residue);
 }
 
+std::optional<CurrencySystemAdapter::LastEarnSave> CurrencySystemAdapter::ReadEarnings(const char* key) {
+    const std::string text = engine::Preferences::GetString(key);
+    std::optional<LastEarnSave> record =
+        text.empty() ? std::optional(LastEarnSave{}) : engine::FromJson<LastEarnSave>(text);
+    if (!record) {
+        engine::Log::Warning(std::string("The earning record \"") + key +
+                             "\" is unreadable and starts empty: " + text);
+    }
+    return record;
+}
+
 CurrencySystemAdapter::LastEarnSave& CurrencySystemAdapter::LastEarns() {
     std::optional<LastEarnSave>& record = Run().lastEarnSave;
     if (!record) {
-        const std::string text = engine::Preferences::GetString(LastEarnPrefsName);
-        record = text.empty() ? std::optional(LastEarnSave{}) : engine::FromJson<LastEarnSave>(text);
-        if (!record) {
-            engine::Log::Warning("The earning record \"ingame_last_earn\" is unreadable and starts empty: " +
-                                 text);
-            record = LastEarnSave{};
-        }
+        record = ReadEarnings(LastEarnPrefsName).value_or(LastEarnSave{});
     }
     return *record;
 }
 
-void CurrencySystemAdapter::CurrencyEarnInGame(Currency currency, int value) {
-    LastEarnSave& record = LastEarns();
+void CurrencySystemAdapter::SetEarning(LastEarnSave& record, Currency currency, int value) {
     const auto entry = std::find_if(record.earns.begin(), record.earns.end(),
                                     [currency](const LastEarn& earn) { return earn.currency == currency; });
     if (entry != record.earns.end()) {
@@ -272,10 +276,25 @@ void CurrencySystemAdapter::CurrencyEarnInGame(Currency currency, int value) {
     } else {
         record.earns.push_back({currency, value});
     }
+}
+
+int CurrencySystemAdapter::EarningOf(const LastEarnSave& record, Currency currency) {
+    const auto entry = std::find_if(record.earns.begin(), record.earns.end(),
+                                    [currency](const LastEarn& earn) { return earn.currency == currency; });
+    return entry == record.earns.end() ? 0 : entry->value;
+}
+
+void CurrencySystemAdapter::CurrencyEarnInGame(Currency currency, int value) {
+    LastEarnSave& record = LastEarns();
+    SetEarning(record, currency, value);
     // Written to disk with the next currency change.
     engine::Preferences::SetString(LastEarnPrefsName, engine::ToJson(record));
     const std::int64_t over = std::int64_t{value} + CurrencyGet(currency) - CurrencyMaxValue(currency);
-    Run().inGameResidue[currency] = Clamped(std::max<std::int64_t>(0, over));
+    const int residue = Clamped(std::max<std::int64_t>(0, over));
+    Run().inGameResidue[currency] = residue;
+    LastEarnSave residues = ReadEarnings(LastResiduePrefsName).value_or(LastEarnSave{});
+    SetEarning(residues, currency, residue);
+    engine::Preferences::SetString(LastResiduePrefsName, engine::ToJson(residues));
 }
 
 int CurrencySystemAdapter::HaveInGameResidue(Currency currency) {
@@ -285,10 +304,11 @@ int CurrencySystemAdapter::HaveInGameResidue(Currency currency) {
 }
 
 int CurrencySystemAdapter::GetLastEarnedValue(Currency currency) {
-    const LastEarnSave& record = LastEarns();
-    const auto entry = std::find_if(record.earns.begin(), record.earns.end(),
-                                    [currency](const LastEarn& earn) { return earn.currency == currency; });
-    return entry == record.earns.end() ? 0 : entry->value;
+    return EarningOf(LastEarns(), currency);
+}
+
+int CurrencySystemAdapter::GetLastEarnedResidue(Currency currency) {
+    return EarningOf(ReadEarnings(LastResiduePrefsName).value_or(LastEarnSave{}), currency);
 }
 
 // --- New game and reset

@@ -27,6 +27,9 @@ class CurrencySystemAdapter {
     static constexpr const char* CrystalsCurrency = "Crystals";
     static constexpr const char* StarsCurrency = "Stars";
     static constexpr const char* LastEarnPrefsName = "ingame_last_earn";
+    // The residue of each recorded earning, in the same form, so that a later run still knows how
+    // much of the last pay never reached the balance.
+    static constexpr const char* LastResiduePrefsName = "ingame_last_residue";
     static constexpr int MaxValue = 9999;  // cap of crystals, seeds and stars
 
     // What a puzzle level last paid in one currency.
@@ -86,6 +89,9 @@ class CurrencySystemAdapter {
     [[nodiscard]] static int HaveInGameResidue(Currency currency);
     // What the earning record holds for the currency, 0 when nothing.
     [[nodiscard]] static int GetLastEarnedValue(Currency currency);
+    // The residue recorded with the currency's last earning, 0 when nothing: HaveInGameResidue as it
+    // was then, also in a later run.
+    [[nodiscard]] static int GetLastEarnedResidue(Currency currency);
     static void SpawnResidue(Currency currency, int residue);
 
     // --- New game and reset
@@ -118,6 +124,10 @@ class CurrencySystemAdapter {
     static bool Spend(Kind kind, int amount);
     static void OnStoreChanged(const std::string& name, int amount);
     static LastEarnSave& LastEarns();
+    // A stored earning record; nothing, logged, when it is unreadable.
+    static std::optional<LastEarnSave> ReadEarnings(const char* key);
+    static void SetEarning(LastEarnSave& record, Currency currency, int value);
+    [[nodiscard]] static int EarningOf(const LastEarnSave& record, Currency currency);
 };
 
 HAYLOFT_JSON_RECORD(CurrencySystemAdapter::LastEarn, currency, value)

@@ -13,4 +13,11 @@ bool LivesStore::Clear() {
     return true;
 }
 
+std::optional<int> LivesStore::CurrentCountLives() {
+    if (service_ == nullptr) {
+        return std::nullopt;
+    }
+    return service_->CurrentCountLives();
+}
+
 }  // namespace MetaWorld::Services

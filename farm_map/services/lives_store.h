@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
+
 namespace MetaWorld::Services {
 
-// The hearts store, as the farm map resets it for a new game. The puzzle levels implement it and the
-// scene list installs it; without one there are no lives to reset.
+// The hearts store, as the farm map resets it for a new game and reads it at the play button. The puzzle
+// levels implement it and the scene list installs it; without one there are no lives to reset.
 class ILivesStore {
   public:
     virtual ~ILivesStore() = default;
     // Back to the starting number of lives, with no refill running.
     virtual void Clear() = 0;
+    // The lives the player has now.
+    [[nodiscard]] virtual int CurrentCountLives() const = 0;
 };
 
 class LivesStore {
@@ -17,6 +21,8 @@ class LivesStore {
     static void Install(ILivesStore* service) { service_ = service; }
     // False, logged, while nothing is installed.
     static bool Clear();
+    // The lives the player has now; nothing while no store is installed.
+    [[nodiscard]] static std::optional<int> CurrentCountLives();
 
   private:
     static inline ILivesStore* service_ = nullptr;

@@ -49,6 +49,7 @@ struct Events {
 class LivesCounter final : public Services::ILivesStore {
   public:
     void Clear() override { ++clears; }
+    [[nodiscard]] int CurrentCountLives() const override { return 0; }
     int clears = 0;
 };
 
@@ -193,6 +194,7 @@ TEST_F(CurrencySystemAdapterTest, APuzzlePayIsRecordedWithItsResidueAndChangesNo
     EXPECT_EQ(engine::Preferences::GetString("ingame_last_earn"),
               R"({"earns":[{"currency":1,"value":15},{"currency":3,"value":4}]})");
     EXPECT_EQ(Facade::HaveInGameResidue(Currency::Coins), 0);
+    EXPECT_EQ(Facade::GetLastEarnedResidue(Currency::Coins), 0);
     EXPECT_EQ(Facade::GetLastEarnedValue(Currency::Coins), 15);
     EXPECT_EQ(Facade::GetLastEarnedValue(Currency::Stars), 0);
 }
@@ -205,6 +207,7 @@ TEST_F(CurrencySystemAdapterTest, AfterARestartTheRecordIsReadBackAndTheResidueI
     Facade::Init();
     EXPECT_EQ(Facade::HaveInGameResidue(Currency::Coins), 0);
     EXPECT_EQ(Facade::GetLastEarnedValue(Currency::Coins), 30);
+    EXPECT_EQ(Facade::GetLastEarnedResidue(Currency::Coins), 25);  // kept with the record
     EXPECT_EQ(Facade::CoinsGet(), 95);
 
     engine::Preferences::SetString("ingame_last_earn", "{not json");
