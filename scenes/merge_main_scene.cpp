@@ -24,6 +24,7 @@
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/merge/merge_adapter.h"
+#include "farm_map/regions/region_builder.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 
@@ -189,6 +190,8 @@ void BuildMergeMainScene() {
     engine::GameObject::Create("MergeVFX")
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
+    // The regions under their clouds and the locks on their cells.
+    (void)MetaWorld::BuildRegions(*layout, *mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     engine::GameObject* camera = AddCamera(*layout);
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
 }

@@ -225,7 +225,9 @@ void WorldArea::UpdateCloudsSortingOrder() {
             continue;
         }
         progress->GrowCloudsSortingOrder(p, false);
-        const MetaWorldTile* lower = map == nullptr ? nullptr : map->GetAreaByGridPosition(p.x, p.y - 1);
+        // The row below, clamped into the map; a hole in the map has no cell and no lock.
+        const MetaWorldTile* lower =
+            map == nullptr ? nullptr : map->FindArea(map->CheckPosition({p.x, p.y - 1}), false);
         const WorldVirtualArea* lowerLock = lower == nullptr ? nullptr : registry->GetAreaLock(*lower);
         if (lowerLock != nullptr) {
             progress->GrowCloudsSortingOrder(p, lowerLock->IsInClouds());
