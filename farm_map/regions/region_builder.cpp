@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/regions/lock_progress_extension.h"
@@ -103,12 +104,15 @@ WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int pr
     canvasObject->transform().SetLocalPosition({0.0f, 0.4f * layout.cellSize.y, 0.0f});
     engine::Canvas* display = AddWorldCanvas(*canvasObject, {200.0f, 60.0f});
     engine::Text* text = AddText(*canvasObject, "PointsText");
+    engine::GameObject* barObject = engine::GameObject::Create("Slider", canvasObject);
+    engine::RectTransform::Require(*barObject).SetSizeDelta({200.0f, 16.0f});
+    auto* bar = barObject->AddComponent<engine::Slider>();
     engine::GameObject* cloudObject = engine::GameObject::Create("Clouds", progressObject);
     auto* clouds = cloudObject->AddComponent<CloudsView>();
     clouds->SetMeshRenderer(AddSprite(*cloudObject, "cloud", layout.cellSize * 1.2f, "Items", order + 1));
 
     auto* progress = progressObject->AddComponent<VirtualAreaProgress>();
-    progress->SetParts(preview, display, text, nullptr, clouds);
+    progress->SetParts(preview, display, text, bar, clouds);
     progress->SetId(cell.Index());
     progress->pointsToUnlock = price;
     lock->UpdateRenderer(progress);

@@ -58,6 +58,11 @@ void RegionUI::Unlock() {
     _isUnlocking = true;
     if (engine::Animator* animator = animator_.Get()) {
         (void)animator->Play("Unlock");
+        return;
+    }
+    // Without its animation the label just goes.
+    if (engine::Canvas* canvas = canvas_.Get()) {
+        canvas->SetEnabled(false);
     }
 }
 

@@ -35,7 +35,8 @@ class RegionUI final : public engine::Component {
     // Shows or hides the label; nothing once it has started unlocking.
     void SetVisible(bool b);
     [[nodiscard]] bool IsVisible() const;
-    // Starts the unlock animation; from then on the label ignores SetVisible.
+    // Starts the unlock animation (without an animator the label hides); from then on it ignores
+    // SetVisible.
     void Unlock();
     [[nodiscard]] bool IsUnlocking() const { return _isUnlocking; }
     // Runs the try-open actions (the label's button).

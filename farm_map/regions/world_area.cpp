@@ -157,7 +157,8 @@ void WorldArea::OnAreaChanged() {
 }
 
 void WorldArea::TryToUnlock() {
-    if (CurrencySystemAdapter::TracksGet() >= RegionNeed(pointsToUnlock, currencyToUnlock)) {
+    // A region is revealed once: a second reveal would announce it again.
+    if (isInClouds && CurrencySystemAdapter::TracksGet() >= RegionNeed(pointsToUnlock, currencyToUnlock)) {
         Unlock();
     }
 }

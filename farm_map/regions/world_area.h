@@ -48,7 +48,8 @@ class WorldArea final : public engine::Component {
     void SaveRegionProgress() const;
 
     // --- Reveal
-    // Reveals the region when the Tracks reach its need; nothing is spent, nothing shown when short.
+    // Reveals a clouded region when the Tracks reach its need; nothing is spent, nothing shown when
+    // short, nothing done for a region already out of the clouds.
     void TryToUnlock();
     // Starts the reveal unless one runs. The region leaves the clouds at once.
     void Unlock();
