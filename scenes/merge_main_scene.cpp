@@ -140,6 +140,11 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
     adapter->SetDoubleTapTipPrefab("DoubleTapTip");
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
+    // The effects where an opened lock group releases its item, pooled as the merge effects are.
+    auto* lockEffects =
+        engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
+    lockEffects->SetPrefab("MergeVFXItem");
+    adapter->SetAreaLocksVFX(lockEffects);
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
 }

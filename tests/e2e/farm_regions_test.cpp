@@ -26,7 +26,8 @@ class FarmRegionsTest : public engine::test::WorldTest {
     FarmRegionsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
     ~FarmRegionsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
 
-    [[nodiscard]] static WorldAreas& Regions() { return *engine::FindObjectOfType<WorldAreas>(); }
+    // The farm's registry, as the map facade gives it.
+    [[nodiscard]] static WorldAreas& Regions() { return *MetaWorld::MapAdapter::Instance()->Regions(); }
     static void PayInFull(engine::Vector2Int cell) {
         MetaWorld::WorldVirtualArea* lock = Regions().GetAreaLockByIndex(cell);
         lock->SpentPoints(lock->PointsToUnlock(), true);
