@@ -236,6 +236,7 @@ WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map, engine:
                 }
             }
             main->Progress()->SetAreaItem(*item, std::move(extra));
+            main->Validate();  // the preview shows the item
         }
 
         engine::GameObject* object = engine::GameObject::Create("WorldArea " + std::to_string(id), root);

@@ -6,6 +6,8 @@
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/data/meta_game_objects.h"
+#include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/save/container_item_data.h"
@@ -85,6 +87,16 @@ void VirtualAreaProgress::SetPreviewSortingOrder(int order) {
     if (engine::SpriteRenderer* preview = spriteRenderer_.Get()) {
         preview->SetSortingOrder(order);
     }
+}
+
+void VirtualAreaProgress::UpdateRenderer() {
+    if (engine::SpriteRenderer* preview = spriteRenderer_.Get()) {
+        const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
+        const std::optional<std::string> picture =
+            areaItem_ && catalogue != nullptr ? catalogue->GetSpriteUI(*areaItem_) : std::nullopt;
+        preview->SetSprite(engine::Sprite(picture.value_or(""), preview->sprite().size));
+    }
+    UpdateText();
 }
 
 void VirtualAreaProgress::DebugTextColor(bool v) {

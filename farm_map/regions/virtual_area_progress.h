@@ -43,6 +43,9 @@ class VirtualAreaProgress final : public engine::Component {
     // The cover's order: the cell's at that position, plus 1 unless growUp.
     void GrowCloudsSortingOrder(engine::Vector2Int gridPosition, bool growUp);
     void SetPreviewSortingOrder(int order);
+    // Editor preparation: the preview shows the hidden item's picture (none without an item), then
+    // UpdateText.
+    void UpdateRenderer();
     // Grey when v, red otherwise.
     void DebugTextColor(bool v);
 

@@ -167,7 +167,7 @@ void WorldVirtualArea::UpdateRenderer(VirtualAreaProgress* obj) {
     if (VirtualAreaProgress* progress = progress_.Get()) {
         progress->index = index_;
         progress->SetPreviewSortingOrder(WorldTilemapMeta::SortingOrderAt(CellPosition()));
-        progress->UpdateText();
+        progress->UpdateRenderer();
     }
 }
 
