@@ -143,6 +143,9 @@ RegionUI* BuildLabel(const MapLayout& layout, const std::vector<MetaWorldTile*>&
     engine::RectTransform::Require(*canOpen).SetSizeDelta({240.0f, 80.0f});
     canOpen->AddComponent<engine::Image>()->SetSprite("region_can_open");
     engine::GameObject* lockImage = engine::GameObject::Create("LockImage", canvasObject);
+    auto& lockRect = engine::RectTransform::Require(*lockImage);
+    lockRect.SetSizeDelta({80.0f, 80.0f});
+    lockRect.SetAnchoredPosition({-170.0f, 0.0f});  // left of the text
     lockImage->AddComponent<engine::Image>()->SetSprite("area_lock");
     engine::GameObject* hint = engine::GameObject::Create("Hint", canvasObject);
     hint->SetActive(false);
