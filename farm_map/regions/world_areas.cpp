@@ -223,7 +223,9 @@ void WorldAreas::OnDisable() {
 
 void WorldAreas::Start() {
     if (!SaveSystem::SaveSystemAdapter::Data().MapItemsData().empty()) {
-        LoadSaveData();
+        if (!LoadSaveData()) {
+            return;
+        }
     } else {
         for (WorldArea* region : Regions()) {
             region->OnCreate(nullptr, false, nullptr);
@@ -233,7 +235,7 @@ void WorldAreas::Start() {
     UpdateCloudsSortingOrder();
 }
 
-void WorldAreas::LoadSaveData() {
+bool WorldAreas::LoadSaveData() {
     // A copy: preparing a region writes nothing here, but the list is the save game's.
     const auto records = SaveSystem::SaveSystemAdapter::Data().MapItemsData();
     std::unordered_set<const WorldArea*> prepared;
@@ -242,7 +244,7 @@ void WorldAreas::LoadSaveData() {
         if (region == nullptr) {
             engine::Log::Error("Error reading map items from save data. Fail to cast " +
                                std::string(item == nullptr ? "null" : item->ClassName()) + " to RegionData");
-            return;
+            return false;
         }
         if (WorldArea* found = FindRegionById(region->id)) {
             found->OnCreate(region, false, nullptr);
@@ -256,6 +258,7 @@ void WorldAreas::LoadSaveData() {
         }
     }
     UpdateRegionsLocks();
+    return true;
 }
 
 void WorldAreas::UpdateRegionsLocks() {

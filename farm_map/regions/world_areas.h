@@ -71,7 +71,8 @@ class WorldAreas final : public engine::Component {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LoadSaveData();
+    // False (logged) at a record that is no region record: the restore stops there.
+    [[nodiscard]] bool LoadSaveData();
     void OnUnlockRegion(WorldArea& worldArea);
     void OnAnyUnlock(WorldVirtualArea& opened);
     [[nodiscard]] std::vector<WorldArea*> ChooseRegions(RegionFilter filter) const;
