@@ -132,4 +132,20 @@ TEST_F(WorldAreasTest, ARecordThatIsNoRegionStopsTheRestore) {
     EXPECT_EQ(Record(1), nullptr);
 }
 
+TEST_F(WorldAreasTest, CloudsDrawAboveTheirCellUnlessTheCloudsOfTheRowBeforeCoverThem) {
+    Build({"11", "22"}, nlohmann::json::parse(
+                            R"([{"region": 1, "pointsToUnlock": 1}, {"region": 2, "pointsToUnlock": 2}])"));
+    Start();
+    auto order = [&](int x, int y) {
+        return lock(x, y).Progress()->Clouds()->MeshRenderer()->sortingOrder();
+    };
+    auto base = [&](int x, int y) { return map_->GetSortingOrder({x, y}); };
+    EXPECT_EQ(order(0, 1), base(0, 1)) << "the row before is under clouds";
+    EXPECT_EQ(order(0, 0), base(0, 0)) << "the first row counts itself";
+    SetTracks(1);
+    region(1).TryToUnlock();
+    RunReveal();
+    EXPECT_EQ(order(1, 1), base(1, 1) + 1) << "the row before is revealed";
+}
+
 }  // namespace
