@@ -38,6 +38,7 @@
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
+#include "farm_map/regions/region_builder.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/ui/gameplay_window.h"
@@ -157,6 +158,11 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
     adapter->SetDoubleTapTipPrefab("DoubleTapTip");
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
+    // The effects where an opened lock group releases its item, pooled as the merge effects are.
+    auto* lockEffects =
+        engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
+    lockEffects->SetPrefab("MergeVFXItem");
+    adapter->SetAreaLocksVFX(lockEffects);
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
 }
@@ -271,6 +277,8 @@ void BuildMergeMainScene() {
     engine::GameObject::Create("MergeVFX")
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
+    // The regions under their clouds and the locks on their cells.
+    (void)MetaWorld::BuildRegions(*layout, *mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);

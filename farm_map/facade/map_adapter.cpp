@@ -29,6 +29,7 @@
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/merge/merge_utility.h"
+#include "farm_map/regions/world_areas.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "foundation/kit/y_extensions.h"
@@ -126,6 +127,13 @@ MapPlayerHelper* MapAdapter::PlayerHelper() const {
         playerHelper_ = engine::FindObjectOfType<MapPlayerHelper>();
     }
     return playerHelper_.Get();
+}
+
+WorldAreas* MapAdapter::Regions() const {
+    if (!regions_) {
+        regions_ = engine::FindObjectOfType<WorldAreas>();
+    }
+    return static_cast<WorldAreas*>(regions_.Get());
 }
 
 void MapAdapter::SetSpawnAreaItemPoint(engine::Transform* point) {

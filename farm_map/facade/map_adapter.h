@@ -28,6 +28,8 @@
 
 namespace MetaWorld {
 
+class WorldAreas;
+
 // The map facade, one per farm scene: the one place that turns a record (kind, sort, level, and for
 // some kinds contents or extra data) into a map item standing on cells, the room checks before it,
 // and the shop's purchases. Most spawns are static and work on Instance().
@@ -63,6 +65,8 @@ class MapAdapter final : public engine::Component {
 
     [[nodiscard]] Map2DragNDrop::Map2dGridManager* GridManager() const;
     [[nodiscard]] MapPlayerHelper* PlayerHelper() const;
+    // The region registry (found in the scene at the first use); null without one.
+    [[nodiscard]] WorldAreas* Regions() const;
     [[nodiscard]] engine::Vector3 SpawnAreaItemPoint() const;
     [[nodiscard]] engine::Vector2 ExceptionAnimalSpawnPosition() const;
 
@@ -230,6 +234,7 @@ class MapAdapter final : public engine::Component {
     mutable engine::Ref<MapPlayerHelper> playerHelper_;
     engine::Ref<engine::GameObject> spawnAreaItemPoint_;
     engine::Ref<MergeSystem::MergeVFX> areaLocksVFX_;
+    mutable engine::Ref<engine::Component> regions_;  // the WorldAreas
     engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
     std::string doubleTapTipPrefab_;           // template of the tip bubble
     std::string visuallySelectPrefabDefalut_;  // template of the highlight stroke

@@ -48,7 +48,7 @@ struct SavedItem {
 // Kinds of every shape, on cells in the map camera's first view.
 const SavedItem kItems[] = {
     {"AgriculturalCrops", 1, {14, 11}}, {"Crystal", 1, {12, 15}},         {"Berries", 1, {16, 18}},
-    {"Thistle", 1, {13, 20}},           {"RecycledBooster", 1, {15, 14}}, {"Wood", 1, {17, 12}},
+    {"Thistle", 1, {13, 19}},           {"RecycledBooster", 1, {15, 14}}, {"Wood", 1, {17, 12}},
 };
 constexpr engine::Vector2Int kEmptyCell{14, 16};
 // Where a cell's colour is read: below its middle, clear of the label and inside every shape.

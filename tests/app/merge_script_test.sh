@@ -10,7 +10,7 @@ rm -rf "$data"
 . "$(dirname "$0")/farm_save.sh"
 
 # Three level-1 berries in a row with a gap before the third, and a crystal away from them.
-farm_save "$save_tool" "$data/game" "Berries 1 10 12" "Berries 1 11 12" "Berries 1 14 12" "Crystal 1 5 6"
+farm_save "$save_tool" "$data/game" "Berries 1 10 12" "Berries 1 11 12" "Berries 1 14 12" "Crystal 1 16 10"
 
 cat >"$data/merge.txt" <<'EOF2'
 print items
@@ -23,13 +23,13 @@ EOF2
 printf 'print items\nquit\n' >"$data/list.txt"
 
 cat >"$data/expected.txt" <<'EOF2'
-item Crystal None 1 5 6
+item Crystal None 1 16 10
 item Berries None 1 10 12
 item Berries None 1 11 12
 item Berries None 1 14 12
-item Crystal None 1 5 6
+item Crystal None 1 16 10
 item Berries None 2 12 12
-item Crystal None 1 5 6
+item Crystal None 1 16 10
 item Berries None 2 12 12
 EOF2
 

@@ -12,7 +12,7 @@ probe=$3
 data=$4
 rm -rf "$data"
 . "$(dirname "$0")/farm_save.sh"
-farm_save "$save_tool" "$data/game" "Berries 1 12 12" "Crystal 1 17 20"
+farm_save "$save_tool" "$data/game" "Berries 1 12 12" "Crystal 1 17 18"
 
 # A screen of 24-bit colour: xvfb-run's default has 8 bits.
 xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
@@ -53,7 +53,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
 ' sh "$hayloft" "$probe" "$data"
 
 printf 'print items\nquit\n' >"$data/list.txt"
-printf 'item Berries None 1 15 14\nitem Crystal None 1 17 20\n' >"$data/expected.txt"
+printf 'item Berries None 1 15 14\nitem Crystal None 1 17 18\n' >"$data/expected.txt"
 "$hayloft" --headless --script "$data/list.txt" --data-dir "$data/game" >"$data/printed.txt"
 diff -u "$data/expected.txt" "$data/printed.txt"
 echo "a mouse drag in the window moved the item"

@@ -1,0 +1,260 @@
+#include "farm_map/regions/region_builder.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/regions/lock_progress_extension.h"
+#include "farm_map/regions/region_label_tap.h"
+#include "farm_map/regions/world_areas.h"
+#include "farm_map/save/object_type.h"
+#include "foundation/camera/meta_camera.h"
+
+namespace MetaWorld {
+namespace {
+
+constexpr float kLabelScale = 0.01f;  // world units per label pixel
+
+void Warn(const std::string& what) {
+    engine::Log::Warning("Map \"Maps/MergeMainScene\" locks: " + what);
+}
+
+int IntField(const nlohmann::json& entry, const char* key, int fallback) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+std::optional<engine::Vector2Int> CellAt(const nlohmann::json& at) {
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number_integer() || !at[1].is_number_integer()) {
+        return std::nullopt;
+    }
+    return engine::Vector2Int{at[0].get<int>(), at[1].get<int>()};
+}
+
+std::optional<SaveSystem::ObjectData> ItemOf(const nlohmann::json& item) {
+    if (!item.is_object() || !item.contains("type") || !item["type"].is_string()) {
+        return std::nullopt;
+    }
+    const auto type = ParseObjectType(item["type"].get<std::string>());
+    const auto sort = ParseObjectSort(item.value("sort", std::string("None")));
+    if (!type || !sort) {
+        return std::nullopt;
+    }
+    return SaveSystem::ObjectData(*type, *sort, IntField(item, "level", 1));
+}
+
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const char* name, engine::Vector2 size,
+                                  const char* layer, int order) {
+    auto* sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(engine::Sprite(name, size));
+    sprite->SetSortingLayerName(layer);
+    sprite->SetSortingOrder(order);
+    return sprite;
+}
+
+engine::Canvas* AddWorldCanvas(engine::GameObject& object, engine::Vector2 pixels) {
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("UI");
+    engine::RectTransform::Require(object).SetSizeDelta(pixels);
+    object.transform().SetLocalScale({kLabelScale, kLabelScale, 1.0f});
+    return canvas;
+}
+
+engine::Text* AddText(engine::GameObject& parent, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Require(*object).SetSizeDelta({200.0f, 60.0f});
+    auto* text = object->AddComponent<engine::Text>();
+    text->SetFontSize(40);
+    return text;
+}
+
+WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int price,
+                            engine::GameObject& holder) {
+    const engine::Vector2Int p = cell.PositionOnTilemap();
+    const int order = p.y + layout.matrixSize.x - p.x;
+    engine::GameObject* object =
+        engine::GameObject::Create("AreaLock " + std::to_string(cell.Index()), &holder);
+    object->SetTag(Zeth::MetaCamera::ClickableTag);
+    object->transform().SetPosition(layout.CellToWorld(p));
+    auto* lock = object->AddComponent<WorldVirtualArea>();
+    lock->SetIndex(cell.Index());
+    lock->SetMetaWorldTileToLock(&cell);
+    lock->SetAreaLockRenderer(AddSprite(*object, "area_lock", layout.cellSize, "Default", order));
+    auto* collider = object->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize(layout.cellSize);
+    lock->SetCollider(collider);
+
+    engine::GameObject* progressObject = engine::GameObject::Create("AreaLockProgress", object);
+    engine::GameObject* previewObject = engine::GameObject::Create("Preview", progressObject);
+    engine::SpriteRenderer* preview =
+        AddSprite(*previewObject, "area_lock_item", layout.cellSize, "Items", order);
+    preview->SetEnabled(false);
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", progressObject);
+    canvasObject->transform().SetLocalPosition({0.0f, 0.4f * layout.cellSize.y, 0.0f});
+    engine::Canvas* display = AddWorldCanvas(*canvasObject, {200.0f, 60.0f});
+    engine::Text* text = AddText(*canvasObject, "PointsText");
+    engine::GameObject* barObject = engine::GameObject::Create("Slider", canvasObject);
+    engine::RectTransform::Require(*barObject).SetSizeDelta({200.0f, 16.0f});
+    auto* bar = barObject->AddComponent<engine::Slider>();
+    engine::GameObject* cloudObject = engine::GameObject::Create("Clouds", progressObject);
+    auto* clouds = cloudObject->AddComponent<CloudsView>();
+    clouds->SetMeshRenderer(AddSprite(*cloudObject, "cloud", layout.cellSize * 1.2f, "Items", order + 1));
+
+    auto* progress = progressObject->AddComponent<VirtualAreaProgress>();
+    progress->SetParts(preview, display, text, bar, clouds);
+    progress->SetId(cell.Index());
+    progress->pointsToUnlock = price;
+    lock->UpdateRenderer(progress);
+    return lock;
+}
+
+RegionUI* BuildLabel(const MapLayout& layout, const std::vector<MetaWorldTile*>& cells, int id,
+                     engine::GameObject& parent) {
+    engine::Vector3 centre;
+    for (const MetaWorldTile* cell : cells) {
+        centre = centre + layout.CellToWorld(cell->PositionOnTilemap());
+    }
+    centre = centre * (1.0f / static_cast<float>(cells.size()));
+    engine::GameObject* object = engine::GameObject::Create("RegionUI " + std::to_string(id), &parent);
+    object->SetTag(Zeth::MetaCamera::ClickableTag);
+    object->transform().SetPosition(centre);
+    auto* collider = object->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize({2.0f * layout.cellSize.x, layout.cellSize.y});
+
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", object);
+    engine::Canvas* canvas = AddWorldCanvas(*canvasObject, {240.0f, 120.0f});
+    engine::GameObject* backObject = engine::GameObject::Create("TryOpen", canvasObject);
+    engine::RectTransform::Require(*backObject).SetSizeDelta({240.0f, 80.0f});
+    auto* back = backObject->AddComponent<engine::Image>();
+    back->SetSprite("region_label");
+    engine::Text* text = AddText(*canvasObject, "PointsText");
+    engine::GameObject* canOpen = engine::GameObject::Create("CanOpen", canvasObject);
+    engine::RectTransform::Require(*canOpen).SetSizeDelta({240.0f, 80.0f});
+    canOpen->AddComponent<engine::Image>()->SetSprite("region_can_open");
+    engine::GameObject* lockImage = engine::GameObject::Create("LockImage", canvasObject);
+    auto& lockRect = engine::RectTransform::Require(*lockImage);
+    lockRect.SetSizeDelta({80.0f, 80.0f});
+    lockRect.SetAnchoredPosition({-170.0f, 0.0f});  // left of the text
+    lockImage->AddComponent<engine::Image>()->SetSprite("area_lock");
+    engine::GameObject* hint = engine::GameObject::Create("Hint", canvasObject);
+    hint->SetActive(false);
+
+    auto* label = object->AddComponent<RegionUI>();
+    label->SetParts(canvas, text, canOpen, back, nullptr);
+    label->SetLockImage(lockImage, hint);
+    object->AddComponent<RegionLabelTap>()->SetLabel(label);
+    return label;
+}
+
+}  // namespace
+
+WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map, engine::GameObject* parent) {
+    engine::GameObject* root = engine::GameObject::Create("WorldAreas", parent);
+    engine::GameObject* holder = engine::GameObject::Create("AreaLocks", root);
+    auto* registry = root->AddComponent<WorldAreas>();
+    const std::vector<MetaWorldTile*> tiles = map.Tiles();
+    std::unordered_map<long long, MetaWorldTile*> byPosition;
+    auto key = [](engine::Vector2Int p) {
+        return (static_cast<long long>(p.x) << 32) ^ static_cast<unsigned>(p.y);
+    };
+    for (MetaWorldTile* tile : tiles) {
+        byPosition.emplace(key(tile->PositionOnTilemap()), tile);
+    }
+
+    std::vector<WorldArea*> regions;
+    std::vector<WorldVirtualArea*> locks;
+    for (const nlohmann::json& entry : layout.locks) {
+        const int id = entry.is_object() ? IntField(entry, "region", 0) : 0;
+        if (id <= 0) {
+            Warn("an entry without a region id above 0; skipped");
+            continue;
+        }
+        std::vector<MetaWorldTile*> cells;
+        for (const MapCell& cell : layout.cells) {
+            if (cell.region == id && cell.index < static_cast<int>(tiles.size())) {
+                cells.push_back(tiles[static_cast<size_t>(cell.index)]);
+            }
+        }
+        if (cells.empty()) {
+            Warn("region " + std::to_string(id) + " has no cells; skipped");
+            continue;
+        }
+        std::unordered_map<long long, int> prices;
+        for (const nlohmann::json& priced : entry.value("cells", nlohmann::json::array())) {
+            if (const auto at = CellAt(priced.value("at", nlohmann::json()));
+                at && priced.contains("price")) {
+                prices[key(*at)] = IntField(priced, "price", 1);
+            }
+        }
+        const int cellPrice = std::max(1, IntField(entry, "cellPrice", 1));
+        std::unordered_map<long long, WorldVirtualArea*> regionLocks;
+        for (MetaWorldTile* cell : cells) {
+            const auto price = prices.find(key(cell->PositionOnTilemap()));
+            WorldVirtualArea* lock = BuildLock(
+                layout, *cell, price == prices.end() ? cellPrice : std::max(1, price->second), *holder);
+            auto alone = std::make_shared<LockProgressExtension>();
+            alone->SetMainAreaLock(*lock);
+            lock->SetProgressExtension(alone);
+            regionLocks.emplace(key(cell->PositionOnTilemap()), lock);
+            locks.push_back(lock);
+        }
+        for (const nlohmann::json& group : entry.value("groups", nlohmann::json::array())) {
+            auto shared = std::make_shared<LockProgressExtension>();
+            WorldVirtualArea* main = nullptr;
+            for (const nlohmann::json& at : group.value("cells", nlohmann::json::array())) {
+                const auto p = CellAt(at);
+                const auto found = p ? regionLocks.find(key(*p)) : regionLocks.end();
+                if (found == regionLocks.end()) {
+                    Warn("a group cell outside region " + std::to_string(id) + "; skipped");
+                    continue;
+                }
+                if (main == nullptr) {
+                    main = found->second;
+                    shared->SetMainAreaLock(*main);
+                } else {
+                    shared->AddAreaLockToQueue(*found->second);
+                }
+                found->second->SetProgressExtension(shared);
+            }
+            const auto item = ItemOf(group.value("item", nlohmann::json()));
+            if (main == nullptr || !item) {
+                Warn("a group of region " + std::to_string(id) + " without cells or a known item");
+                continue;
+            }
+            std::vector<SaveSystem::ObjectData> extra;
+            for (const nlohmann::json& more : group.value("extra", nlohmann::json::array())) {
+                if (const auto e = ItemOf(more)) {
+                    extra.push_back(*e);
+                }
+            }
+            main->Progress()->SetAreaItem(*item, std::move(extra));
+            main->Validate();  // the preview shows the item
+        }
+
+        engine::GameObject* object = engine::GameObject::Create("WorldArea " + std::to_string(id), root);
+        auto* region = object->AddComponent<WorldArea>();
+        region->id = id;
+        region->pointsToUnlock = IntField(entry, "pointsToUnlock", 0);
+        region->currencyToUnlock = IntField(entry, "currencyToUnlock", 0);
+        region->SetAreas(cells);
+        region->SetRegistry(registry);
+        region->SetRegionUI(BuildLabel(layout, cells, id, *root));
+        regions.push_back(region);
+    }
+    registry->SetRegions(regions);
+    registry->SetAreaLocks(locks);
+    return registry;
+}
+
+}  // namespace MetaWorld

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/events/event.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "farm_map/cells/i_tile_data.h"
+#include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/regions/virtual_area_progress.h"
+#include "farm_map/save/area_item_data.h"
+#include "foundation/camera/i_clickable.h"
+
+namespace MetaWorld {
+
+class LockProgressExtension;
+
+// The lock over one cell of a region. Under its region's clouds it is closed and hidden; once the
+// region is revealed it stands on the cell, visible and tappable, and the cell under it takes no
+// items; seed energy pays points into it until its price is reached and it opens. The locks of one
+// group all have to open before the group's main lock releases the item it hides.
+//
+// | SetActivity(b, inClouds, unlocking) | use                            | lock                          |
+// cell         |
+// |-------------------------------------|--------------------------------|-------------------------------|--------------|
+// | true, true, false                   | region under clouds            | closed, no taps, no preview   |
+// unusable     | | true, false, true                   | region being revealed          | closed, tappable,
+// cover fades | unusable     | | true, false, false                  | restored lock, region revealed | as
+// above, cover gone at once  | unusable     | | false, false, any                   | opened or restored open
+// lock   | open, preview only on the     | usable once  | |                                     | | main lock
+// of an open group... | group opens  |
+class WorldVirtualArea final : public engine::Component,
+                               public TilemapExtension::ITileData,
+                               public Zeth::IClickable {
+  public:
+    // --- Scene data
+    [[nodiscard]] int Index() const { return index_; }
+    void SetIndex(int value) { index_ = value; }
+    [[nodiscard]] MetaWorldTile* MetaWorldTileToLock() const { return metaWorldTile_.Get(); }
+    void SetMetaWorldTileToLock(MetaWorldTile* tile) { metaWorldTile_ = tile; }
+    [[nodiscard]] VirtualAreaProgress* Progress() const { return progress_.Get(); }
+    void SetProgress(VirtualAreaProgress* progress) { progress_ = progress; }
+    void SetCollider(engine::Collider2D* collider) { collider_ = collider; }
+    [[nodiscard]] engine::Collider2D* Collider() const { return collider_.Get(); }
+    void SetAreaLockRenderer(engine::SpriteRenderer* renderer) { spriteRenderer_ = renderer; }
+    [[nodiscard]] engine::SpriteRenderer* AreaLockRenderer() const { return spriteRenderer_.Get(); }
+    // The group the lock belongs to; every lock has one (a lone lock is its own group's main lock).
+    void SetProgressExtension(std::shared_ptr<LockProgressExtension> group) {
+        progressExtension_ = std::move(group);
+    }
+    [[nodiscard]] LockProgressExtension& ProgressExtension() const;
+
+    // --- State
+    [[nodiscard]] bool IsUnlocked() const { return isUnlocked_; }
+    [[nodiscard]] bool IsInClouds() const { return isInClouds_; }
+    // b: closed and standing on the cell (the table above).
+    void SetActivity(bool b, bool inClouds, bool isUnlocking);
+    // Pays points (no upper bound). Reaching the price opens the lock: seed energy hides its clouds at
+    // once, other payments let them vanish. Only ever called on a lock that is not open.
+    void SpentPoints(int amount, bool isSeed);
+    // Price minus paid points; negative when overpaid.
+    [[nodiscard]] int PointsToUnlock() const;
+    // The group's item on this (main) lock's cell once the whole group is open: false when there is
+    // nothing to make or it could not be placed (then it waits; see RetryPendingContent).
+    bool SpawnLockedItem();
+    // An item that found no room when its group opened: tried again on its cell or the nearest free
+    // one. True when it now stands on the map (or nothing was waiting).
+    bool RetryPendingContent();
+    [[nodiscard]] bool HasPendingContent() const { return pendingContent_ != nullptr; }
+    void OnUnlockInvoke();
+    [[nodiscard]] engine::Vector3 WorldPosition() const;
+    [[nodiscard]] engine::Sprite TileSprite() const override;
+
+    // --- Editor preparation
+    void UpdateRenderer(VirtualAreaProgress* obj);
+    void Validate() { UpdateRenderer(nullptr); }
+
+    // --- Events
+    // After every payment; the argument is this lock.
+    [[nodiscard]] engine::EventView<WorldVirtualArea&> AreaChanged() { return areaChanged_.View(); }
+    // After a payment has opened a lock; the argument is that lock.
+    [[nodiscard]] static engine::EventView<WorldVirtualArea&> OnUnlock() { return onUnlock().View(); }
+
+    // --- Taps: a tap shows the progress display while item taps are allowed
+    void OnClick() override {}
+    void OnReleaseClick() override;
+    void OnDoubleClick() override;
+    void OnSwipe() override {}
+
+  private:
+    static engine::Event<WorldVirtualArea&>& onUnlock();
+    void ShowStatusOnTap();
+    [[nodiscard]] engine::Vector2Int CellPosition() const;
+    void SetCellInteractable(bool value) const;
+
+    int index_ = 0;  // the locked cell's index
+    engine::Ref<MetaWorldTile> metaWorldTile_;
+    engine::Ref<VirtualAreaProgress> progress_;
+    engine::Ref<engine::Collider2D> collider_;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer_;
+    std::shared_ptr<LockProgressExtension> progressExtension_;
+    bool isUnlocked_ = false;
+    bool isInClouds_ = false;
+    std::shared_ptr<SaveSystem::AreaItemData> pendingContent_;  // the group's item, waiting for room
+    engine::Event<WorldVirtualArea&> areaChanged_{"AreaChanged"};
+};
+
+}  // namespace MetaWorld

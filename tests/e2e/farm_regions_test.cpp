@@ -1,0 +1,102 @@
+// The farm's regions as a player meets them: a tap on a label with enough Tracks reveals the region,
+// paid locks open their cells and release the item their group hides, and all of it is back after a
+// restart.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/testing/world_test.h"
+#include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/regions/world_areas.h"
+#include "farm_map/save/additional_data.h"
+#include "farm_map/save/container_item_data.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "tests/support/farm_scene.h"
+
+namespace {
+
+using hayloft::testing::Farm;
+using MetaWorld::ObjectType;
+using MetaWorld::WorldAreas;
+
+class FarmRegionsTest : public engine::test::WorldTest {
+  protected:
+    FarmRegionsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
+    ~FarmRegionsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
+
+    // The farm's registry, as the map facade gives it.
+    [[nodiscard]] static WorldAreas& Regions() { return *MetaWorld::MapAdapter::Instance()->Regions(); }
+    static void PayInFull(engine::Vector2Int cell) {
+        MetaWorld::WorldVirtualArea* lock = Regions().GetAreaLockByIndex(cell);
+        lock->SpentPoints(lock->PointsToUnlock(), true);
+    }
+    [[nodiscard]] static int CountOf(const Farm& farm, ObjectType type) {
+        int count = 0;
+        for (const auto* item : farm.Items()) {
+            count += item->GridItem()->ItemType() == type ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(FarmRegionsTest, ARevealedRegionsPaidGroupReleasesItsChestOnceAndAllOfItIsBackAfterARestart) {
+    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    MetaWorld::WorldArea* region = Regions().FindRegionById(1);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(Regions().GetNextRegionInClouds(), region) << "the cheapest region is the next";
+    EXPECT_EQ(farm->grid().Matrix()->FindArea({5, 5}, true), nullptr) << "a locked cell takes no item";
+
+    const engine::Vector3 label = region->Label()->gameObject().transform().position();
+    MetaWorld::CurrencySystemAdapter::TracksEarn(region->pointsToUnlock -
+                                                 MetaWorld::CurrencySystemAdapter::TracksGet());
+    farm->Down(label);
+    farm->Up(label);
+    RunFor(1.5);
+    ASSERT_FALSE(region->isInClouds) << "the tap on the label revealed the region";
+    EXPECT_EQ(Regions().GetNextRegionClosed(), region);
+    EXPECT_EQ(MetaWorld::CurrencySystemAdapter::TracksGet(), region->pointsToUnlock)
+        << "Tracks are not spent";
+
+    PayInFull({6, 5});
+    EXPECT_EQ(farm->ItemOn({5, 5}), nullptr);
+    PayInFull({5, 5});
+    ASSERT_NE(farm->ItemOn({5, 5}), nullptr) << "the group's chest on its main cell";
+    EXPECT_EQ(farm->ItemOn({5, 5})->GridItem()->ItemType(), ObjectType::Chest);
+    EXPECT_NE(farm->grid().Matrix()->FindArea({6, 5}, true), nullptr);
+
+    world().SetApplicationFocus(false);
+    Restart();
+    SaveSystem::SaveSystemAdapter::ClearData();
+    farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    region = Regions().FindRegionById(1);
+    EXPECT_FALSE(region->isInClouds);
+    EXPECT_FALSE(region->isOpen);
+    EXPECT_TRUE(Regions().GetAreaLockByIndex(engine::Vector2Int{5, 5})->IsUnlocked());
+    EXPECT_FALSE(Regions().GetAreaLockByIndex(engine::Vector2Int{7, 5})->IsUnlocked());
+    EXPECT_TRUE(Regions().FindRegionById(2)->isInClouds);
+    ASSERT_NE(farm->ItemOn({5, 5}), nullptr);
+    EXPECT_EQ(CountOf(*farm, ObjectType::Chest), 2) << "the starter chest and the released one, not again";
+}
+
+TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItems) {
+    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    Regions().FindRegionById(3)->ForceUnlock();
+    RunFor(1.5);
+    const auto* trash = farm->ItemOn({4, 15});
+    ASSERT_NE(trash, nullptr);
+    EXPECT_EQ(trash->GridItem()->ItemType(), ObjectType::Trash);
+    const auto& record = trash->GridItem()->ItemData();
+    ASSERT_NE(record, nullptr);
+    const auto extra = std::dynamic_pointer_cast<MetaWorld::TrashAdditionalData>(record->additionalData);
+    ASSERT_NE(extra, nullptr);
+    ASSERT_EQ(extra->items.size(), 1u);
+    EXPECT_EQ(extra->items[0]->itemType, ObjectType::Coin);
+    EXPECT_TRUE(Regions().FindRegionById(3)->isOpen);
+}
+
+}  // namespace

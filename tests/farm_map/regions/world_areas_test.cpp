@@ -1,0 +1,151 @@
+#include "farm_map/regions/world_areas.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/farm_map/regions/region_fixture.h"
+
+namespace {
+
+using MetaWorld::WorldArea;
+using MetaWorld::WorldVirtualArea;
+
+std::vector<int> Ids(const std::vector<WorldArea*>& regions) {
+    std::vector<int> ids;
+    for (const WorldArea* region : regions) {
+        ids.push_back(region->id);
+    }
+    return ids;
+}
+
+class WorldAreasTest : public hayloft::testing::RegionFixture {};
+
+TEST_F(WorldAreasTest, TheCheapestCloudedRegionsShowTheirLabelsInListOrderOnTies) {
+    Build({"11223344"}, nlohmann::json::parse(R"([
+        {"region": 1, "pointsToUnlock": 9}, {"region": 2, "pointsToUnlock": 5},
+        {"region": 3, "pointsToUnlock": 5}, {"region": 4, "currencyToUnlock": 1}])"));
+    registry().SetAreasNextToOpen(2);
+    Start();
+    EXPECT_EQ(Ids(registry().GetNextRegions()), (std::vector<int>{2, 3}))
+        << "a region with only a second figure waits while any has a price";
+    EXPECT_EQ(registry().GetNextRegionInClouds()->id, 2);
+    EXPECT_TRUE(region(2).Label()->IsVisible());
+    EXPECT_TRUE(region(3).Label()->IsVisible());
+    EXPECT_FALSE(region(1).Label()->IsVisible());
+    for (int id : {1, 2, 3}) {
+        region(id).isInClouds = false;
+    }
+    EXPECT_EQ(Ids(registry().GetNextRegions()), (std::vector<int>{4})) << "then by the second figure";
+    region(4).isInClouds = false;
+    EXPECT_TRUE(registry().GetNextRegions().empty());
+    EXPECT_EQ(registry().GetNextRegionInClouds(), nullptr);
+}
+
+// One revealed region of 3 x 3 cells; the middle column is dearer.
+class NextLockTest : public hayloft::testing::RegionFixture {
+  protected:
+    void SetUp() override {
+        RegionFixture::SetUp();
+        Build({"111", "111", "111", "222"}, nlohmann::json::parse(R"([
+            {"region": 1, "pointsToUnlock": 1, "cellPrice": 2,
+             "cells": [{"at": [1, 0], "price": 5}, {"at": [1, 1], "price": 5}, {"at": [1, 2], "price": 5}]},
+            {"region": 2, "pointsToUnlock": 2, "cellPrice": 2}])"));
+        Start();
+        SetTracks(1);
+        region(1).TryToUnlock();
+        RunReveal();
+    }
+    [[nodiscard]] engine::Vector2 At(int x, int y) const {
+        const engine::Vector3 p = cell(x, y).WorldPosition();
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(NextLockTest, SeedEnergyGoesToTheCheapestLockPreferringOneNextToAnOpenLock) {
+    EXPECT_EQ(registry().GetNextRegionClosed(), &region(1));
+    EXPECT_EQ(registry().GetNextAreaLock(At(2, 2)), &lock(2, 2)) << "the nearest of the cheapest";
+    lock(0, 0).SpentPoints(2, true);
+    // (0, 1) touches the open lock; (2, 2) is closer to where the energy starts.
+    EXPECT_EQ(registry().GetNextAreaLock(At(2, 2)), &lock(0, 1));
+    for (const auto& [x, y] :
+         {std::pair{0, 1}, std::pair{0, 2}, std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
+        lock(x, y).SpentPoints(2, true);
+    }
+    EXPECT_EQ(registry().GetNextAreaLock(At(0, 0)), &lock(1, 0))
+        << "dearer locks once the cheap ones are paid";
+    EXPECT_EQ(registry().GetNextAreaLock(), &lock(1, 0));
+    EXPECT_EQ(registry().CountOfUnlockedAreas(), 6);
+}
+
+TEST_F(NextLockTest, ARegionWithNothingLeftToPayIsMarkedOpenAndTheNextCallMovesOn) {
+    region(1).isOpen = false;
+    for (WorldVirtualArea* area : registry().GetAreaLocks(region(1))) {
+        area->SetActivity(false, false, false);  // opened without a payment: the region did not hear
+    }
+    EXPECT_FALSE(region(1).isOpen);
+    SetTracks(2);
+    region(2).TryToUnlock();
+    RunReveal();
+    EXPECT_EQ(registry().GetNextAreaLock(At(0, 0)), nullptr);
+    EXPECT_TRUE(region(1).isOpen);
+    EXPECT_EQ(registry().GetNextAreaLock(At(0, 0)), &lock(0, 3));
+}
+
+TEST_F(NextLockTest, UnlockAllPaysEveryRevealedRegionAndLeavesTheCloudedOnes) {
+    registry().UnlockAllAreaLocks();
+    EXPECT_TRUE(region(1).isOpen);
+    EXPECT_FALSE(lock(0, 3).IsUnlocked());
+    EXPECT_EQ(registry().CountOfUnlockedAreas(), 9);
+    registry().UnlockAllAreaLocks();
+    EXPECT_EQ(registry().CountOfUnlockedAreas(), 9) << "no revealed region left: nothing paid";
+}
+
+TEST_F(NextLockTest, TheDebugRevealRaisesTracksToThePriceOnlyWhenShort) {
+    SetTracks(0);
+    registry().DebugForceUnlockNextRegion();
+    EXPECT_EQ(MetaWorld::CurrencySystemAdapter::TracksGet(), 2);
+    EXPECT_FALSE(region(2).isInClouds);
+}
+
+TEST_F(WorldAreasTest, ARestoreStartsARegionTheSaveDoesNotKnowAsTheSceneHasIt) {
+    auto known = std::make_shared<SaveSystem::RegionData>();
+    known->id = 1;
+    known->isOpen = true;
+    SaveSystem::SaveSystemAdapter::Data().MapItemsData().push_back(known);
+    Build({"12"}, nlohmann::json::parse(
+                      R"([{"region": 1, "pointsToUnlock": 3}, {"region": 2, "pointsToUnlock": 4}])"));
+    Start();
+    EXPECT_TRUE(lock(0, 0).IsUnlocked());
+    EXPECT_TRUE(lock(1, 0).IsInClouds());
+    SetTracks(4);
+    region(2).Label()->TryOpen();
+    EXPECT_FALSE(region(2).isInClouds) << "its label opens it in this run";
+    ASSERT_NE(Record(2), nullptr);
+}
+
+TEST_F(WorldAreasTest, ARecordThatIsNoRegionStopsTheRestore) {
+    SaveSystem::SaveSystemAdapter::Data().MapItemsData().push_back(
+        std::make_shared<SaveSystem::AreaItemData>());
+    Build({"1"}, nlohmann::json::parse(R"([{"region": 1, "pointsToUnlock": 3}])"));
+    Start();
+    EXPECT_TRUE(log().Contains(
+        "Error reading map items from save data. Fail to cast SaveSystem.AreaItemData to RegionData"));
+    EXPECT_EQ(Record(1), nullptr);
+}
+
+TEST_F(WorldAreasTest, CloudsDrawAboveTheirCellUnlessTheCloudsOfTheRowBeforeCoverThem) {
+    Build({"11", "22"}, nlohmann::json::parse(
+                            R"([{"region": 1, "pointsToUnlock": 1}, {"region": 2, "pointsToUnlock": 2}])"));
+    Start();
+    auto order = [&](int x, int y) {
+        return lock(x, y).Progress()->Clouds()->MeshRenderer()->sortingOrder();
+    };
+    auto base = [&](int x, int y) { return map_->GetSortingOrder({x, y}); };
+    EXPECT_EQ(order(0, 1), base(0, 1)) << "the row before is under clouds";
+    EXPECT_EQ(order(0, 0), base(0, 0)) << "the first row counts itself";
+    SetTracks(1);
+    region(1).TryToUnlock();
+    RunReveal();
+    EXPECT_EQ(order(1, 1), base(1, 1) + 1) << "the row before is revealed";
+}
+
+}  // namespace
