@@ -23,6 +23,7 @@
 #include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
+#include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
@@ -141,6 +142,7 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
+    facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
 }
 
 // The data-asset store with the databases the farm uses, unless an earlier scene made it: the first
