@@ -19,10 +19,13 @@ void Trash::Awake() {
 
 void Trash::Start() {
     Services::ItemsManager::Add(*this);
+    registered_ = true;
 }
 
 void Trash::OnDestroy() {
-    Services::ItemsManager::Remove(*this);
+    if (registered_) {
+        Services::ItemsManager::Remove(*this);
+    }
 }
 
 void Trash::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,

@@ -72,7 +72,8 @@ class Trash : public ContainerProbabilityGridItem {
     engine::Ref<Services::IWorkBar> _bar;
     std::function<void()> callback;
     std::shared_ptr<TrashAdditionalData> trashAdditionalData;
-    float workLeft_ = -1.0f;  // s of a work timed without a bar; negative while none runs
+    bool registered_ = false;  // with the dogs' targets
+    float workLeft_ = -1.0f;   // s of a work timed without a bar; negative while none runs
 };
 
 }  // namespace MetaWorld
