@@ -34,6 +34,7 @@
 #include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
+#include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
@@ -165,6 +166,7 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetAreaLocksVFX(lockEffects);
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
+    facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
 }
 
 // The data-asset store with the databases the farm uses, unless an earlier scene made it: the first

@@ -54,14 +54,18 @@ bool ContainerProbabilityGridItem::SpawnContainerData() {
         engine::Log::Warning("The draw of '" + gameObject().name() + "' found no content; no use is counted");
         return false;
     }
-    MapPlayerHelper* helper = Helper();
-    if (helper == nullptr || !helper->CanSpawnObject(*item, true)) {
+    if (!HasRoomFor(*item)) {
         return false;
     }
     CheckDestroy();
     (void)SpawnItem(*item);
     RaiseOnSpawnContainerData(*this);
     return true;
+}
+
+bool ContainerProbabilityGridItem::HasRoomFor(const SaveSystem::ObjectData& item) {
+    MapPlayerHelper* helper = Helper();
+    return helper != nullptr && helper->CanSpawnObject(item, true);
 }
 
 void ContainerProbabilityGridItem::CheckDestroy() {

@@ -36,6 +36,8 @@ class ContainerProbabilityGridItem : public ContainerGridItem {
     [[nodiscard]] engine::EventView<> OnDestroyed() { return onDestroyed_.View(); }
 
   protected:
+    // Whether the drawn item finds room; the tip shows when it does not.
+    [[nodiscard]] virtual bool HasRoomFor(const SaveSystem::ObjectData& item);
     // One use spent; when none is left: OnDestroyed, the container goes, its idle particles stop.
     virtual void CheckDestroy();
     // The drawn content at the container, as a new item from a container. False when it was not made

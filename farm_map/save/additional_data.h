@@ -49,4 +49,17 @@ class ContainerProbabilityData : public SaveSystem::IAdditionalData {
     std::int32_t tapsCount = 0;
 };
 
+// The uses left of a trash together with the extra items it releases when cleared, so that a trash
+// saved before it is cleared keeps both.
+class TrashProbabilityData : public ContainerProbabilityData {
+  public:
+    TrashProbabilityData() = default;
+    TrashProbabilityData(std::int32_t taps, std::vector<std::shared_ptr<SaveSystem::ObjectData>> contents)
+        : ContainerProbabilityData(taps), items(std::move(contents)) {}
+    std::string_view ClassName() const override { return "MetaWorld.TrashProbabilityData"; }
+    void Visit(SaveSystem::FieldVisitor& visitor) override;
+
+    std::vector<std::shared_ptr<SaveSystem::ObjectData>> items;
+};
+
 }  // namespace MetaWorld

@@ -253,6 +253,11 @@ void ContainerProbabilityData::Visit(SaveSystem::FieldVisitor& v) {
     v.Int("tapsCount", tapsCount);
 }
 
+void TrashProbabilityData::Visit(SaveSystem::FieldVisitor& v) {
+    ContainerProbabilityData::Visit(v);
+    SaveSystem::ListField(v, "items", items, "SaveSystem.ObjectData");
+}
+
 namespace TasksSystem {
 
 void TaskData::SetGuid(const std::string& guid) {
@@ -352,6 +357,7 @@ RecordFactory FindRecordFactory(std::string_view className) {
         {"MetaWorld.ResidueAdditionalData", &Make<MetaWorld::ResidueAdditionalData>},
         {"MetaWorld.TrashAdditionalData", &Make<MetaWorld::TrashAdditionalData>},
         {"MetaWorld.ContainerProbabilityData", &Make<MetaWorld::ContainerProbabilityData>},
+        {"MetaWorld.TrashProbabilityData", &Make<MetaWorld::TrashProbabilityData>},
         {"MetaWorld.TasksSystem.TaskContext+TaskContextData",
          &Make<MetaWorld::TasksSystem::TaskContext::TaskContextData>},
         {"MetaWorld.TasksSystem.TaskData", &Make<MetaWorld::TasksSystem::TaskData>},

@@ -28,6 +28,12 @@
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/merge_vfx_item.h"
+#include "farm_map/items/plain_grid_items.h"
+#include "farm_map/items/recycled_booster.h"
+#include "farm_map/items/residue.h"
+#include "farm_map/items/resource_grid_item.h"
+#include "farm_map/items/trash.h"
+#include "farm_map/items/warehouse.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
@@ -99,13 +105,48 @@ std::shared_ptr<SaveSystem::ContainerItemData> ContainerRecord(const MetaWorld::
     return record;
 }
 
+// The map item component of a kind without contents.
+MetaWorld::GridItem* AddPlainItem(engine::GameObject& root, MetaWorld::ObjectType type) {
+    using MetaWorld::ObjectType;
+    switch (type) {
+        case ObjectType::Coin:
+            return root.AddComponent<MetaWorld::Coin>();
+        case ObjectType::Crystal:
+            return root.AddComponent<MetaWorld::Crystal>();
+        case ObjectType::Wood:
+            return root.AddComponent<MetaWorld::Wood>();
+        case ObjectType::Heart:
+            return root.AddComponent<MetaWorld::Heart>();
+        case ObjectType::Seed:
+            return root.AddComponent<MetaWorld::Seed>();
+        case ObjectType::CoinResidue:
+            return root.AddComponent<MetaWorld::CoinResidue>();
+        case ObjectType::WoodResidue:
+            return root.AddComponent<MetaWorld::WoodResidue>();
+        case ObjectType::CrystalResidue:
+            return root.AddComponent<MetaWorld::CrystalResidue>();
+        case ObjectType::RecycledBooster:
+            return root.AddComponent<MetaWorld::RecycledBooster>();
+        case ObjectType::CoinsWarehouse:
+            return root.AddComponent<MetaWorld::CoinWarehouse>();
+        case ObjectType::WoodsWarehouse:
+            return root.AddComponent<MetaWorld::WoodWarehouse>();
+        case ObjectType::AgriculturalCrops:
+            return root.AddComponent<MetaWorld::AgriculturalCrop>();
+        case ObjectType::WoodenBoxWithParachute:
+            return root.AddComponent<MetaWorld::WoodenBoxWithParachute>();
+        default:
+            return root.AddComponent<MetaWorld::GridItem>();
+    }
+}
+
 // The map item component of the entry's kind: an entry with contents makes a container of its kind.
 MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
     using MetaWorld::ObjectType;
-    if (!entry.container) {
-        return root.AddComponent<MetaWorld::GridItem>();
-    }
     const ObjectType type = entry.itemData.itemType;
+    if (!entry.container) {
+        return AddPlainItem(root, type);
+    }
     const MetaWorld::ContainerContents& contents = *entry.container;
     MetaWorld::ContainerGridItem* container = nullptr;
     if (type == ObjectType::Box || type == ObjectType::Star) {
@@ -115,7 +156,7 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
         counts->SetProbabilityCounts(contents.probabilityCounts);
         container = counts;
     } else if (type == ObjectType::Trash) {
-        auto* trash = root.AddComponent<MetaWorld::ContainerProbabilityGridItem>();
+        auto* trash = root.AddComponent<MetaWorld::Trash>();
         trash->SetCountTaps(contents.countTaps);
         trash->SetProbability(contents.probability);
         container = trash;
