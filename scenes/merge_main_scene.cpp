@@ -34,6 +34,7 @@
 #include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/merge_vfx.h"
+#include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
@@ -169,6 +170,18 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
 }
 
+// The map's sound effects and their clips.
+void AddSounds() {
+    auto* sounds =
+        engine::GameObject::Create("MetaSfx")->AddComponent<Merge::MetaGame::Code::Audio::MetaSfx>();
+    sounds->onReleaseClips = {"meta_release_item_01"};
+    sounds->onMergeGeneralClips = {"meta_merge_01"};
+    sounds->onMergeAnimalContainerClips = {"meta_merge_animal_01"};
+    sounds->onUnlockWorldAreaClips = {"meta_unlock_area_01"};
+    sounds->onSpawnFromResourceClips = {"meta_spawn_from_resource_01"};
+    sounds->onSpawnFromContainerClips = {"meta_spawn_from_container_01"};
+}
+
 // The data-asset store with the databases the farm uses, unless an earlier scene made it: the first
 // store outlives scene loads. The assets start from their editor data, then the store reads their files.
 void AddDataAssetStore() {
@@ -284,6 +297,7 @@ void BuildMergeMainScene() {
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    AddSounds();
     AddWindows();
 }
 
