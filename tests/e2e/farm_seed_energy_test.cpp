@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/currency/currency_system_adapter.h"
@@ -18,6 +19,8 @@
 #include "farm_map/merge/seed_manager.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "foundation/audio/audio_core_init.h"
+#include "foundation/audio/stream_group_management.h"
 #include "tests/support/farm_scene.h"
 
 namespace {
@@ -103,6 +106,18 @@ class FarmSeedEnergyTest : public engine::test::WorldTest {
         return RunUntil([] { return !SeedCore::IsSeedFlying(); }, kFlightFrames);
     }
 
+    // Whether the seed flight's clip plays now on the effects group, at full volume.
+    [[nodiscard]] static bool FlightClipPlays() {
+        for (const engine::AudioSource* source :
+             Audio::StreamGroupManagement::GetStreamContainer(Audio::StreamGroup::FX)) {
+            if (source->clip() != nullptr && source->clip()->name() == "meta_fly_grainpower_01" &&
+                source->isPlaying() && source->volume() == 1.0f) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::unique_ptr<Farm> farm_;
     SeedManager* manager_ = nullptr;
 };
@@ -113,6 +128,7 @@ TEST_F(FarmSeedEnergyTest, AMergeCreditsSeedsAtOnceAndItsEnergyPaysOneLockAndPar
         row.push_back(SavedItem(ObjectType::AgriculturalCrops, 1, {x, 10}));
     }
     Load(row);
+    engine::GameObject::Create("AudioCore")->AddComponent<Audio::AudioCoreInit>();
     Reveal(1);
     const LockPoints before = PointsOf(1);
     const int seeds = CurrencySystemAdapter::SeedsGet();
@@ -126,6 +142,7 @@ TEST_F(FarmSeedEnergyTest, AMergeCreditsSeedsAtOnceAndItsEnergyPaysOneLockAndPar
     // Level 1 is worth 1 point: 5 points, credited as the flight starts.
     EXPECT_EQ(CurrencySystemAdapter::SeedsGet(), seeds + 5);
     EXPECT_TRUE(SeedCore::IsSeedFlying());
+    EXPECT_TRUE(FlightClipPlays());
     ASSERT_EQ(engine::FindObjectsOfType<SeedEnergy>().size(), 1u);
     EXPECT_TRUE(PaidSince(before, 1).empty()) << "nothing is paid before the energy arrives";
 
