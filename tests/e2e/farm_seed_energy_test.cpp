@@ -86,22 +86,6 @@ class FarmSeedEnergyTest : public engine::test::WorldTest {
         }
         return paid;
     }
-    // Drags the item on `from` onto `onto` with a finger, holds it there and lets go.
-    void MergeByTouch(Vector2Int from, Vector2Int onto) {
-        auto* merger = engine::FindObjectOfType<MergeAdapter>();
-        const engine::Vector3 a = farm_->CellCentre(from);
-        const engine::Vector3 b = farm_->CellCentre(onto);
-        farm_->Down(a);
-        for (int k = 1; k <= 30; ++k) {
-            farm_->MoveTo(a + (b - a) * (static_cast<float>(k) / 30.0f));
-        }
-        for (int frames = 0; !merger->IsMergeFocus() && frames < 60; ++frames) {
-            farm_->MoveTo(b);
-        }
-        ASSERT_TRUE(merger->IsMergeFocus());
-        farm_->MoveTo(b, 10);
-        farm_->Up(b);
-    }
     [[nodiscard]] bool LandAll() {
         return RunUntil([] { return !SeedCore::IsSeedFlying(); }, kFlightFrames);
     }
@@ -136,7 +120,7 @@ TEST_F(FarmSeedEnergyTest, AMergeCreditsSeedsAtOnceAndItsEnergyPaysOneLockAndPar
     const engine::Subscription merges =
         MergeAdapter::OnMerge().Subscribe([&](const MergeInfo& info) { merged = info.MergingCount; });
 
-    MergeByTouch({14, 10}, {10, 10});
+    farm_->DragCell({14, 10}, {10, 10});
     Step();
     ASSERT_EQ(merged, 5) << "five level-1 crops merged";
     // Level 1 is worth 1 point: 5 points, credited as the flight starts.
