@@ -249,4 +249,14 @@ TEST_F(FarmSeedEnergyTest, TwoFlightsToOneLockPayItOnceAndTheFarmWaitsUntilBothH
     }
 }
 
+TEST_F(FarmSeedEnergyTest, AFlightCutShortByLeavingTheFarmNoLongerCounts) {
+    Load({});
+    Reveal(1);
+    ASSERT_NE(manager_->CreateSeedEnergy(3, farm_->CellCentre({12, 12})), nullptr);
+    Step();
+    ASSERT_TRUE(SeedCore::IsSeedFlying());
+    ASSERT_TRUE(harness().LoadScene("LoaderScene"));
+    EXPECT_FALSE(SeedCore::IsSeedFlying());
+}
+
 }  // namespace
