@@ -37,6 +37,7 @@
 #include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
+#include "farm_map/merge/seed_manager.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
@@ -168,6 +169,8 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
     facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
+    // Merges and used seeds send seed energy to the locked cells.
+    engine::GameObject::Create("SeedManager")->AddComponent<MetaWorld::SeedSystem::SeedManager>();
 }
 
 // The map's sound effects and their clips.

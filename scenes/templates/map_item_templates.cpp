@@ -35,6 +35,7 @@
 #include "farm_map/items/trash.h"
 #include "farm_map/items/warehouse.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/merge/seed_energy.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
@@ -273,6 +274,18 @@ void BuildMergeVfxItemTemplate(engine::GameObject& root) {
     sparks->SetSortingLayerName("Items");
     sparks->SetSortingOrder(kEffectSortingOrder);
     root.AddComponent<MetaWorld::MergeSystem::MergeVFXItem>();
+}
+
+void BuildSeedEnergyTemplate(engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(engine::Sprite("seed_energy", {0.4f * kCell, 0.4f * kCell}));
+    sprite->SetSortingLayerName("Items");
+    sprite->SetSortingOrder(kEffectSortingOrder);
+    sprite->SetEnabled(false);
+    auto* energy = root.AddComponent<MetaWorld::SeedSystem::SeedEnergy>();
+    energy->spriteRenderer = sprite;
+    energy->flyCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    energy->flySpeed = 1.0f;
 }
 
 void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue) {
