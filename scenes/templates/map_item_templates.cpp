@@ -275,6 +275,11 @@ void BuildMergeVfxItemTemplate(engine::GameObject& root) {
     root.AddComponent<MetaWorld::MergeSystem::MergeVFXItem>();
 }
 
+void BuildMonetTemplate(engine::GameObject& root) {
+    engine::RectTransform::Require(root).SetSizeDelta({56.0f, 56.0f});
+    root.AddComponent<engine::Image>()->SetSprite("fly_icon");
+}
+
 void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue) {
     std::set<std::string, std::less<>> registered;
     for (const MetaWorld::MetaObjectItem& entry : catalogue.objects) {

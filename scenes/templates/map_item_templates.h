@@ -39,5 +39,7 @@ void BuildVisuallySelectTemplate(engine::GameObject& root);
 
 // "MergeVFXItem": one pooled particle effect of merges and destroyed items.
 void BuildMergeVfxItemTemplate(engine::GameObject& root);
+// "Monet": one pooled flying icon of the pick-up effects, an image "fly_icon" in the top bar.
+void BuildMonetTemplate(engine::GameObject& root);
 
 }  // namespace scenes
