@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,8 @@
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/currency/currency_bar_controller.h"
+#include "farm_map/currency/currency_manager.h"
+#include "farm_map/currency/currency_ui_visual_effects.h"
 #include "farm_map/currency/slider_controller.h"
 #include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
@@ -38,12 +41,14 @@
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/merge/seed_manager.h"
+#include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "farm_map/regions/region_builder.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
+#include "foundation/kit/pool_manager.h"
 #include "foundation/ui/gameplay_window.h"
 #include "foundation/ui/settings_window.h"
 #include "foundation/ui/top_bars_window.h"
@@ -198,6 +203,36 @@ void AddDataAssetStore() {
     store->warehousesDatabase = warehouses.get();
 }
 
+// The flying icons of one item kind, aimed at a counter of the top bar.
+void AddCoinsView(MetaWorld::CurrencyUIVisualEffects& effects, MetaWorld::ObjectType type,
+                  engine::GameObject& counter) {
+    engine::GameObject* object = engine::GameObject::Create("CoinsView", &effects.gameObject());
+    auto* view = object->AddComponent<MetaWorld::RewardedCoinsView>();
+    view->selfType = type;
+    // The top bar counts in screen pixels: a second over 1000 px, spread over 40 px.
+    view->_moveTime = 0.01f;
+    view->_spawnAreaRadius = 40.0f;
+    view->_targetPoint = counter.GetComponent<engine::RectTransform>();
+    view->_targetText = counter.GetComponent<engine::Text>();
+    effects._coinsViews.emplace_back(view);
+}
+
+// The pick-up effects over the top bar: the icons' pool "Monets" under the bar, the views, and the
+// listener of the resource picks and residues.
+MetaWorld::CurrencyUIVisualEffects& AddPickUpEffects(engine::GameObject& topBar, engine::GameObject& camera) {
+    auto* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    Pool& icons = pools->pools().emplace_back();
+    icons.name = "Monets";
+    icons.objectToPool = "Monet";
+    icons.poolSize = 5;
+    icons.parent = &topBar;
+    engine::GameObject* object = engine::GameObject::Create("CurrencyUIVisualEffects");
+    auto* effects = object->AddComponent<MetaWorld::CurrencyUIVisualEffects>();
+    effects->mainCamera = camera.GetComponent<engine::Camera>();
+    object->AddComponent<MetaWorld::CurrencyManager>();
+    return *effects;
+}
+
 // A window of the farm's screen on its own canvas under the registry's adapter.
 template <class W>
 W* AddWindow(engine::GameObject& root, const char* name) {
@@ -209,7 +244,8 @@ W* AddWindow(engine::GameObject& root, const char* name) {
 
 // The top bar's content: the amounts of coins, wood and crystals, each on a bar of its own that the
 // window shows and hides, with the fill of their warehouses, and the next puzzle level.
-void AddTopBarContent(GUIManager::TopBarsWindow& window) {
+// Each counter is the target of its kind's flying icons.
+void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVisualEffects& effects) {
     engine::GameObject& bar = window.gameObject();
     auto* scaler = bar.AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -234,6 +270,7 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window) {
         auto* counter = object->AddComponent<MetaWorld::CurrencyBarController>();
         counter->currency = currency;
         counter->counter = object->AddComponent<engine::Text>();
+        AddCoinsView(effects, MetaWorld::MergeEnumUtility::ConvertCurrencyToType(currency), *object);
         if (currency != MetaWorld::Currency::Crystals) {
             engine::GameObject* fill = engine::GameObject::Create("WarehouseFill", object);
             fill->AddComponent<engine::Slider>();
@@ -244,16 +281,17 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window) {
     engine::GameObject* level = label("LevelLabel", x);
     level->AddComponent<engine::Text>();
     level->AddComponent<MetaWorld::UINameLevel>();
+    AddCoinsView(effects, MetaWorld::ObjectType::Heart, *level);  // hearts fly to the play's level
 }
 
 // The farm's windows, with the play screen and the top bar shown at start. The other windows' contents
 // come with the features that fill them.
-void AddWindows() {
+void AddWindows(engine::GameObject& camera) {
     engine::GameObject* root = engine::GameObject::Create("GameUi");
     auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
     (void)AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
-    AddTopBarContent(*topBar);
+    AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 
@@ -301,7 +339,7 @@ void BuildMergeMainScene() {
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddSounds();
-    AddWindows();
+    AddWindows(*camera);
 }
 
 }  // namespace scenes

@@ -13,6 +13,15 @@ bool LivesStore::Clear() {
     return true;
 }
 
+bool LivesStore::AddHeart() {
+    if (service_ == nullptr) {
+        engine::Log::Warning("No lives store is installed; the heart is not added");
+        return false;
+    }
+    service_->AddHeart();
+    return true;
+}
+
 std::optional<int> LivesStore::CurrentCountLives() {
     if (service_ == nullptr) {
         return std::nullopt;

@@ -13,6 +13,9 @@ class ILivesStore {
     virtual void Clear() = 0;
     // The lives the player has now.
     [[nodiscard]] virtual int CurrentCountLives() const = 0;
+    // One more life at most and one more now, starting a refill when one is due; saved, with the
+    // change announced.
+    virtual void AddHeart() = 0;
 };
 
 class LivesStore {
@@ -23,6 +26,8 @@ class LivesStore {
     static bool Clear();
     // The lives the player has now; nothing while no store is installed.
     [[nodiscard]] static std::optional<int> CurrentCountLives();
+    // A heart collected on the farm; false, logged, while nothing is installed.
+    static bool AddHeart();
 
   private:
     static inline ILivesStore* service_ = nullptr;

@@ -288,6 +288,11 @@ void BuildSeedEnergyTemplate(engine::GameObject& root) {
     energy->flySpeed = 1.0f;
 }
 
+void BuildMonetTemplate(engine::GameObject& root) {
+    engine::RectTransform::Require(root).SetSizeDelta({56.0f, 56.0f});
+    root.AddComponent<engine::Image>()->SetSprite("fly_icon");
+}
+
 void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue) {
     std::set<std::string, std::less<>> registered;
     for (const MetaWorld::MetaObjectItem& entry : catalogue.objects) {

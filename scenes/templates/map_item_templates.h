@@ -43,4 +43,7 @@ void BuildMergeVfxItemTemplate(engine::GameObject& root);
 // until it flies, eased in and out over one second of fixed time.
 void BuildSeedEnergyTemplate(engine::GameObject& root);
 
+// "Monet": one pooled flying icon of the pick-up effects, an image "fly_icon" in the top bar.
+void BuildMonetTemplate(engine::GameObject& root);
+
 }  // namespace scenes

@@ -33,6 +33,7 @@ class FixedLives final : public MetaWorld::Services::ILivesStore {
   public:
     void Clear() override {}
     [[nodiscard]] int CurrentCountLives() const override { return lives; }
+    void AddHeart() override {}
     int lives = 0;
 };
 

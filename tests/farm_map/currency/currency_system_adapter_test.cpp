@@ -50,6 +50,7 @@ class LivesCounter final : public Services::ILivesStore {
   public:
     void Clear() override { ++clears; }
     [[nodiscard]] int CurrentCountLives() const override { return 0; }
+    void AddHeart() override {}
     int clears = 0;
 };
 
