@@ -109,6 +109,11 @@ void DebugAPI::SkipIntro() {
 }
 
 void DebugAPI::RestartScene() {
+    // The farm comes back from the saved game: without a save now, what was played since the last one
+    // would be lost.
+    if (MapAdapter* adapter = MapAdapter::Instance()) {
+        (void)adapter->SaveGame();
+    }
     (void)ReloadFarmScene();
 }
 

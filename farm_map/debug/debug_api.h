@@ -40,7 +40,7 @@ class DebugAPI final : public engine::Component {
     void SkipTutorial();
     // "intro_3d" set to 1, then RestartScene.
     void SkipIntro();
-    // The farm scene loaded again, through the scene loader when there is one.
+    // The game saved, then the farm scene loaded again, through the scene loader when there is one.
     void RestartScene();
     // The saved task list emptied in memory; it reaches the file at the next save.
     void ResetTasks();

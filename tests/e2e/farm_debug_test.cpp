@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/debug/debug_remove_focused.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "guidance/tutorial/tutorial_utility.h"
 #include "tests/support/farm_scene.h"
 
 namespace {
@@ -104,6 +106,41 @@ TEST_F(FarmDebugTest, DiscardGameProgressStartsTheFarmAgainAsAFirstLaunch) {
     EXPECT_NE(farm->ItemOn({12, 13}), nullptr);  // a starter crop
     EXPECT_EQ(MetaWorld::CurrencySystemAdapter::CrystalsGet(), 50);
     EXPECT_FALSE(SaveSystem::SaveSystemCore::IsSystemLocked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FarmDebugTest, TheSkipsAndTheRestartBringBackTheFarmAsItWasPlayed) {
+    std::unique_ptr<Farm> farm = LoadFarm();
+    ASSERT_NE(farm, nullptr);
+    using Action = void (MetaWorld::DebugAPI::*)();
+    struct Row {
+        Action action;
+        engine::Vector2Int from, to;  // a move played just before
+    };
+    for (const Row& row : {Row{&MetaWorld::DebugAPI::RestartScene, {13, 10}, {15, 10}},
+                           Row{&MetaWorld::DebugAPI::SkipIntro, {15, 10}, {16, 10}},
+                           Row{&MetaWorld::DebugAPI::SkipTutorial, {16, 10}, {17, 10}}}) {
+        farm->DragCell(row.from, row.to);
+        RunFor(1.0);
+        ASSERT_NE(farm->ItemOn(row.to), nullptr);
+        const std::size_t count = farm->Items().size();
+        auto* api = engine::GameObject::Create("DebugPanel")->AddComponent<MetaWorld::DebugAPI>();
+        Step();
+        const MetaWorld::MapAdapter* old = &farm->adapter();
+        (api->*row.action)();
+        ASSERT_TRUE(RunUntil([old] {
+            const MetaWorld::MapAdapter* now = MetaWorld::MapAdapter::Instance();
+            return now != nullptr && now != old && now->IsRestored();
+        }));
+        EXPECT_EQ(farm->Items().size(), count);
+        EXPECT_NE(farm->ItemOn(row.to), nullptr) << row.to.x;
+        EXPECT_EQ(farm->ItemOn(row.from), nullptr) << row.from.x;
+    }
+    EXPECT_EQ(engine::Preferences::GetInt("intro_3d", -1), 1);
+    EXPECT_TRUE(MetaWorld::TutorialUtility::IsTutorialComplete());
 }
 
 }  // namespace
