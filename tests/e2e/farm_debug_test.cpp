@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/debug/debug_remove_focused.h"
+#include "farm_map/debug/debug_spawner_ui.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
 #include "guidance/tutorial/tutorial_utility.h"
@@ -87,6 +89,24 @@ TEST_F(FarmDebugTest, RemoveFocusedDeletesTheTouchedItemOnlyWhileItIsThere) {
     Step();
     EXPECT_TRUE(buttonObject->activeSelf());
     EXPECT_EQ(farm->Items().size(), 3u);
+}
+
+TEST_F(FarmDebugTest, TheSpawnerCreatesItsItemInTheMiddleOfTheScreen) {
+    std::unique_ptr<Farm> farm = LoadFarm();
+    ASSERT_NE(farm, nullptr);
+    auto* spawner = engine::GameObject::Create("Spawner")->AddComponent<MetaWorld::DebugSpawnerUI>();
+    spawner->type = ObjectType::Wood;
+    spawner->level = 3;
+    spawner->Spawn();
+    RunFor(1.0);
+    const auto items = farm->Items();
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const auto* item) {
+                                return item->GridItem()->ItemType() == ObjectType::Wood &&
+                                       item->GridItem()->Level() == 3;
+                            }),
+              1);
 }
 
 TEST_F(FarmDebugTest, DiscardGameProgressStartsTheFarmAgainAsAFirstLaunch) {

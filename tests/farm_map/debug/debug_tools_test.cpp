@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
@@ -11,6 +15,10 @@
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/debug/debug_menu.h"
 #include "farm_map/debug/debug_region.h"
+#include "farm_map/save/object_data.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
+#include "farm_map/services/dogs_registry.h"
 #include "farm_map/services/tutorial_progress.h"
 #include "tests/farm_map/regions/region_fixture.h"
 
@@ -84,6 +92,43 @@ TEST_F(DebugMenuTest, AButtonRunsItsActionOnlyWhileTheMenuIsEnabled) {
     menu->SetEnabled(false);
     Click(*menu->addCrystals.Get());
     EXPECT_EQ(CurrencySystemAdapter::CrystalsGet(), before + 5);
+}
+
+class DebugAPITest : public engine::test::WorldTest {};
+
+// Writes down what the debug actions ask of the dogs, in order.
+class RecordingDogs final : public MetaWorld::Services::IDogsRegistry,
+                            public MetaWorld::Services::IDogHouses {
+  public:
+    void KillAllAnimals() override { calls += "kill "; }
+    bool WakeUpFirst() override {
+        calls += "wake ";
+        return true;
+    }
+    std::string calls;
+};
+
+TEST_F(DebugAPITest, DeletingThePetsRemovesEveryDogThenWakesTheFirstHouse) {
+    auto* api = engine::GameObject::Create("DebugPanel")->AddComponent<DebugAPI>();
+    api->DeleteAllPets();  // nothing installed: nothing happens
+    RecordingDogs dogs;
+    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogsRegistry*>(&dogs));
+    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogHouses*>(&dogs));
+    api->DeleteAllPets();
+    api->WakeUpDogs();
+    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogsRegistry*>(nullptr));
+    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogHouses*>(nullptr));
+    EXPECT_EQ(dogs.calls, "kill wake wake ");
+}
+
+TEST_F(DebugAPITest, ResetTasksEmptiesTheSavedTaskListInMemoryOnly) {
+    SaveSystem::SaveSystemAdapter::ClearData();
+    SaveSystem::SaveSystemAdapter::Data().TaskContexts().push_back(
+        std::make_shared<SaveSystem::ObjectData>());
+    engine::GameObject::Create("DebugPanel")->AddComponent<DebugAPI>()->ResetTasks();
+    EXPECT_TRUE(SaveSystem::SaveSystemAdapter::Data().TaskContexts().empty());
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveSystemCore::GetDataFullPath()));
+    SaveSystem::SaveSystemAdapter::ClearData();
 }
 
 class DebugRegionsTest : public hayloft::testing::RegionFixture {
