@@ -4,6 +4,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/data/scriptable_adapter.h"
+#include "farm_map/services/progress_reset_services.h"
 #include "farm_map/services/tutorial_progress.h"
 #include "foundation/ui/tutorial_gate.h"
 #include "guidance/tutorial/tutorial_utility.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
 
 void InstallServices() {
     MetaWorld::Services::TutorialProgress::Install(&MetaWorld::TutorialUtility::ProgressService());
+    MetaWorld::Services::ProgressResetServices::Install(&MetaWorld::TutorialUtility::ControlService());
     GUIManager::TutorialGate::Install(&MetaWorld::TutorialUtility::IsTutorialComplete);
 }
 

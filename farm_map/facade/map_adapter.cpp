@@ -32,6 +32,7 @@
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
+#include "farm_map/save/save_system_adapter.h"
 #include "foundation/kit/y_extensions.h"
 
 namespace MetaWorld {
@@ -101,6 +102,7 @@ MapAdapter* MapAdapter::Instance() {
 }
 
 void MapAdapter::Awake() {
+    SaveSystem::SaveSystemAdapter::BeginFarm();
     g_instance = this;
     (void)GridManager();
     (void)PlayerHelper();

@@ -29,6 +29,13 @@ void SaveSystemAdapter::LoadData() {
                meta.end());
 }
 
+void SaveSystemAdapter::BeginFarm() {
+    if (SaveSystemCore::IsSystemLocked()) {
+        ClearData();
+        SaveSystemCore::ResetGameDataOnFirstLoad();
+    }
+}
+
 bool SaveSystemAdapter::SaveData() {
     if (Data().AreaItemsData().empty()) {
         engine::Log::Info("Any items data!");

@@ -21,6 +21,9 @@ class SaveSystemAdapter {
     [[nodiscard]] static bool SaveData();
     // Forgets the cached game, so that the next Data() loads from the file again.
     static void ClearData() { _data.reset(); }
+    // The farm scene is starting (the map facade wakes). After a reset-and-restart it forgets what the
+    // old farm still wrote into the cached game since the reset, and lifts the lock.
+    static void BeginFarm();
 
   private:
     static inline std::shared_ptr<GameData> _data;

@@ -52,7 +52,6 @@ std::string SaveSystemCore::GetDataFullPath() {
 }
 
 std::shared_ptr<GameData> SaveSystemCore::LoadData() {
-    isSystemLocked_ = false;
     const fs::path file = GetDataFullPath();
     // In order: the file; a new save written whole but cut off before it took the file's place; the
     // previous save.

@@ -22,7 +22,7 @@ class SaveSystemCore {
     // The persistent data folder followed by "/gamedata.bin".
     [[nodiscard]] static std::string GetDataFullPath();
 
-    // Clears the lock; the saved game, or null when there is none that can be read.
+    // The saved game, or null when there is none that can be read.
     [[nodiscard]] static std::shared_ptr<GameData> LoadData();
     // Writes the game unless locked. False when locked or when the file could not be written; the
     // previous save is then still in place.
@@ -30,8 +30,17 @@ class SaveSystemCore {
     // Deletes the save file and its backup. False when a file exists and could not be deleted.
     static bool RemoveDataFile();
 
-    // The lock that the reset-and-restart sets so that the old farm is not saved again; the next load
-    // clears it.
+    // --- Progress reset
+    // Back to a first launch: the countdowns, the features' and the tutorial's progress, the puzzle
+    // state, the preferences that mark progress, the balances, then the save file and the cached game.
+    // False when the save file could not be deleted (the rest is reset all the same).
+    static bool ResetGameDataOnDestroy();
+    // The reset, then the lock, then the farm scene loaded again. Until the new farm starts
+    // (SaveSystemAdapter::BeginFarm) nothing the old farm still does reaches the file.
+    static bool RemoveAllGameDataNRestart();
+
+    // The lock that the reset-and-restart sets so that the old farm is not saved again. A load keeps
+    // it: the old farm may still read the game after the reset; the new farm's start clears it.
     static void SetSystemLocked(bool locked) { isSystemLocked_ = locked; }
     [[nodiscard]] static bool IsSystemLocked() { return isSystemLocked_; }
     // Clears the lock.

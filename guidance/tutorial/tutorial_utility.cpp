@@ -14,6 +14,12 @@ class ProgressFromPreferences final : public Services::ITutorialProgress {
     [[nodiscard]] bool IsTutorialComplete() const override { return TutorialUtility::IsTutorialComplete(); }
 };
 
+class ControlOfPreferences final : public Services::ITutorialControl {
+  public:
+    void RemoveData() override { TutorialUtility::RemoveData(); }
+    void SetTutorialComplete(bool complete) override { TutorialUtility::SetTutorialComplete(complete); }
+};
+
 }  // namespace
 
 engine::Event<>& TutorialUtility::tutorialComplete() {
@@ -23,6 +29,11 @@ engine::Event<>& TutorialUtility::tutorialComplete() {
 
 const Services::ITutorialProgress& TutorialUtility::ProgressService() {
     static const ProgressFromPreferences service;
+    return service;
+}
+
+Services::ITutorialControl& TutorialUtility::ControlService() {
+    static ControlOfPreferences service;
     return service;
 }
 

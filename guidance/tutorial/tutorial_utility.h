@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/event.h"
+#include "farm_map/services/progress_reset_services.h"
 #include "farm_map/services/tutorial_progress.h"
 #include "guidance/tutorial/game_states.h"
 
@@ -48,6 +49,8 @@ class TutorialUtility {
 
     // What the farm map reads of the progress; the scene list installs it.
     [[nodiscard]] static const Services::ITutorialProgress& ProgressService();
+    // What the farm map's reset and debug tools change of it; the scene list installs it.
+    [[nodiscard]] static Services::ITutorialControl& ControlService();
 
   private:
     static engine::Event<>& tutorialComplete();

@@ -87,13 +87,16 @@ TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
     EXPECT_EQ(chest->metaData, back.ObjectMetaData()[0]);
 }
 
-TEST_F(SaveSystemTest, LockedSavesWriteNothingUntilTheNextLoad) {
+TEST_F(SaveSystemTest, LockedSavesWriteNothingUntilTheNewFarmStarts) {
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
     const auto before = hayloft::testing::ReadBytes(File());
     SaveSystemCore::SetSystemLocked(true);
     EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
     EXPECT_EQ(hayloft::testing::ReadBytes(File()), before);
+    // A load (the old farm reading the game after a reset) keeps the lock; the new farm lifts it.
     (void)SaveSystemCore::LoadData();
+    EXPECT_TRUE(SaveSystemCore::IsSystemLocked());
+    SaveSystemAdapter::BeginFarm();
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());
     EXPECT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
 
