@@ -1,7 +1,5 @@
 #include "farm_map/facade/start_values_initializer.h"
 
-#include <filesystem>
-
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_system_adapter.h"
@@ -16,11 +14,7 @@ namespace MetaWorld {
 namespace {
 
 bool HasSave() {
-    std::error_code error;
-    const std::filesystem::path file = SaveSystem::SaveSystemCore::GetDataFullPath();
-    return std::filesystem::exists(file, error) ||
-           std::filesystem::exists(file.string() + std::string(SaveSystem::SaveSystemCore::BackupSuffix),
-                                   error) ||
+    return SaveSystem::SaveSystemCore::HasDataFile() ||
            !SaveSystem::SaveSystemAdapter::Data().AreaItemsData().empty();
 }
 

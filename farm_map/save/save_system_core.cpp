@@ -1,5 +1,7 @@
 #include "farm_map/save/save_system_core.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <system_error>
 
@@ -45,6 +47,12 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, error);
 }
 
+// Where a save game may be, in the order it is looked for: the file; a new save written whole but cut
+// off before it took the file's place; the previous save.
+std::array<fs::path, 3> Candidates(const fs::path& file) {
+    return {file, Sibling(file, SaveSystemCore::NewSuffix), Sibling(file, SaveSystemCore::BackupSuffix)};
+}
+
 }  // namespace
 
 std::string SaveSystemCore::GetDataFullPath() {
@@ -53,10 +61,8 @@ std::string SaveSystemCore::GetDataFullPath() {
 
 std::shared_ptr<GameData> SaveSystemCore::LoadData() {
     const fs::path file = GetDataFullPath();
-    // In order: the file; a new save written whole but cut off before it took the file's place; the
-    // previous save.
     const bool hadFile = Exists(file);
-    for (const fs::path& candidate : {file, Sibling(file, NewSuffix), Sibling(file, BackupSuffix)}) {
+    for (const fs::path& candidate : Candidates(file)) {
         if (!Exists(candidate)) {
             continue;
         }
@@ -105,10 +111,15 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
     return true;
 }
 
+bool SaveSystemCore::HasDataFile() {
+    const auto candidates = Candidates(GetDataFullPath());
+    return std::any_of(candidates.begin(), candidates.end(), Exists);
+}
+
 bool SaveSystemCore::RemoveDataFile() {
     const fs::path file = GetDataFullPath();
     bool removed = true;
-    for (const fs::path& candidate : {file, Sibling(file, NewSuffix), Sibling(file, BackupSuffix)}) {
+    for (const fs::path& candidate : Candidates(file)) {
         std::error_code error;
         fs::remove(candidate, error);
         if (error) {

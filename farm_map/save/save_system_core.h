@@ -27,6 +27,9 @@ class SaveSystemCore {
     // Writes the game unless locked. False when locked or when the file could not be written; the
     // previous save is then still in place.
     [[nodiscard]] static bool SaveData(const GameData& gameData);
+    // True when a save game lies in the data folder, whole or as its backup or unplaced new save,
+    // readable or not.
+    [[nodiscard]] static bool HasDataFile();
     // Deletes the save file and its backup. False when a file exists and could not be deleted.
     static bool RemoveDataFile();
 

@@ -71,6 +71,17 @@ TEST_F(SaveSystemTest, FirstLaunchIsAnEmptyGameAndTheFirstSaveCreatesTheFile) {
     EXPECT_TRUE(fs::exists(File()));
 }
 
+// Whichever of its places a save game lies in, the game is not a first launch.
+TEST_F(SaveSystemTest, ASaveGameIsFoundInAnyOfItsPlaces) {
+    EXPECT_FALSE(SaveSystemCore::HasDataFile());
+    for (const std::string suffix : {"", ".new", ".bak"}) {
+        hayloft::testing::WriteBytes(File().string() + suffix, EncodeGameData(*SmallGame()));
+        EXPECT_TRUE(SaveSystemCore::HasDataFile()) << suffix;
+        EXPECT_TRUE(SaveSystemCore::RemoveDataFile());
+        EXPECT_FALSE(SaveSystemCore::HasDataFile()) << suffix;
+    }
+}
+
 TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
     const auto game = hayloft::testing::SampleGame();
     ASSERT_TRUE(SaveSystemCore::SaveData(*game));
