@@ -248,6 +248,71 @@ void AnimationState::Update(float delta) {
     Drain();
 }
 
+void AnimationState::ApplyEntry(const TrackEntry& entry, float alpha, Skeleton& skeleton) {
+    const float time = entry.animationTime();
+    for (const BoneTimeline& timeline : entry.animation().timelines) {
+        const Vector2 value = timeline.Sample(time);
+        Skeleton::Pose& pose = skeleton.pose(timeline.bone);
+        switch (timeline.property) {
+            case BoneProperty::Translate:
+                pose.translate = pose.translate + (value - pose.translate) * alpha;
+                break;
+            case BoneProperty::Rotate:
+                pose.rotate += (value.x - pose.rotate) * alpha;
+                break;
+            case BoneProperty::Scale:
+                pose.scale = pose.scale + (value - pose.scale) * alpha;
+                break;
+        }
+        skeleton.MarkPosed(timeline.bone, timeline.property);
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+    skeleton.BeginPose();
+    for (const std::shared_ptr<TrackEntry>& current : tracks_) {
+        if (!current || current->delay_ > 0.0) {
+            continue;
+        }
+        const TrackEntry* from = current->mixingFrom_.get();
+        if (from == nullptr || current->mixDuration_ <= 0.0f) {
+            ApplyEntry(*current, 1.0f, skeleton);
+            continue;
+        }
+        const float alpha =
+            static_cast<float>(std::clamp(current->mixTime_ / current->mixDuration_, 0.0, 1.0));
+        // What only the fading entry moves eases back to the setup pose, unless a lower track holds it.
+        std::vector<const BoneTimeline*> fading;
+        for (const BoneTimeline& timeline : from->animation().timelines) {
+            const auto& own = current->animation().timelines;
+            const bool moved = std::any_of(own.begin(), own.end(), [&](const BoneTimeline& t) {
+                return t.bone == timeline.bone && t.property == timeline.property;
+            });
+            if (!moved && !skeleton.IsPosed(timeline.bone, timeline.property)) {
+                fading.push_back(&timeline);
+            }
+        }
+        ApplyEntry(*from, 1.0f, skeleton);
+        ApplyEntry(*current, alpha, skeleton);
+        const Skeleton::Pose setup;
+        for (const BoneTimeline* timeline : fading) {
+            Skeleton::Pose& pose = skeleton.pose(timeline->bone);
+            switch (timeline->property) {
+                case BoneProperty::Translate:
+                    pose.translate = pose.translate + (setup.translate - pose.translate) * alpha;
+                    break;
+                case BoneProperty::Rotate:
+                    pose.rotate += (setup.rotate - pose.rotate) * alpha;
+                    break;
+                case BoneProperty::Scale:
+                    pose.scale = pose.scale + (setup.scale - pose.scale) * alpha;
+                    break;
+            }
+        }
+    }
+    skeleton.EndPose();
+}
+
 void AnimationState::Queue(Kind kind, const std::shared_ptr<TrackEntry>& entry, const SkeletonEvent* event) {
     if (kind == Kind::End) {
         entry->ended_ = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/skeleton.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/animation/track_entry.h"
 #include "engine/events/event.h"
@@ -16,7 +17,8 @@ namespace engine {
 //     auto entry = state.SetAnimation(0, "ShowUp", false);
 //     state.AddAnimation(0, "Idle", true);   // starts when ShowUp completes
 //     entry->OnComplete([](TrackEntry& e) { ... });
-//     state.Update(deltaTime);                // SkeletonAnimation does this every frame
+//     state.Update(deltaTime);                // SkeletonAnimation does this every frame,
+//     state.Apply(skeleton);                  // and then poses the bones
 //
 // Time only moves in Update. Setting, queuing and clearing change the tracks at once; the callbacks
 // and events of what happened run at the end of the next Update, in the order it happened, so
@@ -44,6 +46,13 @@ class AnimationState {
 
     // --- Time
     void Update(float delta);
+
+    // --- Pose
+    // Poses the skeleton's bones from what the tracks play now, track by track (a later track's
+    // timelines win over an earlier one's), and writes the pose. An entry fading in over another
+    // blends from the other's pose to its own over its mix time; an entry that has played through
+    // without looping holds its last frame; one still waiting out its delay poses nothing.
+    void Apply(Skeleton& skeleton) const;
     [[nodiscard]] float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
 
@@ -68,6 +77,8 @@ class AnimationState {
     void Advance(const std::shared_ptr<TrackEntry>& entry, double seconds);
     void Queue(Kind kind, const std::shared_ptr<TrackEntry>& entry, const SkeletonEvent* event = nullptr);
     void Drain();
+    // Poses the entry's timelines at its animation time; `alpha` below 1 blends from what is posed.
+    static void ApplyEntry(const TrackEntry& entry, float alpha, Skeleton& skeleton);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;

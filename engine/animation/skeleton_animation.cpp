@@ -18,6 +18,10 @@ bool SkeletonAnimation::SetSkeletonData(std::string_view name, std::string* erro
 }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    // The old bones go back to where they stood, for the new skeleton to take as its setup.
+    if (skeleton_) {
+        skeleton_->SetToSetupPose();
+    }
     if (!data) {
         skeleton_.reset();
         state_.reset();
@@ -35,6 +39,15 @@ std::string SkeletonAnimation::AnimationName() const {
 void SkeletonAnimation::Advance(float seconds) {
     if (const std::shared_ptr<AnimationState> state = state_) {
         state->Update(seconds * timeScale_);
+    }
+    ApplyPose();
+}
+
+void SkeletonAnimation::ApplyPose() {
+    // A callback of the update may have replaced the data: pose what is there now.
+    if (state_ && skeleton_) {
+        skeleton_->Bind(gameObject());
+        state_->Apply(*skeleton_);
     }
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 
 // A skeleton and its animation state on an object, advanced by the engine on game time (or
 // unscaled time) at step 8 of every frame, after the tweens, while the component is enabled on an
-// active object and valid.
+// active object and valid. Each advance poses the skeleton's bones: the transforms of its object
+// ("root") and of the descendants its data names move as the playing animations' timelines say.
 //
 //     auto* figure = object->AddComponent<SkeletonAnimation>();
 //     if (!figure->SetSkeletonData("Cloud")) { ... }   // data/animations/skeletons/Cloud.json
@@ -42,8 +43,12 @@ class SkeletonAnimation final : public Component {
     // Unscaled: the frame's unscaled time, whatever the time scale.
     [[nodiscard]] bool unscaledTime() const { return unscaledTime_; }
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
-    // Advances the state by `seconds` (times the time scale) now, as the engine does every frame.
+    // Advances the state by `seconds` (times the time scale) now and poses the bones, as the engine
+    // does every frame.
     void Advance(float seconds);
+    // Poses the bones from what plays now, without advancing: a newly set animation shows its first
+    // frame at once, also while the component is not advanced.
+    void ApplyPose();
 
   private:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -63,6 +64,48 @@ float InOutPower(float t, int power) {
 }
 
 }  // namespace
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, Ease> kNames[] = {
+        {"Linear", Ease::Linear},
+        {"InSine", Ease::InSine},
+        {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},
+        {"InQuad", Ease::InQuad},
+        {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},
+        {"InCubic", Ease::InCubic},
+        {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic},
+        {"InQuart", Ease::InQuart},
+        {"OutQuart", Ease::OutQuart},
+        {"InOutQuart", Ease::InOutQuart},
+        {"InQuint", Ease::InQuint},
+        {"OutQuint", Ease::OutQuint},
+        {"InOutQuint", Ease::InOutQuint},
+        {"InExpo", Ease::InExpo},
+        {"OutExpo", Ease::OutExpo},
+        {"InOutExpo", Ease::InOutExpo},
+        {"InCirc", Ease::InCirc},
+        {"OutCirc", Ease::OutCirc},
+        {"InOutCirc", Ease::InOutCirc},
+        {"InElastic", Ease::InElastic},
+        {"OutElastic", Ease::OutElastic},
+        {"InOutElastic", Ease::InOutElastic},
+        {"InBack", Ease::InBack},
+        {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack},
+        {"InBounce", Ease::InBounce},
+        {"OutBounce", Ease::OutBounce},
+        {"InOutBounce", Ease::InOutBounce},
+    };
+    for (const auto& [text, ease] : kNames) {
+        if (text == name) {
+            return ease;
+        }
+    }
+    return std::nullopt;
+}
 
 float EaseValue(Ease ease, float t, const EaseOptions& options) {
     if (!(t > 0.0f)) {  // also NaN

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
 #include "engine/testing/world_test.h"
 #include "engine/time/time.h"
 
@@ -74,6 +78,120 @@ TEST_F(SkeletonAnimationTest, ReportsMissingSkeletonData) {
     EXPECT_EQ(figure->state(), nullptr);
     Frames(1);  // nothing to advance, nothing breaks
     EXPECT_EQ(figure->AnimationName(), "");
+}
+
+// A figure whose root moves, grows and whose arm turns, in the frames of a quarter second.
+constexpr const char* kFigure = R"({
+  "name": "Figure",
+  "bones": ["root", "Arm"],
+  "mixes": [{"from": "Wave", "to": "Grow", "duration": 0.5}],
+  "animations": [
+    {"name": "Wave", "duration": 1.0, "bones": {
+      "root": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1, "x": 1, "y": 0}],
+               "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 2, "y": 1}]},
+      "Arm": {"rotate": [{"time": 0, "angle": 0, "curve": "stepped"}, {"time": 0.5, "angle": 90}]}
+    }},
+    {"name": "Grow", "duration": 1.0, "bones": {
+      "root": {"scale": [{"time": 0, "x": 3, "y": 3}]}
+    }},
+    {"name": "Still", "duration": 1.0}
+  ]
+})";
+
+class SkeletonPoseTest : public SkeletonAnimationTest {
+  protected:
+    void SetUp() override {
+        figure_ = engine::GameObject::Create("Figure");
+        figure_->transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+        figure_->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+        arm_ = engine::GameObject::Create("Arm", figure_);
+        arm_->transform().SetLocalRotation(10.0f);
+        skeleton_ = figure_->AddComponent<SkeletonAnimation>();
+        auto data = engine::SkeletonData::FromJson(nlohmann::json::parse(kFigure), "Figure");
+        ASSERT_TRUE(data.has_value());
+        skeleton_->SetSkeletonData(std::make_shared<const engine::SkeletonData>(*data));
+    }
+    [[nodiscard]] engine::Vector3 Position() const { return figure_->transform().localPosition(); }
+    [[nodiscard]] engine::Vector3 Scale() const { return figure_->transform().localScale(); }
+    [[nodiscard]] float ArmTurn() const { return arm_->transform().localRotation(); }
+
+    engine::GameObject* figure_ = nullptr;
+    engine::GameObject* arm_ = nullptr;
+    SkeletonAnimation* skeleton_ = nullptr;
+};
+
+TEST_F(SkeletonPoseTest, MovesItsBonesRelativeToTheirSetupAndHoldsTheLastFrame) {
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
+    skeleton_->ApplyPose();  // the first frame at once
+    EXPECT_FLOAT_EQ(Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(ArmTurn(), 10.0f);
+
+    struct Row {
+        float x, scaleX, armTurn;
+    };
+    // Linear keys move evenly; the stepped arm waits for its next key.
+    const Row rows[] = {{1.25f, 2.5f, 10.0f},
+                        {1.5f, 3.0f, 100.0f},
+                        {1.75f, 3.5f, 100.0f},
+                        {2.0f, 4.0f, 100.0f},
+                        {2.0f, 4.0f, 100.0f}};
+    for (const Row& row : rows) {
+        Frames(1);
+        EXPECT_FLOAT_EQ(Position().x, row.x);
+        EXPECT_FLOAT_EQ(Position().y, 2.0f);
+        EXPECT_FLOAT_EQ(Scale().x, row.scaleX);
+        EXPECT_FLOAT_EQ(Scale().y, 2.0f);
+        EXPECT_FLOAT_EQ(ArmTurn(), row.armTurn);
+    }
+    EXPECT_TRUE(skeleton_->state()->GetCurrent(0)->IsComplete());
+}
+
+TEST_F(SkeletonPoseTest, WhatNoAnimationMovesGoesBackToItsSetupOnceAndIsLeftToOthers) {
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
+    Frames(4);
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Still", true));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(Scale().x, 2.0f);
+    EXPECT_FLOAT_EQ(ArmTurn(), 10.0f);
+
+    figure_->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});  // a drag, say
+    Frames(2);
+    EXPECT_FLOAT_EQ(Position().x, 5.0f);
+}
+
+TEST_F(SkeletonPoseTest, FadesFromOnePoseToTheNextOverTheMixTime) {
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
+    Frames(2);  // at 0.5 s: x offset 0.5, scale x 1.5, y 1
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Grow", true));
+    Frames(1);  // a quarter second of the half-second fade
+    EXPECT_FLOAT_EQ(Scale().x, 2.0f * (1.5f + (3.0f - 1.5f) * 0.5f));
+    EXPECT_FLOAT_EQ(Scale().y, 2.0f * (1.0f + (3.0f - 1.0f) * 0.5f));
+    EXPECT_FLOAT_EQ(Position().x, 1.0f + 0.5f * 0.5f);  // Grow does not move it: back to the setup
+    Frames(1);
+    EXPECT_FLOAT_EQ(Scale().x, 6.0f);
+    EXPECT_FLOAT_EQ(Position().x, 1.0f);
+}
+
+TEST(SkeletonBones, BadBonesAndCurvesAreDroppedWithAWarningEach) {
+    engine::LogCapture log;
+    const auto json = nlohmann::json::parse(R"({
+        "bones": ["root", "root", 3],
+        "animations": [{"name": "Hop", "duration": 1, "bones": {
+            "root": {"translate": [{"time": 0, "y": 1, "curve": "wobbly"}, {"time": 4}], "spin": []},
+            "Tail": {"rotate": [{"time": 0, "angle": 5}]}
+        }}]
+    })");
+    const auto data = engine::SkeletonData::FromJson(json, "Broken");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->bones(), std::vector<std::string>{"root"});
+    const auto& timelines = data->animations()[0].timelines;
+    ASSERT_EQ(timelines.size(), 1u);
+    EXPECT_EQ(timelines[0].property, engine::BoneProperty::Translate);
+    EXPECT_FLOAT_EQ(timelines[0].keys[1].time, 1.0f);    // moved into the animation
+    EXPECT_FLOAT_EQ(timelines[0].Sample(0.5f).y, 0.5f);  // linear, the bad curve mended
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6u);
+    EXPECT_TRUE(log.Contains("the curve 'wobbly' is not linear, stepped or an ease; linear used"));
 }
 
 }  // namespace
