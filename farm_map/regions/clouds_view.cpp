@@ -16,20 +16,39 @@ void CloudsView::WearRandomSkin() {
 }
 
 void CloudsView::SetVisible(bool active) {
-    if (active) {
-        WearRandomSkin();
+    if (!active) {
+        return;
+    }
+    WearRandomSkin();
+    // A cover that had gone comes back whole.
+    if (hidden_) {
+        hidden_ = false;
+        if (engine::Renderer* renderer = meshRenderer_.Get()) {
+            renderer->SetEnabled(true);
+        }
+        if (Animations::AnimationController* controller = animationController_.Get()) {
+            controller->SetAnimation(0, Animations::AnimationNames::Idle);
+        }
     }
 }
 
 void CloudsView::HideAsUnlock() {
+    // Once gone, a later payment of the lock must not bring the cover back to vanish again.
+    if (hidden_) {
+        return;
+    }
+    hidden_ = true;
     if (Animations::AnimationController* controller = animationController_.Get()) {
         controller->SetAnimation(0, Animations::AnimationNames::Destroy);
         return;
     }
-    HideAsDisable();
+    if (engine::Renderer* renderer = meshRenderer_.Get()) {
+        renderer->SetEnabled(false);
+    }
 }
 
 void CloudsView::HideAsDisable() {
+    hidden_ = true;
     if (engine::Renderer* renderer = meshRenderer_.Get()) {
         renderer->SetEnabled(false);
     }

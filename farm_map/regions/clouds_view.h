@@ -25,15 +25,18 @@ class CloudsView final : public engine::Component {
     [[nodiscard]] engine::Renderer* MeshRenderer() const { return meshRenderer_.Get(); }
 
     // --- Showing and hiding
-    // True wears a new random skin; false changes nothing (hiding goes through the lock's state).
+    // True wears a new random skin, and brings back a cover that had gone; false changes nothing
+    // (hiding goes through the lock's state).
     void SetVisible(bool active);
-    // The vanishing animation; without an animation driver the cover just goes.
+    // The vanishing animation, once; without an animation driver the cover just goes.
     void HideAsUnlock();
     // Off at once.
     void HideAsDisable();
     void SetSortingOrder(int value);
     // The skin worn last; empty before the first.
     [[nodiscard]] const std::string& Skin() const { return skin_; }
+    // Vanished or switched off.
+    [[nodiscard]] bool hidden() const { return hidden_; }
 
   private:
     void Start() override;
@@ -42,6 +45,7 @@ class CloudsView final : public engine::Component {
     engine::Ref<engine::Renderer> meshRenderer_;
     engine::Ref<Animations::AnimationController> animationController_;
     std::string skin_;
+    bool hidden_ = false;
 };
 
 }  // namespace MetaWorld

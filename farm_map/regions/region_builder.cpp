@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
@@ -19,6 +20,7 @@
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/object_type.h"
 #include "foundation/camera/meta_camera.h"
+#include "foundation/kit/animation_controller.h"
 
 namespace MetaWorld {
 namespace {
@@ -71,6 +73,20 @@ engine::Canvas* AddWorldCanvas(engine::GameObject& object, engine::Vector2 pixel
     return canvas;
 }
 
+// A cloud's drift while it covers its cell and the puff in which it vanishes when the region is
+// revealed: the skeleton "Cloud" moves the cover as its root bone.
+Animations::AnimationController* AddCloudAnimation(engine::GameObject& cloud) {
+    using Animations::AnimationNames;
+    auto* skeleton = cloud.AddComponent<engine::SkeletonAnimation>();
+    std::string error;
+    if (!skeleton->SetSkeletonData("Cloud", &error)) {
+        engine::Log::Error("The clouds' skeleton is unusable: " + error);
+    }
+    auto* controller = cloud.AddComponent<Animations::AnimationController>();
+    controller->animations = {{AnimationNames::Idle, -1, "Idle"}, {AnimationNames::Destroy, 0, "Destroy"}};
+    return controller;
+}
+
 engine::Text* AddText(engine::GameObject& parent, const char* name) {
     engine::GameObject* object = engine::GameObject::Create(name, &parent);
     engine::RectTransform::Require(*object).SetSizeDelta({200.0f, 60.0f});
@@ -110,6 +126,7 @@ WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int pr
     engine::GameObject* cloudObject = engine::GameObject::Create("Clouds", progressObject);
     auto* clouds = cloudObject->AddComponent<CloudsView>();
     clouds->SetMeshRenderer(AddSprite(*cloudObject, "cloud", layout.cellSize * 1.2f, "Items", order + 1));
+    clouds->SetAnimationController(AddCloudAnimation(*cloudObject));
 
     auto* progress = progressObject->AddComponent<VirtualAreaProgress>();
     progress->SetParts(preview, display, text, bar, clouds);

@@ -92,6 +92,8 @@ void BaseAnimationController::SetAnimation(int trackIndex, AnimationNames nameAn
     for (int i = 1; i < rounds; ++i) {
         AddAnimation(trackIndex, nameAnimation);
     }
+    // Its first frame shows at once, even before the skeleton is next advanced.
+    skeleton->ApplyPose();
 }
 
 void BaseAnimationController::AddAnimation(int trackIndex, AnimationNames animationName) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/platform/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,6 +38,7 @@
 #include "farm_map/items/warehouse.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/merge/seed_energy.h"
+#include "foundation/kit/animation_controller.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
@@ -48,6 +51,7 @@ constexpr float kItemScale = 0.9f;          // an item's picture leaves a margin
 constexpr float kEffectSeconds = 0.6f;      // s, game time
 constexpr int kEffectSortingOrder = 30000;  // above every item of the map, held ones too
 constexpr const char* kFocusSprite = "item_focus";
+constexpr const char* kItemSkeleton = "MapItem";  // data/animations/skeletons/MapItem.json
 
 constexpr float kCornerInset = 0.35f;  // corner points lie this far from a cell's centre, inside it
 
@@ -81,13 +85,34 @@ std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& ce
     return corners;
 }
 
-void AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vector2 size,
-               engine::Vector2 centre) {
+// The picture's show-up, tap and idle: the skeleton "MapItem" moves the picture as its root bone.
+// A new item pops up (ShowUp_0), a spawned or restored one lands (ShowUp_1), a tapped one bounces;
+// each then breathes in its idle until the next.
+void AddAnimation(engine::GameObject& picture) {
+    using Animations::AnimationNames;
+    auto* skeleton = picture.AddComponent<engine::SkeletonAnimation>();
+    std::string error;
+    if (!skeleton->SetSkeletonData(kItemSkeleton, &error)) {
+        engine::Log::Error("The map items' skeleton is unusable: " + error);
+    }
+    auto* controller = picture.AddComponent<Animations::AnimationController>();
+    controller->animations = {{AnimationNames::Idle, -1, "Idle"},
+                              {AnimationNames::ShowUp_0, 0, "ShowUp_0"},
+                              {AnimationNames::ShowUp_1, 0, "ShowUp_1"},
+                              {AnimationNames::Bounce, 0, "Bounce"}};
+    controller->completeAnimationsListAnimations = {{AnimationNames::ShowUp_0, AnimationNames::Idle},
+                                                    {AnimationNames::ShowUp_1, AnimationNames::Idle},
+                                                    {AnimationNames::Bounce, AnimationNames::Idle}};
+}
+
+engine::GameObject& AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vector2 size,
+                              engine::Vector2 centre) {
     engine::GameObject* picture = engine::GameObject::Create("Root", &root);
     picture->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
     auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(engine::Sprite(sprite, size));
     renderer->SetSortingLayerName("Items");
+    return *picture;
 }
 
 // The template's own container record: the entry's kind with copies of its contents.
@@ -199,7 +224,7 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     collider->SetOffset(centre);
     auto* drag = root.AddComponent<Map2DragNDrop::AreaItemDragNDrop>();
     drag->SetDragSize(entry.footprint);
-    AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre);
+    AddAnimation(AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre));
 
     engine::GameObject* contactObject = engine::GameObject::Create("ContactPoint", &root);
     std::vector<engine::Transform*> corners;

@@ -22,7 +22,8 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
 // thistles and baskets open only by a merge, the other kinds release everything at a tap),
 // tagged "Clickable", with a box collider over its footprint, destroy particles and its draggable
 // (AreaItemDragNDrop of the entry's footprint); children "Root" (the sprite on the sorting layer
-// "Items"), "ContactPoint" (the reference point at the main cell's centre and four corner points,
+// "Items", moved by the skeleton "MapItem" through its AnimationController: show-up, tap bounce,
+// idle), "ContactPoint" (the reference point at the main cell's centre and four corner points,
 // bottom-left, bottom-right, top-right, top-left, each inside a cell of the footprint; one cell =
 // 1 x 1 unit) and "AreaItemFocus" (the focus marker "item_focus" over the footprint, hidden).
 void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
