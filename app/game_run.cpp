@@ -101,10 +101,8 @@ void CatchStopSignals() {
 }
 
 void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
-              const std::function<void()>& afterFrame) {
+              const std::function<void()>& afterFrame, const std::function<double()>& framePeriod) {
     using Clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
     auto last = Clock::now();
     auto next = last;
     for (int frame = 0; g_stop == 0 && !world.quitRequested() && (!frames || frame < *frames); ++frame) {
@@ -115,7 +113,8 @@ void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
         if (afterFrame) {
             afterFrame();
         }
-        next += period;
+        const double seconds = framePeriod ? framePeriod() : kFrameTime;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         if (next < Clock::now()) {
             next = Clock::now();
         }

@@ -36,10 +36,11 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 void CatchStopSignals();
 
 // Runs frames until the game quits, a stop signal comes or `frames` have run, paced at 60 frames a
-// second: by the real time that passed (the world clamps long frames), or 1/60 s each when
-// `fixedSteps`. `afterFrame` runs after each frame.
+// second, or at one frame every `framePeriod()` seconds when given (asked before each frame): by the
+// real time that passed (the world clamps long frames), or 1/60 s each when `fixedSteps`.
+// `afterFrame` runs after each frame.
 void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
-              const std::function<void()>& afterFrame = {});
+              const std::function<void()>& afterFrame = {}, const std::function<double()>& framePeriod = {});
 
 // The two ways to play; each returns the exit code.
 [[nodiscard]] int RunHeadless(const Options& options);

@@ -70,6 +70,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     return made;
 }
 
+bool SdlWindow::SetVSync(bool on, std::string* error) {
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
+        if (error != nullptr) {
+            *error = SDL_GetError();
+        }
+        return false;
+    }
+    return true;
+}
+
+int SdlWindow::refreshRate() const {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 SdlWindow::~SdlWindow() {
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);

@@ -29,6 +29,13 @@ class SdlWindow {
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
 
+    // --- Frame pacing
+    // Whether presenting a frame waits for the display's refresh. False, with SDL's reason in
+    // `error`, when the renderer cannot change it (the software renderer never waits).
+    [[nodiscard]] bool SetVSync(bool on, std::string* error = nullptr);
+    // Frames a second of the display the window is on; 0 when the system does not say.
+    [[nodiscard]] int refreshRate() const;
+
   private:
     SdlWindow() = default;
 
