@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/key_code.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/resources/resources.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -40,19 +43,31 @@
 #include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
-#include "farm_map/merge/seed_manager.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/merge/seed_manager.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "farm_map/regions/region_builder.h"
+#include "farm_map/regions/world_areas.h"
+#include "foundation/audio/background_music.h"
+#include "foundation/audio/button_click_sfx.h"
 #include "foundation/camera/meta_camera.h"
+#include "foundation/kit/canvas_scale_with_screen.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/kit/pool_manager.h"
+#include "foundation/kit/scale_by_aspect_ratio.h"
+#include "foundation/notifications/local_notification_system.h"
+#include "foundation/notifications/notification_content.h"
+#include "foundation/notifications/notifications_manager.h"
+#include "foundation/ui/game_ui_manager.h"
 #include "foundation/ui/gameplay_window.h"
 #include "foundation/ui/settings_window.h"
 #include "foundation/ui/top_bars_window.h"
 #include "foundation/ui/ui_manager_adapter.h"
+#include "scenes/bindings/button_action.h"
+#include "scenes/bindings/key_toggle.h"
+#include "scenes/templates/farm_panels.h"
 
 namespace scenes {
 namespace {
@@ -62,6 +77,10 @@ constexpr float kCameraMargin = 1.0f;  // world units around the map
 constexpr float kClosestOrtho = 4.0f;  // world units, half the view's height zoomed in fully
 
 constexpr engine::Vector2Int kSpawnArea{18, 23};  // where a placement by grid position falls back to
+constexpr engine::KeyCode kDebugKey = engine::KeyCode::F2;  // shows and hides the testers' panel
+constexpr const char* kFarmMusic = "farm_theme_01";
+constexpr engine::Vector2 kReference{1080.0f, 1920.0f};  // the interface's reference screen
+constexpr int kSettingsOrder = 10;                       // above the other windows
 
 // The map camera: the main camera with its brain, following an aim through a virtual camera confined
 // to the map, with the MetaCamera reading the touches. It starts over the middle, showing the whole map.
@@ -242,14 +261,47 @@ W* AddWindow(engine::GameObject& root, const char* name) {
     return object->AddComponent<W>();
 }
 
+// The settings button at the top right of the bar: it opens the settings window.
+engine::Button* AddSettingsButton(engine::GameObject& bar) {
+    engine::GameObject* object = engine::GameObject::Create("SettingsButton", &bar);
+    auto& rect = engine::RectTransform::Require(*object);
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({110.0f, 110.0f});
+    rect.SetAnchoredPosition({-80.0f, -70.0f});
+    object->AddComponent<engine::Image>()->SetColor({0.36f, 0.62f, 0.30f, 1.0f});
+    auto* button = object->AddComponent<engine::Button>();
+    object->AddComponent<Audio::ButtonClickSfx>();
+    object->AddComponent<ButtonAction>()->SetAction(
+        [] { GUIManager::GameUIManager::Show(GUIManager::WindowType::Settings, nullptr, {}); });
+    engine::GameObject* labelObject = engine::GameObject::Create("Label", object);
+    auto& labelRect = engine::RectTransform::Require(*labelObject);
+    labelRect.SetAnchors(engine::Vector2::zero(), engine::Vector2::one());
+    labelRect.SetSizeDelta(engine::Vector2::zero());
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->SetText("settings");
+    label->SetFontSize(26);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return button;
+}
+
+// A screen canvas laid out on the reference screen, made smaller on tablets.
+void FitToScreen(engine::GameObject& canvas) {
+    auto* scaler = canvas.GetComponent<engine::CanvasScaler>();
+    if (scaler == nullptr) {
+        scaler = canvas.AddComponent<engine::CanvasScaler>();
+    }
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReference);
+    canvas.AddComponent<Zeth::CanvasScaleWithScreen>();
+}
+
 // The top bar's content: the amounts of coins, wood and crystals, each on a bar of its own that the
 // window shows and hides, with the fill of their warehouses, and the next puzzle level.
 // Each counter is the target of its kind's flying icons.
 void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVisualEffects& effects) {
     engine::GameObject& bar = window.gameObject();
-    auto* scaler = bar.AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    FitToScreen(bar);
     const auto label = [&bar](const char* name, float x) {
         auto* object = engine::GameObject::Create(name, &bar);
         auto& rect = engine::RectTransform::Require(*object);
@@ -258,8 +310,7 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVi
         rect.SetAnchoredPosition({x, -60.0f});
         return object;
     };
-    window.settingsButton =
-        engine::GameObject::Create("SettingsButton", &bar)->AddComponent<engine::Button>();
+    window.settingsButton = AddSettingsButton(bar);
     float x = 140.0f;
     for (const auto& [currency, name, slot] :
          {std::tuple{MetaWorld::Currency::Coins, "CoinsBar", &window.coinsBar},
@@ -289,10 +340,63 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVi
 void AddWindows(engine::GameObject& camera) {
     engine::GameObject* root = engine::GameObject::Create("GameUi");
     auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
-    (void)AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
+    auto* settings = AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
+    settings->gameObject().GetComponent<engine::Canvas>()->SetSortingOrder(kSettingsOrder);
+    FitToScreen(settings->gameObject());
+    BuildSettingsContent(*settings);
+    // On a wide screen the panel widens with it, up to 1.3 times; never narrower than laid out.
+    if (engine::Transform* panel = settings->transform().Find("Panel")) {
+        auto* widen = settings->gameObject().AddComponent<ScaleByAspectRatio>();
+        widen->transformsToResizeXY = {&panel->gameObject()};
+        widen->minXYScale = {1.0f, 1.0f};
+        widen->maxXYScale = {1.3f, 1.3f};
+    }
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
     AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
+}
+
+// The music of the farm, looping while it runs.
+void AddMusic() {
+    engine::GameObject::Create("BackgroundMusic")->AddComponent<Audio::BackgroundMusic>()->audioClipsNames = {
+        kFarmMusic};
+}
+
+// The phone's notifications while the game is away: the providers of the data asset, planned at
+// every focus loss, and the fixed return notifications. The planner is kept across scene loads, so
+// only the first farm of a run makes it.
+void AddNotifications() {
+    std::string error;
+    std::optional<Notifications::NotificationContent> content =
+        Notifications::NotificationContent::Load(engine::Time::Now(), &error);
+    if (!content) {
+        engine::Log::Error("The farm plans no notifications: " + error);
+        return;
+    }
+    engine::GameObject* object = engine::GameObject::Create("Notifications");
+    object->AddComponent<Notifications::NotificationsManager>()->notifications =
+        std::move(content->returnNotifications);
+    if (engine::FindObjectOfType<Notifications::LocalNotificationSystem>() != nullptr) {
+        return;
+    }
+    auto* system = engine::GameObject::Create("LocalNotificationSystem")
+                       ->AddComponent<Notifications::LocalNotificationSystem>();
+    system->SetMandatoryProviders(std::move(content->mandatory));
+    system->SetSchedule(std::move(content->schedule));
+}
+
+// The testers' panel above everything, shown and hidden by its key.
+void AddDebugTools(const MetaWorld::WorldAreas* regions) {
+    engine::GameObject* canvasObject = engine::GameObject::Create("DebugCanvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName("PopUp");
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    FitToScreen(*canvasObject);
+    engine::GameObject& panel = BuildDebugPanel(
+        *canvasObject, regions != nullptr ? regions->Regions() : std::vector<MetaWorld::WorldArea*>{});
+    auto* key = canvasObject->AddComponent<KeyToggle>();
+    key->SetKey(kDebugKey);
+    key->SetTarget(&panel, "The debug menu is");
 }
 
 }  // namespace
@@ -334,12 +438,16 @@ void BuildMergeMainScene() {
         ->AddComponent<MetaWorld::MergeSystem::MergeVFX>()
         ->SetPrefab("MergeVFXItem");
     // The regions under their clouds and the locks on their cells.
-    (void)MetaWorld::BuildRegions(*layout, *mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
+    const MetaWorld::WorldAreas* regions =
+        MetaWorld::BuildRegions(*layout, *mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddSounds();
+    AddMusic();
     AddWindows(*camera);
+    AddNotifications();
+    AddDebugTools(regions);
 }
 
 }  // namespace scenes
