@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -21,6 +22,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -32,6 +34,7 @@
 #include "farm_map/save/save_system_core.h"
 #include "foundation/audio/audio_settings.h"
 #include "foundation/audio/stream_group_management.h"
+#include "foundation/notifications/notification_content.h"
 #include "foundation/ui/game_ui_manager.h"
 #include "tests/support/farm_scene.h"
 
@@ -93,6 +96,29 @@ class FarmLiveTest : public engine::test::WorldTest {
 
     std::unique_ptr<Farm> farm_;
 };
+
+TEST_F(FarmLiveTest, TheSkeletonsAndTheNotificationsDataLoadWholeWithTheNamesTheFarmPlays) {
+    Load({});
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Skeleton '"));
+    for (const auto& [skeleton, animations] :
+         {std::pair{"MapItem", std::vector<std::string>{"Idle", "ShowUp_0", "ShowUp_1", "Bounce"}},
+          std::pair{"Cloud", std::vector<std::string>{"Idle", "Destroy"}}}) {
+        std::string error;
+        const auto data = engine::AnimationSystem::Instance()->LoadSkeleton(skeleton, &error);
+        ASSERT_NE(data, nullptr) << error;
+        for (const std::string& name : animations) {
+            const engine::SkeletonAnimationData* animation = data->FindAnimation(name);
+            ASSERT_NE(animation, nullptr) << skeleton << " " << name;
+            EXPECT_FALSE(animation->timelines.empty()) << skeleton << " " << name << " moves nothing";
+        }
+    }
+    std::string error;
+    const auto content = Notifications::NotificationContent::Load(engine::Time::Now(), &error);
+    ASSERT_TRUE(content.has_value()) << error;
+    EXPECT_EQ(content->mandatory.size(), 4u);
+    EXPECT_EQ(content->schedule.size(), 4u);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Notifications/LocalNotifications"));
+}
 
 TEST_F(FarmLiveTest, AMergesResultLandsThenBreathesAndATapBouncesIt) {
     Load({SavedItem(ObjectType::AgriculturalCrops, 1, {10, 10}),
