@@ -32,10 +32,12 @@
 #include "farm_map/regions/clouds_view.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "foundation/audio/audio_core_init.h"
 #include "foundation/audio/audio_settings.h"
 #include "foundation/audio/stream_group_management.h"
 #include "foundation/notifications/notification_content.h"
 #include "foundation/ui/game_ui_manager.h"
+#include "foundation/ui/ui_window_base.h"
 #include "tests/support/farm_scene.h"
 
 namespace {
@@ -55,6 +57,11 @@ class FarmLiveTest : public engine::test::WorldTest {
     }
 
     void Load(const Records& saved) {
+        // The audio core lives across scene loads, as the loader scene's does.
+        engine::GameObject* core = engine::GameObject::Create("AudioCore");
+        core->AddComponent<Audio::AudioCoreInit>();
+        engine::DontDestroyOnLoad(core);
+        Step();
         farm_ = Farm::Load(harness(), &saved);
         ASSERT_NE(farm_, nullptr);
     }
