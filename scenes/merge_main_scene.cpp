@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -338,6 +339,10 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVi
 // The farm's windows, with the play screen and the top bar shown at start. The other windows' contents
 // come with the features that fill them.
 void AddWindows(engine::GameObject& camera) {
+    // The interface takes touches only through an event system of the scene.
+    if (engine::EventSystem::current() == nullptr) {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
     engine::GameObject* root = engine::GameObject::Create("GameUi");
     auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
     auto* settings = AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");

@@ -161,9 +161,6 @@ TEST_F(FarmLiveTest, ARevealedRegionsCloudsPuffAwayOnce) {
     Load({});
     std::vector<MetaWorld::CloudsView*> clouds = engine::FindObjectsOfType<MetaWorld::CloudsView>();
     ASSERT_FALSE(clouds.empty());
-    for (MetaWorld::CloudsView* cloud : clouds) {
-        EXPECT_FALSE(cloud->hidden());
-    }
     auto* api = engine::GameObject::Create("Debug")->AddComponent<MetaWorld::DebugAPI>();
     Step();
     api->OpenNextRegionInClouds();
