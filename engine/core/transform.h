@@ -11,6 +11,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+class PhysicsWorld;
+}
 
 // Position, rotation about z (degrees, counter-clockwise) and scale of a game object, relative to
 // its parent. World values compose the parents' transforms.
@@ -41,9 +44,11 @@ class Transform {
     // The whole chain up to the root as one placement: TransformPoint for many points at once.
     [[nodiscard]] Affine2D localToWorldMatrix() const;
 
-    // Grows with every change to any transform's placement or parent, so that caches of world
-    // placements (the physics queries' bounds) know when to refresh. Setting a value a transform
-    // already has is no change: a camera rig that sets its camera every frame costs nothing.
+    // Grows with every change of parent, and with every change to the placement of a transform that
+    // places a collider (the collider's own or an ancestor's, as the physics queries last found
+    // them), so that the queries' cache of world shapes knows when to refresh. A picture moving
+    // under its object's collider (an item's animation) is no change here, and neither is setting
+    // a value a transform already has: a camera rig that sets its camera every frame costs nothing.
     [[nodiscard]] static std::uint64_t changeCount() { return changeCount_; }
 
     // --- Hierarchy
@@ -66,16 +71,23 @@ class Transform {
 
   private:
     friend class World;
+    friend class detail::PhysicsWorld;
     void Detach();
     template <class T>
     void Assign(T& field, const T& value) {
         if (!(field == value)) {
             field = value;
-            ++changeCount_;
+            if (colliderMark_ == colliderMarks_) {
+                ++changeCount_;
+            }
         }
     }
 
     static inline std::uint64_t changeCount_ = 0;
+    // Each rebuild of the physics queries' cache takes a new mark and puts it on every transform
+    // that places a collider; only those transforms' placements count as changes until the next.
+    static inline std::uint64_t colliderMarks_ = 1;
+    std::uint64_t colliderMark_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -61,10 +61,17 @@ void PhysicsWorld::Rebuild() {
     cellItems_.clear();
     columns_ = rows_ = 0;
 
+    // From now on only the transforms that place a collider count as changes (Transform::Assign).
+    // A collider made later, or a change of parent, brings the next rebuild anyway.
+    const std::uint64_t mark = ++Transform::colliderMarks_;
     float xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
     double extentSum = 0.0;
     size_t placed = 0;
     for (Collider2D* collider : colliders_) {
+        for (Transform* t = &collider->transform(); t != nullptr && t->colliderMark_ != mark;
+             t = t->parent_) {
+            t->colliderMark_ = mark;
+        }
         collider->BuildWorldShape(collider->transform().localToWorldMatrix(), collider->shape_);
         const Rect& b = collider->shape_.bounds;
         if (!Finite(b)) {

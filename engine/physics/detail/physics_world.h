@@ -13,8 +13,9 @@ class Collider2D;
 namespace engine::detail {
 
 // Every collider alive, in creation order, with a uniform grid over their world bounds. The grid is
-// rebuilt at the first query after any transform or collider changed; between changes queries
-// reuse it. A collider that spans many cells is kept aside and tried by every query.
+// rebuilt at the first query after a collider or a transform that places one changed (a transform
+// under a collider's object moves nothing here); between changes queries reuse it. A collider that spans many
+// cells is kept aside and tried by every query.
 class PhysicsWorld {
   public:
     [[nodiscard]] static PhysicsWorld& Get();

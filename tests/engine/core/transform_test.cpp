@@ -33,7 +33,7 @@ TEST_F(TransformTest, ComposesParentPlacementRotationAndScale) {
                {3, 5, 1});
 }
 
-TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndChangesAreCounted) {
+TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndAParentChangeIsCounted) {
     auto* parent = engine::GameObject::Create("parent");
     parent->transform().SetPosition({-3, 2, 1});
     parent->transform().SetLocalRotation(30);
@@ -49,16 +49,10 @@ TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndChangesAreCount
         ExpectNear(matrix.MultiplyPoint3(p), child->transform().TransformPoint(p));
     }
 
+    // A change of parent always counts (which changes count otherwise: Physics2DTest).
     const auto before = engine::Transform::changeCount();
-    child->transform().Translate({1, 0, 0});
+    ASSERT_TRUE(child->transform().SetParent(nullptr));
     EXPECT_GT(engine::Transform::changeCount(), before);
-
-    // Setting what is already there is no change, so placement caches stay valid.
-    const auto moved = engine::Transform::changeCount();
-    child->transform().SetLocalPosition(child->transform().localPosition());
-    child->transform().SetLocalRotation(-75);
-    child->transform().SetLocalScale({-1, 2, 1});
-    EXPECT_EQ(engine::Transform::changeCount(), moved);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {

@@ -121,6 +121,51 @@ TEST_F(Physics2DTest, FollowsTheTransformsWhenTheyChange) {
     EXPECT_EQ(Physics2D::OverlapPoint({3.5f, 3}), box);
 }
 
+TEST_F(Physics2DTest, OnlyTransformsThatPlaceAColliderCountAsChanges) {
+    auto* map = engine::GameObject::Create("map");
+    auto* item = engine::GameObject::Create("item", map);
+    auto* box = item->AddComponent<BoxCollider2D>();
+    box->SetSize({1, 1});
+    auto* picture = engine::GameObject::Create("picture", item);
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+    const auto built = engine::Transform::changeCount();
+
+    // The picture breathes under the collider's object: the queries' cache stays as it is.
+    picture->transform().SetLocalScale({1.1f, 0.9f, 1});
+    picture->transform().SetLocalRotation(10);
+    picture->transform().SetLocalPosition({0, 0.1f, 0});
+    // Setting what a collider's transform already holds is no change either.
+    item->transform().SetLocalPosition(item->transform().localPosition());
+    EXPECT_EQ(engine::Transform::changeCount(), built);
+
+    // The map it stands on and its own object move it.
+    map->transform().SetPosition({5, 0});
+    EXPECT_GT(engine::Transform::changeCount(), built);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    item->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 0}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+
+    // A collider on the picture makes its moves count from then on.
+    picture->transform().SetLocalPosition({0, 0, 0});
+    picture->transform().SetLocalRotation(0);
+    picture->transform().SetLocalScale({1, 1, 1});
+    auto* inner = picture->AddComponent<CircleCollider2D>();
+    inner->SetRadius(0.2f);
+    inner->SetOffset({0, 2});
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 2.1f}), inner);
+    picture->transform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 3.0f}), inner);
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 2.0f}), nullptr);
+    // So does a picture put under the collider's object by a change of parent.
+    auto* other = engine::GameObject::Create("other");
+    auto* far = other->AddComponent<BoxCollider2D>();
+    ASSERT_TRUE(picture->transform().SetParent(&other->transform(), false));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 3.0f}), inner);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), far);
+}
+
 TEST_F(Physics2DTest, AreaQueriesFindWhatTheyTouch) {
     Make<BoxCollider2D>("a", {0, 0});
     Make<CircleCollider2D>("b", {3, 0});
