@@ -13,9 +13,26 @@ namespace engine {
 
 // --- TrackEntry
 
+void TrackEntry::SetLoop(bool loop) {
+    loop_ = loop;
+    Touch();
+}
+
 void TrackEntry::SetTrackTime(float seconds) {
     trackTime_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0;
     fresh_ = true;
+    Touch();
+}
+
+void TrackEntry::SetTimeScale(float scale) {
+    timeScale_ = scale;
+    Touch();
+}
+
+void TrackEntry::Touch() const {
+    if (const std::shared_ptr<AnimationState> state = state_.lock()) {
+        ++state->changes_;
+    }
 }
 
 float TrackEntry::animationTime() const {
@@ -98,6 +115,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
         tracks_.resize(static_cast<size_t>(track) + 1);
     }
     auto entry = std::shared_ptr<TrackEntry>(new TrackEntry(data_, *found, track, loop));
+    entry->state_ = weak_from_this();
     if (replacing != nullptr) {
         entry->mixDuration_ = data_->Mix(replacing->animationName(), found->name);
     }
@@ -105,6 +123,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
 }
 
 void AnimationState::SetCurrent(int track, const std::shared_ptr<TrackEntry>& entry) {
+    ++changes_;
     std::shared_ptr<TrackEntry> from = std::move(tracks_[static_cast<size_t>(track)]);
     tracks_[static_cast<size_t>(track)] = entry;
     if (from) {
@@ -157,6 +176,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
     } else {
         entry->delay_ = std::max(0.0, TrackComplete(*last) - entry->mixDuration_ + wait);
         last->next_ = entry;
+        ++changes_;
     }
     return entry;
 }
@@ -165,6 +185,7 @@ void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[static_cast<size_t>(track)]) {
         return;
     }
+    ++changes_;
     std::shared_ptr<TrackEntry> current = std::move(tracks_[static_cast<size_t>(track)]);
     current->next_ = nullptr;
     if (current->mixingFrom_) {
@@ -199,6 +220,16 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double se
         });
     entry->trackTime_ = to;
     entry->fresh_ = false;
+}
+
+bool AnimationState::settled() const {
+    if (!pending_.empty()) {
+        return false;
+    }
+    return std::all_of(tracks_.begin(), tracks_.end(), [](const std::shared_ptr<TrackEntry>& entry) {
+        return !entry || (!entry->loop_ && !entry->fresh_ && !entry->next_ && !entry->mixingFrom_ &&
+                          entry->delay_ <= 0.0 && entry->trackTime_ >= entry->animation_->duration);
+    });
 }
 
 void AnimationState::Update(float delta) {

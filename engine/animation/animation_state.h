@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ namespace engine {
 // Time only moves in Update. Setting, queuing and clearing change the tracks at once; the callbacks
 // and events of what happened run at the end of the next Update, in the order it happened, so
 // that listeners added to an entry right after setting it hear its Start. See TrackEntry.
-class AnimationState {
+class AnimationState : public std::enable_shared_from_this<AnimationState> {
   public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
@@ -56,6 +57,16 @@ class AnimationState {
     [[nodiscard]] float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
 
+    // --- Rest
+    // Nothing is left to play: every track is empty or holds an entry that has played through
+    // without looping (and was not moved back since), with nothing queued after it, no fade
+    // running and no callback waiting. An Update then moves nothing but the finished entries'
+    // track times, and Apply poses what it posed last.
+    [[nodiscard]] bool settled() const;
+    // Grows with every entry set, queued or cleared, and, when the state is held by a shared
+    // pointer (as SkeletonAnimation holds it), with every change of an entry's time, loop or speed.
+    [[nodiscard]] std::uint64_t changes() const { return changes_; }
+
     // --- Events of every entry, after the entry's own callbacks. Arguments live for the raise only.
     [[nodiscard]] EventView<TrackEntry&> OnStart() { return onStart_.View(); }
     [[nodiscard]] EventView<TrackEntry&> OnInterrupt() { return onInterrupt_.View(); }
@@ -64,6 +75,7 @@ class AnimationState {
     [[nodiscard]] EventView<TrackEntry&, const SkeletonEvent&> OnEvent() { return onEvent_.View(); }
 
   private:
+    friend class TrackEntry;
     enum class Kind { Start, Interrupt, End, Complete, Event };
     struct Pending {
         Kind kind;
@@ -85,6 +97,7 @@ class AnimationState {
     std::vector<Pending> pending_;
     bool draining_ = false;
     float timeScale_ = 1.0f;
+    std::uint64_t changes_ = 0;
     Event<TrackEntry&> onStart_{"AnimationState.Start"};
     Event<TrackEntry&> onInterrupt_{"AnimationState.Interrupt"};
     Event<TrackEntry&> onEnd_{"AnimationState.End"};

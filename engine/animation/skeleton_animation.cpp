@@ -29,6 +29,8 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     }
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_shared<AnimationState>(std::move(data));
+    posedChanges_ = UINT64_MAX;
+    resting_ = false;
 }
 
 std::string SkeletonAnimation::AnimationName() const {
@@ -37,10 +39,16 @@ std::string SkeletonAnimation::AnimationName() const {
 }
 
 void SkeletonAnimation::Advance(float seconds) {
+    // At rest and untouched since: the same pose again, so nothing to do. The farm's items and
+    // clouds rest most of the time, hundreds of them.
+    if (resting_ && state_ && state_->changes() == posedChanges_) {
+        return;
+    }
     if (const std::shared_ptr<AnimationState> state = state_) {
         state->Update(seconds * timeScale_);
     }
     ApplyPose();
+    resting_ = state_ && state_->settled();
 }
 
 void SkeletonAnimation::ApplyPose() {
@@ -48,6 +56,7 @@ void SkeletonAnimation::ApplyPose() {
     if (state_ && skeleton_) {
         skeleton_->Bind(gameObject());
         state_->Apply(*skeleton_);
+        posedChanges_ = state_->changes();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace engine {
 // unscaled time) at step 8 of every frame, after the tweens, while the component is enabled on an
 // active object and valid. Each advance poses the skeleton's bones: the transforms of its object
 // ("root") and of the descendants its data names move as the playing animations' timelines say.
+// A skeleton at rest (its state settled at its last advance, and untouched since) is not advanced:
+// it holds its last pose at no cost, and leaves its bones to other code, until an animation is set,
+// queued or cleared, or an entry's time, loop or speed changes.
 //
 //     auto* figure = object->AddComponent<SkeletonAnimation>();
 //     if (!figure->SetSkeletonData("Cloud")) { ... }   // data/animations/skeletons/Cloud.json
@@ -44,7 +48,7 @@ class SkeletonAnimation final : public Component {
     [[nodiscard]] bool unscaledTime() const { return unscaledTime_; }
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
     // Advances the state by `seconds` (times the time scale) now and poses the bones, as the engine
-    // does every frame.
+    // does every frame; at rest, does nothing.
     void Advance(float seconds);
     // Poses the bones from what plays now, without advancing: a newly set animation shows its first
     // frame at once, also while the component is not advanced.
@@ -59,6 +63,8 @@ class SkeletonAnimation final : public Component {
     bool valid_ = true;
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;
+    std::uint64_t posedChanges_ = UINT64_MAX;  // the state's changes() when it was last posed
+    bool resting_ = false;                     // settled at the last advance
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class TrackEntry {
     [[nodiscard]] const std::string& animationName() const { return animation_->name; }
     [[nodiscard]] int trackIndex() const { return track_; }
     [[nodiscard]] bool loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    void SetLoop(bool loop);
 
     // Seconds played on the track (every loop counted; scaled by the time scales).
     [[nodiscard]] float trackTime() const { return static_cast<float>(trackTime_); }
@@ -42,7 +42,7 @@ class TrackEntry {
     // A queued entry starts once the entry before it has played this long (s of its track time).
     [[nodiscard]] float delay() const { return static_cast<float>(delay_); }
     [[nodiscard]] float timeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale; }
+    void SetTimeScale(float scale);
     // Seconds over which it fades in over the entry it replaces.
     [[nodiscard]] float mixDuration() const { return mixDuration_; }
     void SetMixDuration(float seconds) { mixDuration_ = seconds > 0.0f ? seconds : 0.0f; }
@@ -60,8 +60,11 @@ class TrackEntry {
     TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonAnimationData& animation, int track,
                bool loop)
         : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
+    // Tells the state that a setter may have woken what had come to rest.
+    void Touch() const;
 
     std::shared_ptr<const SkeletonData> data_;  // keeps the animation readable
+    std::weak_ptr<AnimationState> state_;       // when the state is shared
     const SkeletonAnimationData* animation_;
     int track_;
     bool loop_;

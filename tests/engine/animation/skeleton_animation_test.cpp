@@ -160,6 +160,48 @@ TEST_F(SkeletonPoseTest, WhatNoAnimationMovesGoesBackToItsSetupOnceAndIsLeftToOt
     EXPECT_FLOAT_EQ(Position().x, 5.0f);
 }
 
+TEST_F(SkeletonPoseTest, OnceItsAnimationHasPlayedThroughItRestsUntilTheNextIsSet) {
+    const auto wave = skeleton_->state()->SetAnimation(0, "Wave", false);
+    ASSERT_TRUE(wave);
+    EXPECT_FALSE(skeleton_->state()->settled());
+    Frames(4);  // played through: its last frame is posed
+    EXPECT_TRUE(skeleton_->state()->settled());
+    EXPECT_FLOAT_EQ(Position().x, 2.0f);
+
+    // At rest it is not advanced: its bones are left to others, and its time stands still.
+    const float time = wave->trackTime();
+    figure_->transform().SetLocalPosition({7.0f, 2.0f, 0.0f});  // a drag, say
+    Frames(2);
+    EXPECT_FLOAT_EQ(Position().x, 7.0f);
+    EXPECT_FLOAT_EQ(wave->trackTime(), time);
+    // Rewound, the finished entry plays again from its setup.
+    wave->SetTrackTime(0.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Position().x, 1.25f);
+    Frames(4);
+    EXPECT_TRUE(skeleton_->state()->settled());
+
+    // A new animation moves them again from their setup; clearing it puts them back there once.
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Position().x, 1.25f);
+    skeleton_->state()->ClearTrack(0);
+    EXPECT_FALSE(skeleton_->state()->settled()) << "its end is still to be told";
+    int ended = 0;
+    auto listener = skeleton_->state()->OnEnd().Subscribe([&](TrackEntry&) { ++ended; });
+    Frames(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(skeleton_->state()->settled());
+    EXPECT_FLOAT_EQ(Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(Scale().x, 2.0f);
+    EXPECT_FLOAT_EQ(ArmTurn(), 10.0f);
+
+    // A looping animation never rests.
+    ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Still", true));
+    Frames(8);
+    EXPECT_FALSE(skeleton_->state()->settled());
+}
+
 TEST_F(SkeletonPoseTest, FadesFromOnePoseToTheNextOverTheMixTime) {
     ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
     Frames(2);  // at 0.5 s: x offset 0.5, scale x 1.5, y 1
