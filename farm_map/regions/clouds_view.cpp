@@ -1,5 +1,7 @@
 #include "farm_map/regions/clouds_view.h"
 
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/game_object.h"
 #include "foundation/kit/y_extensions.h"
 
 namespace MetaWorld {
@@ -23,6 +25,7 @@ void CloudsView::SetVisible(bool active) {
     // A cover that had gone comes back whole.
     if (hidden_) {
         hidden_ = false;
+        puffed_.Reset();
         if (engine::Renderer* renderer = meshRenderer_.Get()) {
             renderer->SetEnabled(true);
         }
@@ -38,17 +41,34 @@ void CloudsView::HideAsUnlock() {
         return;
     }
     hidden_ = true;
-    if (Animations::AnimationController* controller = animationController_.Get()) {
-        controller->SetAnimation(0, Animations::AnimationNames::Destroy);
+    Animations::AnimationController* controller = animationController_.Get();
+    const Animations::AnimationsList* row =
+        controller != nullptr ? controller->GetAnimation(Animations::AnimationNames::Destroy) : nullptr;
+    auto* skeleton = controller != nullptr ? controller->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (row == nullptr || skeleton == nullptr || skeleton->state() == nullptr) {
+        if (controller != nullptr) {
+            controller->SetAnimation(0, Animations::AnimationNames::Destroy);  // logs what it lacks
+        }
+        SwitchOff();
         return;
     }
-    if (engine::Renderer* renderer = meshRenderer_.Get()) {
-        renderer->SetEnabled(false);
-    }
+    // Gone once the puff has played; shown again before that, it stays.
+    puffed_ =
+        skeleton->state()->OnComplete().Subscribe([this, name = row->animation](engine::TrackEntry& entry) {
+            if (hidden_ && entry.animation().name == name) {
+                SwitchOff();
+            }
+        });
+    controller->SetAnimation(0, Animations::AnimationNames::Destroy);
 }
 
 void CloudsView::HideAsDisable() {
     hidden_ = true;
+    puffed_.Reset();
+    SwitchOff();
+}
+
+void CloudsView::SwitchOff() {
     if (engine::Renderer* renderer = meshRenderer_.Get()) {
         renderer->SetEnabled(false);
     }

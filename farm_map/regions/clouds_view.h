@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/events/subscription.h"
 #include "engine/render/renderer.h"
 #include "foundation/kit/animation_controller.h"
 
@@ -28,7 +29,8 @@ class CloudsView final : public engine::Component {
     // True wears a new random skin, and brings back a cover that had gone; false changes nothing
     // (hiding goes through the lock's state).
     void SetVisible(bool active);
-    // The vanishing animation, once; without an animation driver the cover just goes.
+    // The vanishing animation, once, after which the cover is switched off; without an animation
+    // driver the cover just goes.
     void HideAsUnlock();
     // Off at once.
     void HideAsDisable();
@@ -40,12 +42,15 @@ class CloudsView final : public engine::Component {
 
   private:
     void Start() override;
+    void OnDisable() override { puffed_.Reset(); }
     void WearRandomSkin();
+    void SwitchOff();
 
     engine::Ref<engine::Renderer> meshRenderer_;
     engine::Ref<Animations::AnimationController> animationController_;
     std::string skin_;
     bool hidden_ = false;
+    engine::Subscription puffed_;  // the end of the vanishing animation
 };
 
 }  // namespace MetaWorld

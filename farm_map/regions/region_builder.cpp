@@ -73,8 +73,8 @@ engine::Canvas* AddWorldCanvas(engine::GameObject& object, engine::Vector2 pixel
     return canvas;
 }
 
-// A cloud's drift while it covers its cell and the puff in which it vanishes when the region is
-// revealed: the skeleton "Cloud" moves the cover as its root bone.
+// The cloud at rest while it covers its cell, and the puff in which it vanishes when the region is
+// revealed: the skeleton "Cloud" moves the cover as its root bone. Resting, it costs nothing.
 Animations::AnimationController* AddCloudAnimation(engine::GameObject& cloud) {
     using Animations::AnimationNames;
     auto* skeleton = cloud.AddComponent<engine::SkeletonAnimation>();
@@ -83,7 +83,7 @@ Animations::AnimationController* AddCloudAnimation(engine::GameObject& cloud) {
         engine::Log::Error("The clouds' skeleton is unusable: " + error);
     }
     auto* controller = cloud.AddComponent<Animations::AnimationController>();
-    controller->animations = {{AnimationNames::Idle, -1, "Idle"}, {AnimationNames::Destroy, 0, "Destroy"}};
+    controller->animations = {{AnimationNames::Idle, 0, "Idle"}, {AnimationNames::Destroy, 0, "Destroy"}};
     return controller;
 }
 

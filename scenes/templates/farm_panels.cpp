@@ -159,6 +159,8 @@ void AddQualityChoice(GameObject& panel, const char* name, const char* title,
         toggle->SetGraphic(checkmark);
         auto* toggleValue = object->AddComponent<Zeth::QualitySettings::ToggleValue>();
         toggleValue->SetValue(value);
+        // Named here: the view reads it when the panel opens, before the toggle's own start.
+        toggleValue->SetToggle(toggle);
         toggles.emplace_back(toggleValue);
         x += 260.0f;
     }

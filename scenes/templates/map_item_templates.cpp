@@ -87,7 +87,8 @@ std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& ce
 
 // The picture's show-up, tap and idle: the skeleton "MapItem" moves the picture as its root bone.
 // A new item pops up (ShowUp_0), a spawned or restored one lands (ShowUp_1), a tapped one bounces;
-// each then breathes in its idle until the next.
+// each then breathes once in its idle and rests, its skeleton costing nothing until the next (a
+// full farm cannot pay for hundreds of skeletons moving every frame).
 void AddAnimation(engine::GameObject& picture) {
     using Animations::AnimationNames;
     auto* skeleton = picture.AddComponent<engine::SkeletonAnimation>();
@@ -96,7 +97,7 @@ void AddAnimation(engine::GameObject& picture) {
         engine::Log::Error("The map items' skeleton is unusable: " + error);
     }
     auto* controller = picture.AddComponent<Animations::AnimationController>();
-    controller->animations = {{AnimationNames::Idle, -1, "Idle"},
+    controller->animations = {{AnimationNames::Idle, 0, "Idle"},
                               {AnimationNames::ShowUp_0, 0, "ShowUp_0"},
                               {AnimationNames::ShowUp_1, 0, "ShowUp_1"},
                               {AnimationNames::Bounce, 0, "Bounce"}};

@@ -107,17 +107,22 @@ class FarmLiveTest : public engine::test::WorldTest {
 TEST_F(FarmLiveTest, TheSkeletonsAndTheNotificationsDataLoadWholeWithTheNamesTheFarmPlays) {
     Load({});
     EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Skeleton '"));
-    for (const auto& [skeleton, animations] :
-         {std::pair{"MapItem", std::vector<std::string>{"Idle", "ShowUp_0", "ShowUp_1", "Bounce"}},
-          std::pair{"Cloud", std::vector<std::string>{"Idle", "Destroy"}}}) {
+    // Every animation moves its picture but the clouds' rest.
+    struct Row {
+        const char* skeleton;
+        const char* animation;
+        bool moves;
+    };
+    const Row rows[] = {{"MapItem", "Idle", true},     {"MapItem", "ShowUp_0", true},
+                        {"MapItem", "ShowUp_1", true}, {"MapItem", "Bounce", true},
+                        {"Cloud", "Idle", false},      {"Cloud", "Destroy", true}};
+    for (const Row& row : rows) {
         std::string error;
-        const auto data = engine::AnimationSystem::Instance()->LoadSkeleton(skeleton, &error);
+        const auto data = engine::AnimationSystem::Instance()->LoadSkeleton(row.skeleton, &error);
         ASSERT_NE(data, nullptr) << error;
-        for (const std::string& name : animations) {
-            const engine::SkeletonAnimationData* animation = data->FindAnimation(name);
-            ASSERT_NE(animation, nullptr) << skeleton << " " << name;
-            EXPECT_FALSE(animation->timelines.empty()) << skeleton << " " << name << " moves nothing";
-        }
+        const engine::SkeletonAnimationData* animation = data->FindAnimation(row.animation);
+        ASSERT_NE(animation, nullptr) << row.skeleton << " " << row.animation;
+        EXPECT_EQ(!animation->timelines.empty(), row.moves) << row.skeleton << " " << row.animation;
     }
     std::string error;
     const auto content = Notifications::NotificationContent::Load(engine::Time::Now(), &error);
@@ -127,7 +132,7 @@ TEST_F(FarmLiveTest, TheSkeletonsAndTheNotificationsDataLoadWholeWithTheNamesThe
     EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Notifications/LocalNotifications"));
 }
 
-TEST_F(FarmLiveTest, AMergesResultLandsThenBreathesAndATapBouncesIt) {
+TEST_F(FarmLiveTest, AMergesResultLandsBreathesAndRestsAndATapBouncesIt) {
     Load({SavedItem(ObjectType::AgriculturalCrops, 1, {10, 10}),
           SavedItem(ObjectType::AgriculturalCrops, 1, {11, 10}),
           SavedItem(ObjectType::AgriculturalCrops, 1, {12, 12})});
@@ -150,9 +155,18 @@ TEST_F(FarmLiveTest, AMergesResultLandsThenBreathesAndATapBouncesIt) {
     RunFor(1.0);
     EXPECT_EQ(Playing(*result), "Idle");  // its completion chained the idle
     EXPECT_NEAR(result->localScale().x, 1.0f, 0.05f);
+    // One breath, and the picture rests as it was made, its skeleton no longer advanced.
+    const auto* skeleton = result->gameObject().GetComponent<engine::SkeletonAnimation>();
+    EXPECT_FALSE(skeleton->state()->settled());
+    RunFor(1.5);
+    EXPECT_TRUE(skeleton->state()->settled());
+    EXPECT_FLOAT_EQ(result->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(result->localRotation(), 0.0f);
 
     gestures().TapWorld(farm_->CellCentre({12, 10}));
     EXPECT_EQ(Playing(*result), "Bounce");
+    Step(3);
+    EXPECT_NE(result->localScale().x, 1.0f);
     RunFor(1.0);
     EXPECT_EQ(Playing(*result), "Idle");
 }
@@ -164,7 +178,7 @@ TEST_F(FarmLiveTest, ARevealedRegionsCloudsPuffAwayOnce) {
     auto* api = engine::GameObject::Create("Debug")->AddComponent<MetaWorld::DebugAPI>();
     Step();
     api->OpenNextRegionInClouds();
-    RunFor(0.2);
+    RunFor(1.0);  // the label's unlock (0.88 s), then the clouds begin to puff
     std::vector<MetaWorld::CloudsView*> puffing;
     for (MetaWorld::CloudsView* cloud : clouds) {
         if (cloud->hidden()) {
@@ -175,8 +189,10 @@ TEST_F(FarmLiveTest, ARevealedRegionsCloudsPuffAwayOnce) {
     MetaWorld::CloudsView& cloud = *puffing.front();
     EXPECT_EQ(Playing(cloud.transform()), "Destroy");
     EXPECT_GT(cloud.transform().localScale().x, 0.0f);
+    EXPECT_TRUE(cloud.MeshRenderer()->enabled());
     RunFor(2.0);
-    EXPECT_FLOAT_EQ(cloud.transform().localScale().x, 0.0f);  // gone, and it stays gone
+    EXPECT_FLOAT_EQ(cloud.transform().localScale().x, 0.0f);  // puffed away
+    EXPECT_FALSE(cloud.MeshRenderer()->enabled());            // and switched off
 }
 
 TEST_F(FarmLiveTest, TheFarmsMusicLoopsAndTheInterfaceClicks) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -44,6 +46,13 @@ class RegionFixture : public engine::test::WorldTest {
             {"rows", rows},
             {"regions", regions},
             {"locks", locks}};
+        // A camera over the map, as the farm has: the clouds' animations play only while seen.
+        if (engine::Camera::main() == nullptr) {
+            auto* camera = engine::GameObject::Create("Main Camera");
+            camera->SetTag(engine::Camera::kMainCameraTag);
+            camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+            camera->AddComponent<engine::Camera>()->SetOrthographicSize(20.0f);
+        }
         layout_ = *MetaWorld::MapLayout::FromJson(asset, "Test");
         map_ = MetaWorld::BuildMapCells(layout_)->GetComponent<MetaWorld::WorldTilemapMeta>();
         registry_ = MetaWorld::BuildRegions(layout_, *map_);
@@ -71,8 +80,8 @@ class RegionFixture : public engine::test::WorldTest {
     static void SetTracks(int amount) {
         MetaWorld::CurrencySystemAdapter::TracksEarn(amount - MetaWorld::CurrencySystemAdapter::TracksGet());
     }
-    // Runs the reveal to its end.
-    void RunReveal() { RunFor(1.2); }
+    // Runs the reveal to its end (0.88 s and a fixed step), and the clouds' puff after it (0.8 s).
+    void RunReveal() { RunFor(2.0); }
 
     MetaWorld::MapLayout layout_;
     MetaWorld::WorldTilemapMeta* map_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "engine/animation/skeleton_animation.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
+#include "farm_map/regions/clouds_view.h"
 #include "tests/farm_map/regions/region_fixture.h"
 
 namespace {
@@ -75,8 +77,50 @@ TEST_F(WorldVirtualAreaTest, ActivityDecidesTapsPictureCoverAndCell) {
         EXPECT_EQ(area.Collider()->enabled(), row.collider);
         EXPECT_EQ(area.AreaLockRenderer()->enabled(), row.picture);
         EXPECT_EQ(cell(3, 0).Interactable(), row.cellUsable);
+        if (row.unlocking) {
+            // The cover puffs away, and is gone when its animation has played.
+            EXPECT_TRUE(area.Progress()->Clouds()->MeshRenderer()->enabled()) << "puffing";
+            RunFor(1.0);
+        }
         EXPECT_EQ(area.Progress()->Clouds()->MeshRenderer()->enabled(), row.inClouds) << "cover";
     }
+}
+
+TEST_F(WorldVirtualAreaTest, ACoverPuffsAwayOnceAndComesBackWhole) {
+    MetaWorld::CloudsView& cover = *lock(3, 1).Progress()->Clouds();
+    engine::Transform& cloud = cover.transform();
+    const auto playing = [&cloud] {
+        return cloud.gameObject().GetComponent<engine::SkeletonAnimation>()->AnimationName();
+    };
+    ASSERT_FALSE(cover.MeshRenderer()->enabled()) << "the revealed lock's cover went at once";
+    cover.SetVisible(true);  // back over its cell
+    EXPECT_TRUE(cover.MeshRenderer()->enabled());
+    Step();
+    cover.HideAsUnlock();
+    EXPECT_EQ(playing(), "Destroy");
+    RunFor(0.3);
+    EXPECT_TRUE(cover.MeshRenderer()->enabled()) << "puffing";
+    RunFor(0.7);
+    EXPECT_FALSE(cover.MeshRenderer()->enabled());
+    EXPECT_FLOAT_EQ(cloud.localScale().x, 0.0f);
+    // A later payment of the lock hides it again: it does not come back to vanish a second time.
+    cover.HideAsUnlock();
+    Step();
+    EXPECT_FALSE(cover.MeshRenderer()->enabled());
+    EXPECT_FLOAT_EQ(cloud.localScale().x, 0.0f);
+
+    // Shown again, it is whole; shown during a puff, it stays.
+    cover.SetVisible(true);
+    RunFor(0.5);
+    EXPECT_TRUE(cover.MeshRenderer()->enabled());
+    EXPECT_EQ(playing(), "Idle");
+    EXPECT_FLOAT_EQ(cloud.localScale().x, 1.0f);
+    cover.HideAsUnlock();
+    RunFor(0.3);
+    cover.SetVisible(true);
+    RunFor(1.0);
+    EXPECT_TRUE(cover.MeshRenderer()->enabled());
+    EXPECT_FLOAT_EQ(cloud.localScale().x, 1.0f);
 }
 
 TEST_F(WorldVirtualAreaTest, AGroupReleasesItsItemWhenItsLastLockOpensWhateverTheOrder) {
