@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "app/farm_steps.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_folder.h"
@@ -22,6 +24,7 @@ using Prototype::SceneLoaderCore::Helpers::SceneLoader;
 
 constexpr const char* kFirstScene = SceneLoader::kLoaderScene;
 constexpr int kMaxLoadFrames = 600;  // 10 s of game time
+constexpr int kMaxRestFrames = 240;  // 4 s of game time
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -93,6 +96,27 @@ bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScen
         return false;
     }
     return true;
+}
+
+void RunUntilAtRest(engine::World& world) {
+    const auto atRest = [] {
+        for (const engine::SkeletonAnimation* skeleton :
+             engine::FindObjectsOfType<engine::SkeletonAnimation>()) {
+            const engine::AnimationState* state = skeleton->state();
+            if (state == nullptr || !skeleton->isActiveAndEnabled() || !skeleton->valid() ||
+                state->settled()) {
+                continue;
+            }
+            const std::shared_ptr<engine::TrackEntry> current = state->GetCurrent(0);
+            if (current == nullptr || !current->loop()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int i = 0; i < kMaxRestFrames && !atRest() && !world.quitRequested(); ++i) {
+        world.Step(kFrameTime);
+    }
 }
 
 void CatchStopSignals() {

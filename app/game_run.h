@@ -32,6 +32,10 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 // happen within 10 s or the game quits.
 [[nodiscard]] bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene);
 
+// Runs frames of 1/60 s, at most 4 s of them, until every skeletal animation in play rests or
+// loops: the items a farm has just put back have landed and settled (about 2 s after it is ready).
+void RunUntilAtRest(engine::World& world);
+
 // SIGINT and SIGTERM end the loops below after the current frame.
 void CatchStopSignals();
 

@@ -35,7 +35,9 @@ bool RunScript(const Options& options, engine::World& world, const engine::Headl
 }
 
 bool WriteFirstFrame(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
-    world.Step(kFrameTime);  // the first frame after loading
+    // The farm at rest: its items' show-ups drawn half-way would not show them as they are.
+    RunUntilAtRest(world);
+    world.Step(kFrameTime);
     ScreenshotWriter shots;
     std::string error;
     if (!shots.Write(*systems.render, *options.screenshot, error)) {

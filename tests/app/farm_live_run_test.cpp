@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_run.h"
 #include "engine/core/world.h"
@@ -44,6 +45,23 @@ int Shell(const std::string& command) {
 std::string Text(const fs::path& file) {
     const auto bytes = hayloft::testing::ReadBytes(file);
     return {bytes.begin(), bytes.end()};
+}
+
+// The printed lines that start with `prefix`, each split at its blanks.
+std::vector<std::vector<std::string>> Lines(const std::string& printed, const std::string& prefix) {
+    std::vector<std::vector<std::string>> found;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        std::istringstream words(line);
+        found.emplace_back();
+        for (std::string word; words >> word;) {
+            found.back().push_back(word);
+        }
+    }
+    return found;
 }
 
 class FarmLiveRunTest : public engine::test::WorldTest {
@@ -118,13 +136,10 @@ TEST_F(FarmLiveRunTest, TheDebugPanelsButtonsAreFoundAndPressedOnTheScreen) {
     EXPECT_THAT(printed, HasSubstr("button AddCoins 790 1520 +5 coins\n"));
     EXPECT_THAT(printed, HasSubstr("button SettingsButton "));
     EXPECT_THAT(printed, Not(HasSubstr("button RemoveFocused")));  // until an item is touched
-    const std::smatch found = [&] {
-        std::smatch match;
-        std::regex_search(printed, match, std::regex("button AddWoods ([0-9]+) ([0-9]+) "));
-        return match;
-    }();
-    ASSERT_EQ(found.size(), 3u);
-    Run("key f2\ntap-screen " + found[1].str() + " " + found[2].str() + "\ntap-screen 790 1520\nquit\n");
+    const auto woods = Lines(printed, "button AddWoods ");
+    ASSERT_EQ(woods.size(), 1u);
+    ASSERT_GE(woods.front().size(), 4u);
+    Run("key f2\ntap-screen " + woods.front()[2] + " " + woods.front()[3] + "\ntap-screen 790 1520\nquit\n");
     const auto preferences = nlohmann::json::parse(Text(game_ / "preferences.json"));
     EXPECT_EQ(preferences.value("Coins", 0), 15);  // 10 at the start, 5 more
     EXPECT_EQ(preferences.value("Woods", 0), 25);  // 20 and 5
@@ -140,12 +155,30 @@ TEST_F(FarmLiveRunTest, LosingTheFocusPlansTheNotificationsAndTheMusicPlaysSilen
     EXPECT_THAT(printed, HasSubstr("sound Music farm_theme_01 playing"));
     EXPECT_THAT(printed, HasSubstr(" --- [Local Notification] Schedule: Your farm is waiting"));
     EXPECT_THAT(printed, HasSubstr("[notifications] scheduled #1"));
-    const std::regex notification("notification [0-9]+ [0-9/]+ [0-9:]+ Your farm is waiting\n");
-    EXPECT_TRUE(std::regex_search(printed, notification)) << printed;
-    // Regaining the focus cancelled them all.
+    // `notification BADGE DATE TIME TITLE...`, the badges counting from 1 in sending order.
     const size_t regained = printed.find("scene MergeMainScene\n");
     ASSERT_NE(regained, std::string::npos);
-    EXPECT_FALSE(std::regex_search(printed.substr(regained), std::regex("(^|\n)notification ")));
+    const auto planned = Lines(printed.substr(0, regained), "notification ");
+    ASSERT_FALSE(planned.empty()) << printed;
+    // The planner's come first, badged 1, 2, 3 ... by their time; the fixed return notification
+    // carries its own place in its list.
+    std::vector<std::string> titles;
+    for (const std::vector<std::string>& line : planned) {
+        ASSERT_GE(line.size(), 5u);
+        std::string title = line[4];
+        for (size_t w = 5; w < line.size(); ++w) {
+            title += " " + line[w];
+        }
+        titles.push_back(line[1] + " " + title);
+    }
+    ASSERT_GE(titles.size(), 3u);
+    EXPECT_EQ(titles.back(), "1 Come back to the farm");
+    for (size_t i = 0; i + 1 < titles.size(); ++i) {
+        EXPECT_EQ(titles[i].substr(0, titles[i].find(' ')), std::to_string(i + 1)) << titles[i];
+    }
+    EXPECT_THAT(titles, ::testing::Contains("2 Your farm is waiting"));
+    // Regaining the focus cancelled them all.
+    EXPECT_TRUE(Lines(printed.substr(regained), "notification ").empty());
     const std::string preferences = Text(game_ / "preferences.json");
     EXPECT_THAT(preferences, HasSubstr("\"LocalNotifications_InstallDate\""));
     EXPECT_THAT(preferences, HasSubstr("\"return_notification_1\""));

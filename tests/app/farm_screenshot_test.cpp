@@ -110,10 +110,11 @@ TEST_F(FarmScreenshotTest, ItemsOfASaveAreDrawnOnTheirCellsInTheirColours) {
     const auto image = engine::PngImage::Load(shot, &error);
     ASSERT_TRUE(image) << error;
 
-    // The same start here, up to the frame the screenshot shows.
+    // The same start here, up to the frame the screenshot shows: its items landed and at rest.
     const auto firstScene = app::LoadFirstScene();
     ASSERT_NE(firstScene, nullptr);
     ASSERT_TRUE(app::RunUntilReady(world(), *firstScene));
+    app::RunUntilAtRest(world());
     world().Step(app::kFrameTime);
     const auto* grid = engine::FindObjectOfType<Map2DragNDrop::Map2dGridManager>();
     ASSERT_NE(grid, nullptr);

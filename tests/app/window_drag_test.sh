@@ -33,6 +33,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
     [ $tries -lt 600 ] || { echo "the window never got ready" >&2; cat "$data/window.log" >&2; exit 1; }
     sleep 0.1
   done
+  # The restored items land and settle first (about 2 s): read them at rest.
+  sleep 3
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   shows 12 12 Berries_1
   shows 15 14 cell
