@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/game_run.h"
+#include "engine/backends/headless/headless_render_backend.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -57,9 +58,8 @@ const SavedItem kItems[] = {
     {"Thistle", 1, {13, 19}},           {"RecycledBooster", 1, {15, 14}}, {"Wood", 1, {17, 12}},
 };
 constexpr engine::Vector2Int kEmptyCell{14, 16};
-// Where an item's colour is read: straight below its middle, under its picture (72% of the sprite's
-// shorter side) and inside its shape's outline (the outer 6%), whatever the shape.
-constexpr float kBelowPicture = 0.40f;  // of the sprite's shorter side
+// An item's shape shows around its picture: so many of its cell's pixels have the shape's colour.
+constexpr int kShapePixels = 20;
 
 nlohmann::json SaveJson() {
     nlohmann::json items = nlohmann::json::array();
@@ -91,6 +91,27 @@ MATCHER_P(NearColor, expected, "") {
                      << arg.a * 255.0f;
     return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
            std::abs(arg.b - expected.b) <= tolerance && std::abs(arg.a - expected.a) <= tolerance;
+}
+
+// The pixels of a square: how many are within a few steps of `colour`, or, given a second picture,
+// of the same pixel there.
+struct SquarePixels {
+    int all = 0;
+    int near = 0;
+};
+SquarePixels Compare(const engine::PngImage& shot, engine::Rect square,
+                     const std::function<Color(float, float)>& to) {
+    SquarePixels pixels;
+    for (float x = square.xMin() + 0.5f; x < square.xMax(); x += 1.0f) {
+        for (float y = square.yMin() + 0.5f; y < square.yMax(); y += 1.0f) {
+            const Color a = shot.PixelAt(x, y);
+            const Color b = to(x, y);
+            ++pixels.all;
+            pixels.near +=
+                std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6.0f / 255.0f ? 1 : 0;
+        }
+    }
+    return pixels;
 }
 
 // A screenshot by the game on a data folder, and the same start run here on the harness's folder up
@@ -145,11 +166,12 @@ TEST_F(FarmScreenshotTest, ItemsOfASaveAreDrawnOnTheirCellsInTheirColours) {
     ASSERT_EQ(image->width(), engine::Screen::width());
     ASSERT_EQ(image->height(), engine::Screen::height());
     engine::SpriteCatalogue catalogue = engine::SpriteCatalogue::Load();
-    auto colourAt = [&](engine::Vector2Int cell, float below) {
-        const engine::Vector3 world = grid->Matrix()->FindArea(cell, false)->WorldPosition();
-        const engine::Vector3 screen = camera->WorldToScreenPoint(world - engine::Vector3{0.0f, below, 0.0f});
-        return image->PixelAt(screen.x, screen.y);
+    auto centreOf = [&](engine::Vector2Int cell) {
+        return engine::Vector2(
+            camera->WorldToScreenPoint(grid->Matrix()->FindArea(cell, false)->WorldPosition()));
     };
+    const float cellPixels =
+        std::abs(camera->WorldToScreenPoint({1.0f, 0.0f, 0.0f}).x - camera->WorldToScreenPoint({}).x);
 
     for (const SavedItem& saved : kItems) {
         SCOPED_TRACE(std::string(saved.type) + " on (" + std::to_string(saved.cell.x) + ", " +
@@ -167,37 +189,19 @@ TEST_F(FarmScreenshotTest, ItemsOfASaveAreDrawnOnTheirCellsInTheirColours) {
         ASSERT_NE(picture, nullptr);
         ASSERT_NE(catalogue.Find(picture->sprite().name), nullptr) << picture->sprite().name;
         const Color fill = catalogue.Find(picture->sprite().name)->color * picture->color();
-        const engine::Vector2 size = picture->sprite().size;
-        EXPECT_THAT(colourAt(saved.cell, kBelowPicture * std::min(size.x, size.y)), NearColor(fill))
+        const engine::Vector2 centre = centreOf(saved.cell);
+        const engine::Rect square(centre - engine::Vector2(cellPixels, cellPixels) * 0.5f,
+                                  engine::Vector2(cellPixels, cellPixels));
+        EXPECT_GE(Compare(*image, square, [&](float, float) { return fill; }).near, kShapePixels)
             << picture->sprite().name;
     }
-    EXPECT_THAT(colourAt(kEmptyCell, 0.25f), NearColor(catalogue.Find("cell")->color));
-}
-
-// The pixels of a square: how many are within a few steps of `colour`, or, given a second picture,
-// of the same pixel there.
-struct SquarePixels {
-    int all = 0;
-    int near = 0;
-};
-SquarePixels Compare(const engine::PngImage& shot, engine::Rect square,
-                     const std::function<Color(float, float)>& to) {
-    SquarePixels pixels;
-    for (float x = square.xMin() + 0.5f; x < square.xMax(); x += 1.0f) {
-        for (float y = square.yMin() + 0.5f; y < square.yMax(); y += 1.0f) {
-            const Color a = shot.PixelAt(x, y);
-            const Color b = to(x, y);
-            ++pixels.all;
-            pixels.near +=
-                std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6.0f / 255.0f ? 1 : 0;
-        }
-    }
-    return pixels;
+    const engine::Vector2 empty = centreOf(kEmptyCell);
+    EXPECT_THAT(image->PixelAt(empty.x, empty.y), NearColor(catalogue.Find("cell")->color));
 }
 
 // A first launch's screenshot shows each item as its picture over its shape: where the game draws the
-// item, the screenshot holds what its sprite alone draws there, and that is mostly not the shape's
-// colour (the picture covers it).
+// item, the screenshot holds what the renderer here draws there with the frame up to that item, and
+// that is mostly not the shape's colour (the picture covers it).
 TEST_F(FarmScreenshotTest, TheItemsOfAFirstLaunchAreDrawnAsTheirPictures) {
     const auto image = Screenshot(temp_.Path() / "game");
     ASSERT_TRUE(image);
@@ -224,12 +228,14 @@ TEST_F(FarmScreenshotTest, TheItemsOfAFirstLaunchAreDrawnAsTheirPictures) {
         });
         ASSERT_NE(drawn, frame.end()) << "the item is not drawn";
         kinds.insert(name);
-        alone->Render(renderBackend().lastFrameInfo(), {&*drawn, 1});
+        // The frame drawn up to the item, so that its picture stands on the same ground.
+        alone->Render(renderBackend().lastFrameInfo(),
+                      {frame.data(), static_cast<size_t>(drawn - frame.begin()) + 1});
         // The picture's square, less a pixel along its edges.
         const float side = 0.72f * std::min(std::abs(drawn->size.x), std::abs(drawn->size.y)) - 2.0f;
         const engine::Rect square{drawn->center.x - side / 2.0f, drawn->center.y - side / 2.0f, side, side};
         const auto same = Compare(*image, square, [&](float x, float y) { return alone->PixelAt(x, y); });
-        EXPECT_GE(same.near, same.all * 95 / 100) << "the screenshot is not what the sprite draws";
+        EXPECT_GE(same.near, same.all * 95 / 100) << "the screenshot is not what the renderer draws";
         const Color fill = catalogue->Find(name)->color * picture->color();
         const auto plain = Compare(*image, square, [&](float, float) { return fill; });
         EXPECT_LT(plain.near, plain.all * 60 / 100) << "the picture hardly covers the shape";

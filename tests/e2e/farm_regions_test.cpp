@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/headless/headless_render_backend.h"
 #include "engine/core/world.h"
 #include "engine/testing/world_test.h"
 #include "engine/ui/text.h"

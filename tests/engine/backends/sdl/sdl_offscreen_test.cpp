@@ -300,7 +300,7 @@ TEST_F(SdlOffscreenPictureTest, DrawsThePictureOverTheShapeWithItsBadgeAndCaptio
     const engine::SdlOffscreen& offscreen = *fixture.offscreen;
     // The picture covers most of its square; the plate's rim shows around it.
     EXPECT_GT(fixture.OffPlate(), 56 * 56 / 2);
-    EXPECT_THAT(offscreen.PixelAt(50, 17), NearColor(Hex("#3070c0")));
+    EXPECT_THAT(offscreen.PixelAt(50, 83), NearColor(Hex("#3070c0")));
     EXPECT_THAT(offscreen.PixelAt(17, 50), NearColor(Hex("#3070c0")));
     // The badge, a dark disc in a white ring at the lower right, holds its white figure.
     const engine::Rect badge{61, 10, 29, 29};
