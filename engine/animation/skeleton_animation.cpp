@@ -48,7 +48,6 @@ void SkeletonAnimation::Advance(float seconds) {
         state->Update(seconds * timeScale_);
     }
     ApplyPose();
-    resting_ = state_ && state_->settled();
 }
 
 void SkeletonAnimation::ApplyPose() {
@@ -57,6 +56,7 @@ void SkeletonAnimation::ApplyPose() {
         skeleton_->Bind(gameObject());
         state_->Apply(*skeleton_);
         posedChanges_ = state_->changes();
+        resting_ = state_->settled();
     }
 }
 

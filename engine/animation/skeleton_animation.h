@@ -16,7 +16,7 @@ namespace engine {
 // unscaled time) at step 8 of every frame, after the tweens, while the component is enabled on an
 // active object and valid. Each advance poses the skeleton's bones: the transforms of its object
 // ("root") and of the descendants its data names move as the playing animations' timelines say.
-// A skeleton at rest (its state settled at its last advance, and untouched since) is not advanced:
+// A skeleton at rest (its state settled when it was last posed, and untouched since) is not advanced:
 // it holds its last pose at no cost, and leaves its bones to other code, until an animation is set,
 // queued or cleared, or an entry's time, loop or speed changes.
 //
@@ -64,7 +64,7 @@ class SkeletonAnimation final : public Component {
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;
     std::uint64_t posedChanges_ = UINT64_MAX;  // the state's changes() when it was last posed
-    bool resting_ = false;                     // settled at the last advance
+    bool resting_ = false;                     // settled when it was last posed
 };
 
 }  // namespace engine

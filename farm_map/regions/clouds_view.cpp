@@ -30,6 +30,12 @@ void CloudsView::SetVisible(bool active) {
             renderer->SetEnabled(true);
         }
         if (Animations::AnimationController* controller = animationController_.Get()) {
+            // Whole at once: the puff's last frame (no size) would keep it unseen, so never animated.
+            auto* skeleton = controller->GetComponent<engine::SkeletonAnimation>();
+            if (skeleton != nullptr && skeleton->state() != nullptr) {
+                skeleton->state()->ClearTrack(0);
+                skeleton->ApplyPose();
+            }
             controller->SetAnimation(0, Animations::AnimationNames::Idle);
         }
     }

@@ -181,8 +181,10 @@ TEST_F(SkeletonPoseTest, OnceItsAnimationHasPlayedThroughItRestsUntilTheNextIsSe
     Frames(4);
     EXPECT_TRUE(skeleton_->state()->settled());
 
-    // A new animation moves them again from their setup; clearing it puts them back there once.
+    // A new animation moves them again from their setup, posed at once as the game's driver does;
+    // clearing it puts them back there once.
     ASSERT_TRUE(skeleton_->state()->SetAnimation(0, "Wave", false));
+    skeleton_->ApplyPose();
     Frames(1);
     EXPECT_FLOAT_EQ(Position().x, 1.25f);
     skeleton_->state()->ClearTrack(0);

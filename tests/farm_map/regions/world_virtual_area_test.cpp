@@ -71,7 +71,7 @@ TEST_F(WorldVirtualAreaTest, ActivityDecidesTapsPictureCoverAndCell) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.b) + std::to_string(row.inClouds) + std::to_string(row.unlocking));
         WorldVirtualArea& area = lock(3, 0);  // a lone lock
-        area.Progress()->Clouds()->MeshRenderer()->SetEnabled(true);
+        area.Progress()->SetCloudsActive(true);  // the cover over its cell
         area.SetActivity(row.b, row.inClouds, row.unlocking);
         EXPECT_EQ(area.IsUnlocked(), row.unlocked);
         EXPECT_EQ(area.Collider()->enabled(), row.collider);
