@@ -18,6 +18,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
@@ -53,6 +54,17 @@ bool OnScreen(const engine::Button& button, engine::Camera*& camera) {
     return root->renderMode() != engine::Canvas::RenderMode::WorldSpace || camera != nullptr;
 }
 
+// A tap at the screen point reaches the button: the topmost element there is it or a part of it.
+bool TakesATapAt(const engine::Button& button, engine::Vector2 screen) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr) {
+        return false;
+    }
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(screen);
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return top != nullptr && top->transform().IsChildOf(button.transform());
+}
+
 bool PrintButtons(std::ostream& out, std::string&) {
     std::vector<ButtonLine> lines;
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
@@ -67,6 +79,9 @@ bool PrintButtons(std::ostream& out, std::string&) {
             centre = centre + corner * 0.25f;
         }
         const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+        if (!TakesATapAt(*button, screen)) {
+            continue;  // under a panel, or off the screen
+        }
         const auto* text = button->gameObject().GetComponentInChildren<engine::Text>();
         lines.push_back({static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
                          button->gameObject().name(), text != nullptr ? text->text() : std::string()});

@@ -9,7 +9,8 @@ class ScriptRunner;
 // | step                 | what it does                                                        |
 // |----------------------|---------------------------------------------------------------------|
 // | tap-screen X Y       | a finger taps the screen point (pixels, origin at the bottom left)  |
-// | print buttons        | `button NAME X Y LABEL` for every button a player can see and press: |
+// | print buttons        | `button NAME X Y LABEL` for every button a player can see and press  |
+// |                      | (a tap at its centre reaches it, not a panel over it):               |
 // |                      | its object's name, its centre on the screen (whole pixels, for       |
 // |                      | tap-screen) and its label; from the top of the screen down, then     |
 // |                      | from the left                                                        |

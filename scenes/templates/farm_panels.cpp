@@ -107,7 +107,7 @@ engine::Button* AddActionButton(GameObject& parent, const char* name, const std:
 // A volume slider of the group: a track, the fill up to the value and the handle.
 void AddVolumeSlider(GameObject& row, Audio::StreamGroup group) {
     GameObject* object = GameObject::Create("Volume", &row);
-    Placed(*object, {0.5f, 0.5f}, {40.0f, 0.0f}, {440.0f, 40.0f});
+    Placed(*object, {0.5f, 0.5f}, {10.0f, 0.0f}, {400.0f, 40.0f});  // clear of the caption and switch
     AddImage(*object, kTrack);
     GameObject* fill = GameObject::Create("Fill", object);
     auto& fillRect = Stretched(*fill);
@@ -185,26 +185,7 @@ void BuildSettingsContent(GUIManager::SettingsWindow& window) {
     AddAudioRow(*panel, "Music", "Music", Audio::StreamGroup::Music, -230.0f);
     AddAudioRow(*panel, "Sounds", "Sounds", Audio::StreamGroup::FX, -380.0f);
 
-    // The graphics choices on a panel of their own, opened by a button.
-    GameObject* quality = GameObject::Create("GraphicsPanel", panel);
-    Placed(*quality, {0.5f, 0.0f}, {0.0f, 330.0f}, {900.0f, 420.0f});
-    AddImage(*quality, kPanel);
-    AddQualityChoice<Zeth::QualitySettings::FpsLimiterView>(*quality, "FrameRate", "Frames",
-                                                            {{30, "30 fps"}, {60, "60 fps"}}, -80.0f);
-    AddQualityChoice<Zeth::QualitySettings::VSyncView>(*quality, "VSync", "VSync",
-                                                       {{0, "vsync off"}, {1, "vsync on"}}, -220.0f);
-    quality->AddComponent<Audio::SingleSfx>()->clips = {kPanelOpenClip};
-    const engine::Ref<GameObject> qualityRef = quality;
-    AddActionButton(*quality, "GraphicsBack", "back", {0.5f, 0.0f}, {0.0f, 70.0f}, {260.0f, 90.0f},
-                    [qualityRef] {
-                        if (GameObject* live = qualityRef.Get()) {
-                            live->SetActive(false);
-                        }
-                    });
-    quality->SetActive(false);
-
     auto* prefsView = panel->AddComponent<Zeth::QualitySettings::QualityPrefsView>();
-    prefsView->SetPrefsViewPanel(quality);
     engine::Ref<Zeth::QualitySettings::QualityPrefsView> viewRef = prefsView;
     AddActionButton(*panel, "GraphicsButton", "graphics", {0.5f, 0.0f}, {0.0f, 330.0f}, {360.0f, 100.0f},
                     [viewRef] {
@@ -212,11 +193,33 @@ void BuildSettingsContent(GUIManager::SettingsWindow& window) {
                             view->ShowPrefsView();
                         }
                     });
-
     engine::Button* close =
         AddActionButton(*panel, "CloseButton", "close", {0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f},
                         [] { GUIManager::GameUIManager::Hide(GUIManager::WindowType::Settings, nullptr); });
     close->gameObject().AddComponent<GUIManager::CloseButton>();
+
+    // The graphics choices on a page of their own over the whole panel (made last, so drawn above
+    // it and taking its touches), opened by the graphics button and left by its back button.
+    GameObject* quality = GameObject::Create("GraphicsPanel", panel);
+    Stretched(*quality);
+    AddImage(*quality, kPanel);
+    GameObject* qualityTitle = GameObject::Create("Title", quality);
+    Placed(*qualityTitle, {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 100.0f});
+    AddLabel(*qualityTitle, "Graphics", 60, kInk);
+    AddQualityChoice<Zeth::QualitySettings::FpsLimiterView>(*quality, "FrameRate", "Frames",
+                                                            {{30, "30 fps"}, {60, "60 fps"}}, -230.0f);
+    AddQualityChoice<Zeth::QualitySettings::VSyncView>(*quality, "VSync", "VSync",
+                                                       {{0, "vsync off"}, {1, "vsync on"}}, -380.0f);
+    quality->AddComponent<Audio::SingleSfx>()->clips = {kPanelOpenClip};
+    const engine::Ref<GameObject> qualityRef = quality;
+    AddActionButton(*quality, "GraphicsBack", "back", {0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f},
+                    [qualityRef] {
+                        if (GameObject* live = qualityRef.Get()) {
+                            live->SetActive(false);
+                        }
+                    });
+    quality->SetActive(false);
+    prefsView->SetPrefsViewPanel(quality);
 }
 
 GameObject& BuildDebugPanel(GameObject& parent, const std::vector<MetaWorld::WorldArea*>& regions) {

@@ -147,6 +147,28 @@ TEST_F(FarmLiveRunTest, TheDebugPanelsButtonsAreFoundAndPressedOnTheScreen) {
     EXPECT_THAT(Run("print buttons\nquit\n"), Not(HasSubstr("button AddCoins")));
 }
 
+TEST_F(FarmLiveRunTest, ThePrintedButtonsAreThoseATapReaches) {
+    fs::create_directory(game_);
+    const auto at = [](const std::string& printed, const std::string& name) {
+        const auto found = Lines(printed, "button " + name + " ");
+        return found.size() == 1 && found.front().size() >= 4
+                   ? "tap-screen " + found.front()[2] + " " + found.front()[3] + "\n"
+                   : std::string("# no ") + name + "\n";
+    };
+    const std::string settings = at(Run("print buttons\nquit\n"), "SettingsButton");
+    const std::string window = Run(settings + "wait 1\nprint buttons\nquit\n");
+    EXPECT_THAT(window, HasSubstr("button CloseButton "));
+    EXPECT_THAT(window, HasSubstr("button MusicSwitch "));
+    // The window covers the farm, and the graphics page the window: only its back button is left.
+    const std::string graphics =
+        Run(settings + "wait 1\n" + at(window, "GraphicsButton") + "wait 1\nprint buttons\nquit\n");
+    EXPECT_THAT(graphics, HasSubstr("button GraphicsBack "));
+    EXPECT_THAT(graphics, Not(HasSubstr("button CloseButton ")));
+    EXPECT_THAT(graphics, Not(HasSubstr("button GraphicsButton ")));
+    EXPECT_THAT(graphics, Not(HasSubstr("button MusicSwitch ")));
+    EXPECT_THAT(graphics, Not(HasSubstr("button SettingsButton ")));
+}
+
 TEST_F(FarmLiveRunTest, LosingTheFocusPlansTheNotificationsAndTheMusicPlaysSilently) {
     fs::create_directory(game_);
     const std::string printed =

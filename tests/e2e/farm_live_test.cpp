@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/regions/clouds_view.h"
+#include "farm_map/regions/world_area.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
 #include "foundation/audio/audio_core_init.h"
@@ -274,13 +277,37 @@ TEST_F(FarmLiveTest, TheDebugPanelOpensOnItsKeyAndItsButtonsWork) {
     PressKey(engine::KeyCode::F2);
     EXPECT_TRUE(log().Contains("The debug menu is shown"));
     ASSERT_NE(FindButton("AddCoins"), nullptr);
-    const int coins = MetaWorld::CurrencySystemAdapter::CoinsGet();
-    TapButton("AddCoins");
-    EXPECT_EQ(MetaWorld::CurrencySystemAdapter::CoinsGet(), coins + 5);
-    const size_t items = farm_->Items().size();
-    TapButton("SpawnChest");
-    RunFor(0.5);
-    EXPECT_EQ(farm_->Items().size(), items + 1);
+
+    // Each button does its action where a player taps it (those that reload the farm are left out).
+    using MetaWorld::CurrencySystemAdapter;
+    const auto items = [this] { return static_cast<int>(farm_->Items().size()); };
+    const auto clouded = [] {
+        int count = 0;
+        for (const MetaWorld::WorldArea* region : engine::FindObjectsOfType<MetaWorld::WorldArea>()) {
+            count += region->isInClouds ? 1 : 0;
+        }
+        return count;
+    };
+    struct Row {
+        const char* button;
+        std::function<int()> measure;
+        int change;  // INT_MIN: down to none
+    };
+    const Row rows[] = {
+        {"AddCoins", CurrencySystemAdapter::CoinsGet, 5},
+        {"AddWoods", CurrencySystemAdapter::WoodsGet, 5},
+        {"AddCrystals", CurrencySystemAdapter::CrystalsGet, 5},
+        {"SpawnChest", items, 1},
+        {"UnlockNextRegion", clouded, -1},
+        {"DestroyItems", items, INT_MIN},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        const int before = row.measure();
+        TapButton(row.button);
+        RunFor(0.5);
+        EXPECT_EQ(row.measure(), row.change == INT_MIN ? 0 : before + row.change);
+    }
 
     PressKey(engine::KeyCode::F2);
     EXPECT_TRUE(log().Contains("The debug menu is hidden"));
