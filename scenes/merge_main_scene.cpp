@@ -40,11 +40,12 @@
 #include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
-#include "farm_map/merge/seed_manager.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/merge/seed_manager.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
+#include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/regions/region_builder.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
@@ -166,10 +167,9 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
     adapter->SetDoubleTapTipPrefab("DoubleTapTip");
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
-    // The effects where an opened lock group releases its item, pooled as the merge effects are.
-    auto* lockEffects =
-        engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
-    lockEffects->SetPrefab("MergeVFXItem");
+    // The effects where an opened lock group releases its item.
+    auto* lockEffects = engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::AreaLocksVFX>();
+    lockEffects->SetPrefab("AreaLockVFX");
     adapter->SetAreaLocksVFX(lockEffects);
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());

@@ -22,6 +22,7 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
     engine::Resources::RegisterTemplate("MergeVFXItem", &BuildMergeVfxItemTemplate);
+    engine::Resources::RegisterTemplate("AreaLockVFX", &BuildAreaLockVfxTemplate);
     engine::Resources::RegisterTemplate("SeedEnergy", &BuildSeedEnergyTemplate);
     engine::Resources::RegisterTemplate("Monet", &BuildMonetTemplate);
     engine::Resources::RegisterTemplate("DoubleTapTip", &BuildDoubleTapTipTemplate);
