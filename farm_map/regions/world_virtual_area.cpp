@@ -142,6 +142,27 @@ bool WorldVirtualArea::RetryPendingContent() {
     return true;
 }
 
+bool WorldVirtualArea::RetryPendingContentQuietly() {
+    if (pendingContent_ == nullptr) {
+        return true;
+    }
+    const MapAdapter* adapter = MapAdapter::Instance();
+    MapPlayerHelper* helper = adapter == nullptr ? nullptr : adapter->PlayerHelper();
+    if (helper == nullptr || !helper->CanSpawnObject(*pendingContent_, false)) {
+        return false;
+    }
+    return RetryPendingContent();
+}
+
+bool WorldVirtualArea::RestorePendingContent() {
+    const VirtualAreaProgress* progress = progress_.Get();
+    if (progress == nullptr || !isUnlocked_ || !ProgressExtension().CanSpawnContent(*this)) {
+        return false;
+    }
+    pendingContent_ = progress->GetSpawnData(CellPosition());
+    return pendingContent_ != nullptr;
+}
+
 void WorldVirtualArea::OnUnlockInvoke() {
     onUnlock().Raise(*this);
 }
