@@ -100,7 +100,7 @@ void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
         isUnlocked_ = true;
         SetActivity(false, false, !isSeed);
         ProgressExtension().OnAreaLockOpened();
-        (void)Audio::AudioController::PlaySound("open_tile", Audio::StreamGroup::FX, 0.5f);
+        (void)Audio::AudioController::PlaySound(OpenTileClip, Audio::StreamGroup::FX, 0.5f);
         OnUnlockInvoke();
     }
     progress->UpdateText();

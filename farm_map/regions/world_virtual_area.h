@@ -36,6 +36,8 @@ class WorldVirtualArea final : public engine::Component,
                                public TilemapExtension::ITileData,
                                public Zeth::IClickable {
   public:
+    static constexpr const char* OpenTileClip = "open_tile";  // played in FX when a payment opens it
+
     // --- Scene data
     [[nodiscard]] int Index() const { return index_; }
     void SetIndex(int value) { index_ = value; }
