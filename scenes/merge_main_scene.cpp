@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -300,6 +302,22 @@ void AddWindows(engine::GameObject& camera) {
 void SetSortingLayers() {
     // "UI2" lifts a window above the tutorial's overlays; popups draw above every window.
     engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI", "UI2", "PopUp"});
+}
+
+void CheckMergeMainSceneData() {
+    for (const char* path : {kMapAsset, Warehouses::WarehousesDatabase::ResourcePath}) {
+        std::string error;
+        const auto asset = engine::Resources::LoadJson(path, &error);
+        if (asset && asset->is_object()) {
+            continue;
+        }
+        if (asset) {
+            error = (engine::Resources::DataRoot() / (std::string(path) + ".json")).string() +
+                    " holds no JSON object";
+        }
+        throw std::runtime_error("the data asset \"" + std::string(path) + "\" cannot be loaded (" + error +
+                                 "); the game cannot start without it");
+    }
 }
 
 void BuildMergeMainScene() {

@@ -41,6 +41,7 @@ void InstallServices() {
 void RegisterAll() {
     // The farm's data assets come first: the catalogue names the templates.
     MetaWorld::ScriptableAdapter::Init();
+    CheckMergeMainSceneData();
     InstallServices();
     // The currencies' keys exist before any farm or puzzle scene runs.
     MetaWorld::CurrencySystemAdapter::Init();
