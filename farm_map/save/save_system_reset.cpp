@@ -10,6 +10,7 @@
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "farm_map/save/trash_uses.h"
 #include "farm_map/services/boosters.h"
 #include "farm_map/services/progress_reset_services.h"
 #include "foundation/ui/zeth_timer_utils.h"
@@ -19,7 +20,8 @@ namespace SaveSystem {
 namespace {
 
 // What else an earlier game leaves behind that a first launch must not find: what the last puzzle
-// level paid, the boosters it stocked, the weeds' clocks and the lock contents waiting for room.
+// level paid, the boosters it stocked, the weeds' clocks, the trash's uses and the lock contents
+// waiting for room.
 void DeleteLeftoverProgress() {
     for (const char* key : {MetaWorld::CurrencySystemAdapter::LastEarnPrefsName,
                             MetaWorld::CurrencySystemAdapter::LastResiduePrefsName,
@@ -27,6 +29,7 @@ void DeleteLeftoverProgress() {
                             "CanSpawnLocalOvergrowth", MetaWorld::WorldAreas::WaitingContentPrefsName}) {
         engine::Preferences::DeleteKey(key);
     }
+    engine::Preferences::DeleteKey(TrashUses::PreferenceKey);
     using MetaWorld::Services::Boosters;
     for (const Boosters booster :
          {Boosters::TowTruck, Boosters::MonsterTruck, Boosters::Combine, Boosters::Four}) {

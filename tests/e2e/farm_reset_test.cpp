@@ -106,6 +106,7 @@ class FarmResetTest : public engine::test::WorldTest {
         // What the parcels and the neighbour exchange keep.
         engine::Preferences::SetString("neighbor_exchange_state", "{\"offers\":[1]}");
         engine::Preferences::SetInt("neighbor_exchange_counter", 3);
+        engine::Preferences::SetString("trash_uses", "{\"trash-1\":2}");
         for (const char* key :
              {"parcel_delivery_state", "parcel_delivery_progress_state", "parcel_delivery_low_cost_count"}) {
             engine::Preferences::SetString(key, "2");
@@ -166,7 +167,7 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
     for (const char* key :
          {"CurrentLevel", "puzzle_looped_level", "intro_3d", "Booster_TowTruck", "DogHouseCooldown",
           "starter_box", CurrencySystemAdapter::LastEarnPrefsName, "parcel_delivery_state",
-          "parcel_delivery_progress_state", "parcel_delivery_low_cost_count"}) {
+          "parcel_delivery_progress_state", "parcel_delivery_low_cost_count", "trash_uses"}) {
         EXPECT_FALSE(engine::Preferences::HasKey(key)) << key;
     }
     EXPECT_EQ(engine::Preferences::GetString("neighbor_exchange_state", "missing"), "");
