@@ -40,8 +40,8 @@
 #include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
-#include "farm_map/merge/seed_manager.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/merge/seed_manager.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
@@ -171,7 +171,7 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
         engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
     lockEffects->SetPrefab("MergeVFXItem");
     adapter->SetAreaLocksVFX(lockEffects);
-    facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
+    facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>();
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
     facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
     // Merges and used seeds send seed energy to the locked cells.

@@ -28,7 +28,7 @@ MetaWorld::AreaItemFocus* AreaItemDragNDrop::ItemFocus() const {
     if (!itemFocus_) {
         itemFocus_ = GetComponentInChildren<MetaWorld::AreaItemFocus>(true);
     }
-    return static_cast<MetaWorld::AreaItemFocus*>(itemFocus_.Get());
+    return itemFocus_.Get();
 }
 
 int AreaItemDragNDrop::Level() const {

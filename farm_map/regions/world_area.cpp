@@ -22,7 +22,7 @@ void WorldArea::SetRegistry(WorldAreas* registry) {
 }
 
 WorldAreas* WorldArea::Registry() const {
-    return static_cast<WorldAreas*>(worldAreas_.Get());
+    return worldAreas_.Get();
 }
 
 void WorldArea::SetAreas(const std::vector<MetaWorldTile*>& cells) {

@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/debug/progress_reset.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
@@ -101,7 +102,7 @@ class FarmResetTest : public engine::test::WorldTest {
     // Restarts the farm through the reset as the debug tools do, and waits for the new farm.
     [[nodiscard]] bool ResetAndRestart() {
         SaveSystemAdapter::ClearData();
-        (void)SaveSystemCore::RemoveAllGameDataNRestart();
+        (void)SaveSystem::ProgressReset::RemoveAllGameDataNRestart();
         return NewFarmRestored();
     }
     // Once the old farm's scene has gone and the new farm has restored its map.
@@ -165,7 +166,7 @@ TEST_F(FarmResetTest, TheOldFarmCannotSaveItselfOverTheReset) {
     ASSERT_NE(old, nullptr);
     const std::vector<std::string> oldItems = Kinds(*old);
     SaveSystemAdapter::ClearData();
-    (void)SaveSystemCore::RemoveAllGameDataNRestart();
+    (void)SaveSystem::ProgressReset::RemoveAllGameDataNRestart();
 
     // Before the new farm starts, the old one still runs: its save (a quit, a lost focus) puts its
     // items back into the game it reads, and writes nothing.
@@ -185,7 +186,7 @@ TEST_F(FarmResetTest, AResetWithoutRestartLeavesNoSaveAndNoCachedGame) {
     std::unique_ptr<Farm> old = PlayedGame();
     ASSERT_NE(old, nullptr);
     ASSERT_TRUE(SaveFileExists());
-    EXPECT_TRUE(SaveSystemCore::ResetGameDataOnDestroy());
+    EXPECT_TRUE(SaveSystem::ProgressReset::ResetGameDataOnDestroy());
     EXPECT_FALSE(SaveFileExists());
     EXPECT_TRUE(SaveSystemAdapter::Data().AreaItemsData().empty());
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());

@@ -22,7 +22,7 @@ struct FakeProgress final : MetaWorld::Services::ITutorialProgress {
     bool complete = false;
 };
 
-class FakeNode final : public engine::Component, public MetaWorld::Services::IPathNode {
+class FakeNode final : public MetaWorld::Services::IPathNode {
   public:
     bool walkable() const override { return walkable_; }
     void SetWalkable(bool value) override { walkable_ = value; }

@@ -1,4 +1,4 @@
-#include "farm_map/facade/template_prototypes.h"
+#include "farm_map/items/template_prototypes.h"
 
 #include <map>
 #include <string>
