@@ -37,29 +37,20 @@ void ScriptableAdapter::Init() {
 }
 
 void ScriptableAdapter::LoadResources() {
-    debugSettings_ = Load<DebugUtility::DebugUtilitySettings>("DebugSettings");
-    DebugUtility::DebugUtilityPrefs::SetSettings(debugSettings_);
-    metaGameObjects_ = Load<::MetaWorld::MetaGameObjects>("MetaGameObjects");
-    mergeData_ = Load<MergeSystem::MergeData>("MergeData");
-    animalsBalance_ = Load<::MetaWorld::AnimalsBalance>("AnimalsBalance");
-    currenciesBalance_ = Load<::MetaWorld::CurrenciesBalance>("CurrenciesBalance");
+    *debugSettings_ = Load<DebugUtility::DebugUtilitySettings>("DebugSettings");
+    DebugUtility::DebugUtilityPrefs::SetSettings(*debugSettings_);
+    *metaGameObjects_ = Load<::MetaWorld::MetaGameObjects>("MetaGameObjects");
+    *mergeData_ = Load<MergeSystem::MergeData>("MergeData");
+    *animalsBalance_ = Load<::MetaWorld::AnimalsBalance>("AnimalsBalance");
+    *currenciesBalance_ = Load<::MetaWorld::CurrenciesBalance>("CurrenciesBalance");
 }
 
 void ScriptableAdapter::CheckResources() {
-    Check(metaGameObjects_, "MetaGameObjects");
-    Check(mergeData_, "MergeData");
-    Check(animalsBalance_, "AnimalsBalance");
-    Check(currenciesBalance_, "CurrenciesBalance");
-    Check(debugSettings_, "DebugSettings");
-}
-
-void ScriptableAdapter::Clear() {
-    debugSettings_.reset();
-    DebugUtility::DebugUtilityPrefs::SetSettings(nullptr);
-    metaGameObjects_.reset();
-    mergeData_.reset();
-    animalsBalance_.reset();
-    currenciesBalance_.reset();
+    Check(*metaGameObjects_, "MetaGameObjects");
+    Check(*mergeData_, "MergeData");
+    Check(*animalsBalance_, "AnimalsBalance");
+    Check(*currenciesBalance_, "CurrenciesBalance");
+    Check(*debugSettings_, "DebugSettings");
 }
 
 }  // namespace MetaWorld

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -45,24 +46,24 @@ using Map2DragNDrop::Map2dGridManager;
 // [SECTION] helpers
 namespace {
 
-engine::Ref<MapAdapter> g_instance;
+engine::PerWorld<engine::Ref<MapAdapter>> g_instance;
 
 }  // namespace
 
 // [SECTION] instance and scene data
 
 engine::Event<const SaveSystem::ObjectData&>& MapAdapter::onStoreBuy() {
-    static engine::Event<const SaveSystem::ObjectData&> event("OnStoreBuy");
-    return event;
+    static engine::PerWorld<engine::Event<const SaveSystem::ObjectData&>> event("OnStoreBuy");
+    return *event;
 }
 
 MapAdapter* MapAdapter::Instance() {
-    return g_instance.Get();
+    return g_instance->Get();
 }
 
 void MapAdapter::Awake() {
     SaveSystem::SaveSystemAdapter::BeginFarm();
-    g_instance = this;
+    *g_instance = this;
     OpenDoor();
     (void)GridManager();
     (void)PlayerHelper();

@@ -1,5 +1,6 @@
 #include "farm_map/items/container_grid_item.h"
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "farm_map/items/spawn_records.h"
 #include "farm_map/merge/merge_enum_utility.h"
@@ -11,8 +12,8 @@
 namespace MetaWorld {
 
 engine::Event<ContainerGridItem&>& ContainerGridItem::onSpawnContainerData() {
-    static engine::Event<ContainerGridItem&> event("OnSpawnContainerData");
-    return event;
+    static engine::PerWorld<engine::Event<ContainerGridItem&>> event("OnSpawnContainerData");
+    return *event;
 }
 
 void ContainerGridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/resources/resources.h"
 
@@ -16,8 +17,8 @@ struct Prototypes {
 };
 
 Prototypes& State() {
-    static Prototypes prototypes;
-    return prototypes;
+    static engine::PerWorld<Prototypes> prototypes;
+    return *prototypes;
 }
 
 }  // namespace

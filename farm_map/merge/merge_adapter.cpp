@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -53,13 +54,13 @@ std::pair<int, int> MergeAdapter::CountToSpawn(int merge) {
 }
 
 engine::Event<const MergeInfo&>& MergeAdapter::onBeforeMerge() {
-    static engine::Event<const MergeInfo&> event("OnBeforeMerge");
-    return event;
+    static engine::PerWorld<engine::Event<const MergeInfo&>> event("OnBeforeMerge");
+    return *event;
 }
 
 engine::Event<const MergeInfo&>& MergeAdapter::onMerge() {
-    static engine::Event<const MergeInfo&> event("OnMerge");
-    return event;
+    static engine::PerWorld<engine::Event<const MergeInfo&>> event("OnMerge");
+    return *event;
 }
 
 void MergeAdapter::OutsideMerge(const MergeInfo& info) {

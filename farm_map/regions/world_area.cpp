@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -13,8 +14,8 @@
 namespace MetaWorld {
 
 engine::Event<WorldArea&>& WorldArea::onUnlockRegion() {
-    static engine::Event<WorldArea&> event("OnUnlockRegion");
-    return event;
+    static engine::PerWorld<engine::Event<WorldArea&>> event("OnUnlockRegion");
+    return *event;
 }
 
 void WorldArea::SetRegistry(WorldAreas* registry) {

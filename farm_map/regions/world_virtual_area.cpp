@@ -1,6 +1,7 @@
 #include "farm_map/regions/world_virtual_area.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
@@ -13,8 +14,8 @@
 namespace MetaWorld {
 
 engine::Event<WorldVirtualArea&>& WorldVirtualArea::onUnlock() {
-    static engine::Event<WorldVirtualArea&> event("OnUnlock");
-    return event;
+    static engine::PerWorld<engine::Event<WorldVirtualArea&>> event("OnUnlock");
+    return *event;
 }
 
 LockProgressExtension& WorldVirtualArea::ProgressExtension() const {

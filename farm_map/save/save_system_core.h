@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/per_world.h"
 #include "farm_map/save/game_data.h"
 
 namespace SaveSystem {
@@ -36,13 +37,13 @@ class SaveSystemCore {
     // The lock that the progress reset's restart (farm_map/debug/progress_reset.h) sets so that the old
     // farm is not saved again. A load keeps it: the old farm may still read the game after the reset;
     // the new farm's start clears it.
-    static void SetSystemLocked(bool locked) { isSystemLocked_ = locked; }
-    [[nodiscard]] static bool IsSystemLocked() { return isSystemLocked_; }
+    static void SetSystemLocked(bool locked) { *isSystemLocked_ = locked; }
+    [[nodiscard]] static bool IsSystemLocked() { return *isSystemLocked_; }
     // Clears the lock.
-    static void ResetGameDataOnFirstLoad() { isSystemLocked_ = false; }
+    static void ResetGameDataOnFirstLoad() { *isSystemLocked_ = false; }
 
   private:
-    static inline bool isSystemLocked_ = false;
+    static inline engine::PerWorld<bool> isSystemLocked_;
 };
 
 }  // namespace SaveSystem

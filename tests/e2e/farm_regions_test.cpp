@@ -23,9 +23,6 @@ using MetaWorld::WorldAreas;
 
 class FarmRegionsTest : public engine::test::WorldTest {
   protected:
-    FarmRegionsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmRegionsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     // The farm's registry, as the map facade gives it.
     [[nodiscard]] static WorldAreas& Regions() { return *MetaWorld::MapAdapter::Instance()->Regions(); }
     static void PayInFull(engine::Vector2Int cell) {
@@ -69,7 +66,6 @@ TEST_F(FarmRegionsTest, ARevealedRegionsPaidGroupReleasesItsChestOnceAndAllOfItI
 
     world().SetApplicationFocus(false);
     Restart();
-    SaveSystem::SaveSystemAdapter::ClearData();
     farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     region = Regions().FindRegionById(1);

@@ -41,7 +41,6 @@ class MapCellsFixture : public engine::test::WorldTest {
         map_ = MetaWorld::BuildMapCells(*layout)->GetComponent<MetaWorld::WorldTilemapMeta>();
         Step();
     }
-    ~MapCellsFixture() override { MetaWorld::Services::TutorialProgress::Install(nullptr); }
 
     MetaWorldTile& Cell(int x, int y) { return *map_->GetAreaByGridPosition({x, y}, false); }
     static MetaWorld::GridItem& Item(ObjectType type = ObjectType::AgriculturalCrops) {
