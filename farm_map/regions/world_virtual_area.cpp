@@ -101,7 +101,7 @@ void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
         isUnlocked_ = true;
         SetActivity(false, false, !isSeed);
         ProgressExtension().OnAreaLockOpened();
-        (void)Audio::AudioController::PlaySound("open_tile", Audio::StreamGroup::FX, 0.5f);
+        (void)Audio::AudioController::PlaySound(OpenTileClip, Audio::StreamGroup::FX, 0.5f);
         OnUnlockInvoke();
     }
     progress->UpdateText();
@@ -148,6 +148,26 @@ bool WorldVirtualArea::RetryPendingContent() {
     }
     pendingContent_ = nullptr;
     return true;
+}
+
+bool WorldVirtualArea::RetryPendingContentQuietly() {
+    if (pendingContent_ == nullptr) {
+        return true;
+    }
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr || !map->CanSpawnObject(*pendingContent_, false)) {
+        return false;
+    }
+    return RetryPendingContent();
+}
+
+bool WorldVirtualArea::RestorePendingContent() {
+    const VirtualAreaProgress* progress = progress_.Get();
+    if (progress == nullptr || !isUnlocked_ || !ProgressExtension().CanSpawnContent(*this)) {
+        return false;
+    }
+    pendingContent_ = progress->GetSpawnData(CellPosition());
+    return pendingContent_ != nullptr;
 }
 
 void WorldVirtualArea::OnUnlockInvoke() {

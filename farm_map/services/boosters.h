@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/serial/enum_names.h"
@@ -22,6 +23,17 @@ inline constexpr auto kBoostersNames = engine::MakeEnumNames<Boosters>({
 // The member's name; "None" outside the enumeration.
 [[nodiscard]] constexpr std::string_view ToString(Boosters booster) {
     return kBoostersNames.NameOr(booster, "None");
+}
+
+// The member of that name; none for a name that is no member.
+[[nodiscard]] constexpr std::optional<Boosters> ParseBoosters(std::string_view name) {
+    for (const Boosters booster :
+         {Boosters::None, Boosters::TowTruck, Boosters::MonsterTruck, Boosters::Combine, Boosters::Four}) {
+        if (ToString(booster) == name) {
+            return booster;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace MetaWorld::Services
