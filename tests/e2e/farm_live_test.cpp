@@ -33,8 +33,6 @@
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/regions/clouds_view.h"
 #include "farm_map/regions/world_area.h"
-#include "farm_map/save/save_system_adapter.h"
-#include "farm_map/save/save_system_core.h"
 #include "foundation/audio/audio_core_init.h"
 #include "foundation/audio/audio_settings.h"
 #include "foundation/audio/stream_group_management.h"
@@ -53,12 +51,6 @@ using Records = std::vector<std::shared_ptr<SaveSystem::ISaveData>>;
 
 class FarmLiveTest : public engine::test::WorldTest {
   protected:
-    FarmLiveTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmLiveTest() override {
-        SaveSystem::SaveSystemAdapter::ClearData();
-        SaveSystem::SaveSystemCore::ResetGameDataOnFirstLoad();
-    }
-
     void Load(const Records& saved) {
         // The audio core lives across scene loads, as the loader scene's does.
         engine::GameObject* core = engine::GameObject::Create("AudioCore");
