@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
+# Installs what is missing, checks that no source includes a higher layer (scripts/check-layers.sh),
+# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # warnings as errors, runs every test (among them the game's own runs: a saved farm's screenshot, a
 # merging script and, under a virtual display, the window and a real mouse drag in it), then a short
 # headless run of the game, a short script and a minute of fuzzing of the save-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/check-layers.sh
 
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAYLOFT_SANITIZE=ON -DHAYLOFT_WERROR=ON
