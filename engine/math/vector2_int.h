@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A 2D vector of whole numbers (grid positions), in the manner of a common game engine's Vector2Int.
+// A cell of a grid as two whole numbers: the farm's grid positions, item sizes in cells. A plain
+// value.
 struct Vector2Int {
     int x = 0;
     int y = 0;
