@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -25,5 +27,8 @@ struct Vector2Int {
     constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vector2Int&) const = default;
 };
+
+// "(x, y)", as logs, scripts and object names show a cell.
+[[nodiscard]] std::string ToString(Vector2Int cell);
 
 }  // namespace engine
