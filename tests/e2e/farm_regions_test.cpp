@@ -13,6 +13,7 @@
 #include "engine/testing/world_test.h"
 #include "engine/ui/text.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/items/trash.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
@@ -120,7 +121,7 @@ TEST_F(FarmRegionsTest, ALocksTileShowsTheSeedEnergyItStillAsks) {
     EXPECT_EQ(drawn(), "nothing") << "once open";
 }
 
-TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItems) {
+TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItemsAndKeepsThemAndItsUsesAcrossARestart) {
     std::unique_ptr<Farm> farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     Regions().FindRegionById(3)->ForceUnlock();
@@ -135,6 +136,27 @@ TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItems) {
     ASSERT_EQ(extra->items.size(), 1u);
     EXPECT_EQ(extra->items[0]->itemType, ObjectType::Coin);
     EXPECT_TRUE(Regions().FindRegionById(3)->isOpen);
+
+    // Tapped once, it comes back after a restart with one use less and its extra coin.
+    const auto* container = dynamic_cast<const MetaWorld::Trash*>(trash->GridItem());
+    ASSERT_NE(container, nullptr);
+    const int uses = container->CountTaps();
+    farm->Down(farm->CellCentre({4, 15}));
+    farm->Up(farm->CellCentre({4, 15}));
+    RunFor(1);
+    ASSERT_EQ(container->CountTaps(), uses - 1);
+    world().SetApplicationFocus(false);
+    Restart();
+    SaveSystem::SaveSystemAdapter::ClearData();
+    farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(farm->ItemOn({4, 15}), nullptr);
+    const auto* restored = dynamic_cast<const MetaWorld::Trash*>(farm->ItemOn({4, 15})->GridItem());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->CountTaps(), uses - 1);
+    ASSERT_NE(restored->ExtraItems(), nullptr);
+    ASSERT_EQ(restored->ExtraItems()->items.size(), 1u);
+    EXPECT_EQ(restored->ExtraItems()->items[0]->itemType, ObjectType::Coin);
 }
 
 }  // namespace
