@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/testing/test_world.h"
@@ -62,6 +63,8 @@ void BM_SkeletonsInViewAdvanceOneFrame(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(loaded->farm.records.size());
     state.counters["skeletons"] = static_cast<double>(loaded->skeletons.size());
+    // Those on the engine's list, which it visits every frame: none at rest.
+    state.counters["listed"] = static_cast<double>(engine::AnimationSystem::Instance()->advancedSkeletons());
 }
 BENCHMARK(BM_SkeletonsInViewAdvanceOneFrame)
     ->ArgName("moving")

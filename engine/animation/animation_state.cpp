@@ -31,7 +31,7 @@ void TrackEntry::SetTimeScale(float scale) {
 
 void TrackEntry::Touch() const {
     if (const std::shared_ptr<AnimationState> state = state_.lock()) {
-        ++state->changes_;
+        state->Changed();
     }
 }
 
@@ -123,7 +123,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
 }
 
 void AnimationState::SetCurrent(int track, const std::shared_ptr<TrackEntry>& entry) {
-    ++changes_;
+    Changed();
     std::shared_ptr<TrackEntry> from = std::move(tracks_[static_cast<size_t>(track)]);
     tracks_[static_cast<size_t>(track)] = entry;
     if (from) {
@@ -176,7 +176,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
     } else {
         entry->delay_ = std::max(0.0, TrackComplete(*last) - entry->mixDuration_ + wait);
         last->next_ = entry;
-        ++changes_;
+        Changed();
     }
     return entry;
 }
@@ -185,7 +185,7 @@ void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[static_cast<size_t>(track)]) {
         return;
     }
-    ++changes_;
+    Changed();
     std::shared_ptr<TrackEntry> current = std::move(tracks_[static_cast<size_t>(track)]);
     current->next_ = nullptr;
     if (current->mixingFrom_) {
@@ -220,6 +220,13 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double se
         });
     entry->trackTime_ = to;
     entry->fresh_ = false;
+}
+
+void AnimationState::Changed() {
+    ++changes_;
+    if (onChange_) {
+        onChange_();
+    }
 }
 
 bool AnimationState::settled() const {

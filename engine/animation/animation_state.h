@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/skeleton.h"
@@ -67,6 +69,8 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
     // Grows with every entry set, queued or cleared, and, when the state is held by a shared
     // pointer (as SkeletonAnimation holds it), with every change of an entry's time, loop or speed.
     [[nodiscard]] std::uint64_t changes() const { return changes_; }
+    // Called at every such change: the skeleton's component wakes from rest with it.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
     // --- Events of every entry, after the entry's own callbacks. Arguments live for the raise only.
     [[nodiscard]] EventView<TrackEntry&> OnStart() { return onStart_.View(); }
@@ -90,6 +94,7 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
     void Advance(const std::shared_ptr<TrackEntry>& entry, double seconds);
     void Queue(Kind kind, const std::shared_ptr<TrackEntry>& entry, const SkeletonEvent* event = nullptr);
     void Drain();
+    void Changed();
     // Poses the entry's timelines at its animation time; `alpha` below 1 blends from what is posed.
     static void ApplyEntry(const TrackEntry& entry, float alpha, Skeleton& skeleton);
 
@@ -99,6 +104,7 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
     bool draining_ = false;
     float timeScale_ = 1.0f;
     std::uint64_t changes_ = 0;
+    std::function<void()> onChange_;
     Event<TrackEntry&> onStart_{"AnimationState.Start"};
     Event<TrackEntry&> onInterrupt_{"AnimationState.Interrupt"};
     Event<TrackEntry&> onEnd_{"AnimationState.End"};

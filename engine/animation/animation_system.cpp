@@ -99,7 +99,10 @@ void AnimationSystem::Add(Animator& animator) {
 }
 
 void AnimationSystem::Add(SkeletonAnimation& skeleton) {
-    skeletonComponents_.emplace_back(&skeleton);
+    if (!skeleton.listed_) {
+        skeleton.listed_ = true;
+        skeletonComponents_.emplace_back(&skeleton);
+    }
 }
 
 void AnimationSystem::AfterRoutines() {
@@ -108,11 +111,31 @@ void AnimationSystem::AfterRoutines() {
     ForEachLive(animators_, [&](Animator& a) {
         a.Advance(a.updateMode() == AnimatorUpdateMode::UnscaledTime ? realDelta : gameDelta);
     });
-    ForEachLive(skeletonComponents_, [&](SkeletonAnimation& s) {
-        if (s.valid()) {
-            s.Advance(s.unscaledTime() ? realDelta : gameDelta);
+    // A skeleton at rest, off or invalid leaves the list, so that the farm's hundreds of resting
+    // items cost nothing a frame; the next change of its state, its enabling or its validation puts
+    // it back (SkeletonAnimation::Wake). Those woken by
+    // an advance join the list; they are advanced from the next frame on.
+    bool dropped = false;
+    const size_t count = skeletonComponents_.size();
+    for (size_t i = 0; i < count; ++i) {
+        SkeletonAnimation* s = skeletonComponents_[i].Get();
+        const bool advanced = s != nullptr && s->isActiveAndEnabled() && s->valid();
+        if (advanced) {
+            s->Advance(s->unscaledTime() ? realDelta : gameDelta);
+            s = skeletonComponents_[i].Get();
         }
-    });
+        if (s == nullptr || !advanced || s->idle()) {
+            if (s != nullptr) {
+                s->listed_ = false;
+            }
+            skeletonComponents_[i].Reset();
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        std::erase_if(skeletonComponents_,
+                      [](const Ref<SkeletonAnimation>& ref) { return ref.Get() == nullptr; });
+    }
 }
 
 }  // namespace engine

@@ -36,9 +36,12 @@ class AnimationSystem final : public EngineSystem {
     [[nodiscard]] std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view name,
                                                                    std::string* error = nullptr);
 
-    // --- Components (each adds itself when it wakes; skipped while disabled, dropped once destroyed)
+    // --- Components (each adds itself when it wakes; skipped while disabled, dropped once destroyed;
+    // a skeleton also while it rests, until its state changes)
     void Add(Animator& animator);
     void Add(SkeletonAnimation& skeleton);
+    // The skeletons the engine advances at this frame's step: none of those at rest.
+    [[nodiscard]] size_t advancedSkeletons() const { return skeletonComponents_.size(); }
 
   private:
     void AfterRoutines() override;

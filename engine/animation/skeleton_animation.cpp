@@ -29,8 +29,14 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     }
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_shared<AnimationState>(std::move(data));
+    state_->SetOnChange([self = Ref<SkeletonAnimation>(this)] {
+        if (SkeletonAnimation* skeleton = self.Get()) {
+            skeleton->Wake();
+        }
+    });
     posedChanges_ = UINT64_MAX;
     resting_ = false;
+    Wake();
 }
 
 std::string SkeletonAnimation::AnimationName() const {
@@ -57,11 +63,22 @@ void SkeletonAnimation::ApplyPose() {
         state_->Apply(*skeleton_);
         posedChanges_ = state_->changes();
         resting_ = state_->settled();
+        if (!resting_) {
+            Wake();
+        }
     }
 }
 
 void SkeletonAnimation::Awake() {
-    if (AnimationSystem* system = AnimationSystem::Instance()) {
+    Wake();
+}
+
+void SkeletonAnimation::OnEnable() {
+    Wake();  // the engine drops a skeleton while it is off
+}
+
+void SkeletonAnimation::Wake() {
+    if (AnimationSystem* system = AnimationSystem::Instance(); system != nullptr && !listed_) {
         system->Add(*this);
     }
 }

@@ -17,8 +17,8 @@ namespace engine {
 // active object and valid. Each advance poses the skeleton's bones: the transforms of its object
 // ("root") and of the descendants its data names move as the playing animations' timelines say.
 // A skeleton at rest (its state settled when it was last posed, and untouched since) is not advanced:
-// it holds its last pose at no cost, and leaves its bones to other code, until an animation is set,
-// queued or cleared, or an entry's time, loop or speed changes.
+// it leaves the engine's list, holds its last pose at no cost a frame, and leaves its bones to other
+// code, until an animation is set, queued or cleared, or an entry's time, loop or speed changes.
 //
 //     auto* figure = object->AddComponent<SkeletonAnimation>();
 //     if (!figure->SetSkeletonData("Cloud")) { ... }   // data/animations/skeletons/Cloud.json
@@ -41,7 +41,12 @@ class SkeletonAnimation final : public Component {
     // --- Advancing
     // Invalid: not advanced by the engine (an object off screen costs nothing).
     [[nodiscard]] bool valid() const { return valid_; }
-    void SetValid(bool valid) { valid_ = valid; }
+    void SetValid(bool valid) {
+        valid_ = valid;
+        if (valid) {
+            Wake();
+        }
+    }
     [[nodiscard]] float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
     // Unscaled: the frame's unscaled time, whatever the time scale.
@@ -55,7 +60,13 @@ class SkeletonAnimation final : public Component {
     void ApplyPose();
 
   private:
+    friend class AnimationSystem;
     void Awake() override;
+    void OnEnable() override;
+    // Back on the animation system's list, to be advanced from the next frame on.
+    void Wake();
+    // Nothing to advance: no state, or at rest and untouched since it was last posed.
+    [[nodiscard]] bool idle() const { return !state_ || (resting_ && state_->changes() == posedChanges_); }
 
     std::unique_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState>
@@ -65,6 +76,7 @@ class SkeletonAnimation final : public Component {
     bool unscaledTime_ = false;
     std::uint64_t posedChanges_ = UINT64_MAX;  // the state's changes() when it was last posed
     bool resting_ = false;                     // settled when it was last posed
+    bool listed_ = false;                      // on the animation system's list
 };
 
 }  // namespace engine

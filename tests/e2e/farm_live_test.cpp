@@ -155,6 +155,8 @@ TEST_F(FarmLiveTest, AMergesResultLandsBreathesAndRestsAndATapBouncesIt) {
     EXPECT_FALSE(skeleton->state()->settled());
     RunFor(1.5);
     EXPECT_TRUE(skeleton->state()->settled());
+    EXPECT_EQ(engine::AnimationSystem::Instance()->advancedSkeletons(), 0u)
+        << "a farm at rest costs its skeletons nothing a frame";
     EXPECT_FLOAT_EQ(result->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(result->localRotation(), 0.0f);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/testing/world_test.h"
@@ -168,7 +169,9 @@ TEST_F(SkeletonPoseTest, OnceItsAnimationHasPlayedThroughItRestsUntilTheNextIsSe
     EXPECT_TRUE(skeleton_->state()->settled());
     EXPECT_FLOAT_EQ(Position().x, 2.0f);
 
-    // At rest it is not advanced: its bones are left to others, and its time stands still.
+    // At rest it is not advanced: the engine drops it from its list, its bones are left to others,
+    // and its time stands still; a change of its state puts it back.
+    EXPECT_EQ(engine::AnimationSystem::Instance()->advancedSkeletons(), 0u);
     const float time = wave->trackTime();
     figure_->transform().SetLocalPosition({7.0f, 2.0f, 0.0f});  // a drag, say
     Frames(2);
@@ -176,6 +179,7 @@ TEST_F(SkeletonPoseTest, OnceItsAnimationHasPlayedThroughItRestsUntilTheNextIsSe
     EXPECT_FLOAT_EQ(wave->trackTime(), time);
     // Rewound, the finished entry plays again from its setup.
     wave->SetTrackTime(0.0f);
+    EXPECT_EQ(engine::AnimationSystem::Instance()->advancedSkeletons(), 1u);
     Frames(1);
     EXPECT_FLOAT_EQ(Position().x, 1.25f);
     Frames(4);
