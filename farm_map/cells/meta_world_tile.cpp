@@ -20,10 +20,18 @@ MetaWorldTile* MetaWorldTile::IsInQueue() const {
 }
 
 void MetaWorldTile::Awake() {
-    // The node belongs to the cell's object from the scene on; look for it once.
-    if (auto* node = GetComponent<Services::IPathNode>()) {
-        node_ = dynamic_cast<engine::Component*>(node);
+    (void)node();
+}
+
+Services::IPathNode* MetaWorldTile::node() {
+    // Taken when the cell is created; a node the dogs' grid adds to the cell later is found at its
+    // first use.
+    if (!node_) {
+        if (auto* found = GetComponent<Services::IPathNode>()) {
+            node_ = dynamic_cast<engine::Component*>(found);
+        }
     }
+    return dynamic_cast<Services::IPathNode*>(node_.Get());
 }
 
 void MetaWorldTile::Setup(int index, engine::Vector2Int positionOnTilemap, bool interactable,
@@ -48,8 +56,8 @@ void MetaWorldTile::SetInteractableFlag(bool value) {
     if (!Services::TutorialProgress::IsTutorialComplete()) {
         return;
     }
-    if (auto* node = dynamic_cast<Services::IPathNode*>(node_.Get())) {
-        node->SetWalkable(value);
+    if (Services::IPathNode* path = node()) {
+        path->SetWalkable(value);
     }
 }
 
