@@ -65,8 +65,10 @@ void BM_TickOnAFullBoard(benchmark::State& state) {
     std::size_t ticks = 0;
     for (auto _ : state) {
         level.Tick();
-        if (++ticks % 4096 == 0) {
+        // Ticks come a frame or more apart: the frame drops the delayed calls each tick cancelled.
+        if (++ticks % 256 == 0) {
             state.PauseTiming();
+            harness.Step();
             harness.log().Clear();
             state.ResumeTiming();
         }

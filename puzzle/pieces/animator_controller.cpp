@@ -59,6 +59,13 @@ bool AnimatorController::SetAnimation(int track, AnimationNames name, bool rando
     }
     const bool loop = row->loop == -1;
     const int rounds = row->loop;
+    // A looping animation that plays already goes on: restarting it would only jump its picture.
+    if (loop && !randomFrame) {
+        const auto current = skeleton->state()->GetCurrent(track);
+        if (current != nullptr && current->loop() && current->animationName() == row->animation) {
+            return true;
+        }
+    }
     const std::string animation = row->animation;  // the row may go if a callback changes the table
     const auto entry = randomFrame ? GameHelpers::SpineHelpers::SetAnimationAtRandomFrame(
                                          *skeleton->state(), track, animation, loop)

@@ -30,7 +30,8 @@ class AnimatorController : public engine::Component {
     // --- Playing
     // Plays the row of that name on the track (looping when its loop is -1, from a random point of
     // it with `randomFrame`), and queues its further rounds on the same track when its loop is 2 or
-    // more. False when it could not play: then the animation has ended already.
+    // more; a looping row that already plays there goes on. False when it could not play: then the
+    // animation has ended already.
     bool SetAnimation(int track, Animations::AnimationNames name, bool randomFrame = false);
     // Queues the row after what plays on the track, looping when its loop is -1.
     void AddAnimation(int track, Animations::AnimationNames name);
