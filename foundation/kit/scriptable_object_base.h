@@ -27,6 +27,8 @@ class ScriptableObjectBase {
     // Fills defaults when the asset has no file. Empty: an asset without a file keeps the values it
     // was built with.
     virtual void Generate() {}
+    // Sets each field the JSON mentions, as loading does (the editor data of Utils::GetAsset2).
+    void ReadJson(const nlohmann::json& json) { FromJson(json); }
 
     // The file of an asset in a folder: the folder, "/Main_", the name and ".pso".
     [[nodiscard]] static std::string FilePath(std::string_view folder, std::string_view assetName);
