@@ -195,6 +195,22 @@ void ScriptRunner::AddBuiltInSteps() {
         return ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) &&
                DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4], error);
     });
+    SetStep("pinch", [this](Args args, std::string& error) {
+        float p[5];
+        if (!ParseNumbers(args, p, "pinch X Y DISTANCE1 DISTANCE2 SECONDS", error)) {
+            return false;
+        }
+        if (p[2] <= 0.0f || p[3] <= 0.0f || p[4] < 0.0f) {
+            error = "a pinch needs fingers apart (distances above 0) and a time of 0 or more";
+            return false;
+        }
+        if (!NeedsMainCamera(error)) {
+            return false;
+        }
+        // The fingers stay where they went down on the screen, as the map zooms under them.
+        gestures().Pinch(engine::GesturePlayer::ToScreen({p[0], p[1], 0.0f}), p[2], p[3], p[4]);
+        return true;
+    });
     SetStep("key", [this](Args args, std::string& error) {
         const std::string name = Joined(args);
         const auto key = engine::KeyCodeFromName(name);
