@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
+#include "foundation/kit/animation_tables.h"
 #include "foundation/kit/spine_helpers.h"
 
 namespace InGame {
@@ -124,34 +125,16 @@ void AnimatorController::SetSkin(const std::string& name) {
 }
 
 const AnimationsList* AnimatorController::GetAnimation(AnimationNames value) const {
-    for (const AnimationsList& row : animations) {
-        if (row.name == value) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return Animations::FindRow(animations, value);
 }
 
 const AnimationsList* AnimatorController::GetAnimation(std::string_view value) const {
-    for (const AnimationsList& row : animations) {
-        if (row.animation == value) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return Animations::FindRow(animations, value);
 }
 
 const CompleteAnimationsList* AnimatorController::GetNextAnimation(std::string_view value) const {
     const AnimationsList* row = GetAnimation(value);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    for (const CompleteAnimationsList& rule : completeAnimationsListAnimations) {
-        if (rule.name == row->name) {
-            return &rule;
-        }
-    }
-    return nullptr;
+    return row != nullptr ? Animations::FindRule(completeAnimationsListAnimations, row->name) : nullptr;
 }
 
 void AnimatorController::OnCompleteAnimation(engine::TrackEntry& entry) {
@@ -177,13 +160,7 @@ void AnimatorController::OnCompleteAnimation(engine::TrackEntry& entry) {
 void AnimatorController::OnAnimationEnd(AnimationNames name, int track) {
     const AnimationsList* row = GetAnimation(name);
     const std::string skeletonName = row != nullptr ? row->animation : Animations::ToString(name);
-    const CompleteAnimationsList* rule = nullptr;
-    for (const CompleteAnimationsList& candidate : completeAnimationsListAnimations) {
-        if (candidate.name == name) {
-            rule = &candidate;
-            break;
-        }
-    }
+    const CompleteAnimationsList* rule = Animations::FindRule(completeAnimationsListAnimations, name);
     if (rule == nullptr) {
         engine::Log::Info("Animation with name: " + skeletonName + " is not found (" + ParentName() + ")");
         return;
