@@ -5,7 +5,6 @@
 #include "engine/core/object.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/pieces/base_object.h"
-#include "puzzle/pieces/car_controller.h"
 #include "puzzle/rules/level_controller.h"
 
 namespace InGame {
@@ -115,13 +114,14 @@ bool PuzzleUtils::IsFree(const TileController& tile) {
 }
 
 bool PuzzleUtils::CanChangeState(const BaseObject& piece) {
-    if (dynamic_cast<const CarController*>(&piece) != nullptr) {
-        return piece.type != TCars::Combine && piece.type != TCars::Four;
-    }
-    if (piece.HoldsItsCell()) {
-        return true;
-    }
-    switch (piece.type) {
+    return piece.HoldsItsCell() || CanChangeState(piece.type);
+}
+
+bool PuzzleUtils::CanChangeState(TCars type) {
+    switch (type) {
+        case TCars::Combine:
+        case TCars::Four:
+            return false;
         case TCars::Block:
         case TCars::Smog:
         case TCars::Tire:
@@ -130,9 +130,12 @@ bool PuzzleUtils::CanChangeState(const BaseObject& piece) {
         case TCars::Trailer:
         case TCars::Barrier:
         case TCars::SignBlockade:
+        case TCars::Cow:
+        case TCars::TowTruck:
+        case TCars::MonsterTruck:
             return true;
         default:
-            return false;
+            return IsTractor(type);
     }
 }
 

@@ -53,6 +53,8 @@ class PuzzleUtils {
     // wagons, barriers and road signs. Locks, decorations, turn arrows, the Combine and the Four only
     // join the cell's pieces.
     [[nodiscard]] static bool CanChangeState(const BaseObject& piece);
+    // The same by type, for the pieces that have one (landing fields and rails have none).
+    [[nodiscard]] static bool CanChangeState(TCars type);
 
     // --- Identity
     // The instance id by which matches and cells name a piece; never reused within a run.

@@ -43,23 +43,6 @@ bool IsCar(TCars type) {
     return PuzzleUtils::IsTractor(type) || type == TCars::Cow;
 }
 
-// A piece that holds its cell: no other such piece may stand there.
-bool HoldsCell(TCars type) {
-    switch (type) {
-        case TCars::Block:
-        case TCars::Smog:
-        case TCars::Tire:
-        case TCars::BrokenCar:
-        case TCars::Truck:
-        case TCars::Trailer:
-        case TCars::Barrier:
-        case TCars::SignBlockade:
-            return true;
-        default:
-            return IsCar(type);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------
 // [SECTION] The board, moves and scripted cars
 // ---------------------------------------------------------------------------------------------------
@@ -277,7 +260,7 @@ void CheckPieceFields(const LevelData& level, const LevelPiece& piece, const std
 }
 
 Role RoleOf(TCars type) {
-    if (HoldsCell(type)) {
+    if (PuzzleUtils::CanChangeState(type)) {
         return Role::Holder;
     }
     if (PuzzleUtils::IsLock(type)) {
