@@ -4,8 +4,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <tuple>
-#include <vector>
 
 #include "app/farm_steps.h"
 #include "app/script_runner.h"
@@ -15,9 +13,7 @@
 #include "farm_map/facade/map_adapter.h"
 #include "foundation/scenes/scene_loader.h"
 #include "puzzle/board/tile_manager.h"
-#include "puzzle/pieces/arrow_switch_direction_controller.h"
-#include "puzzle/pieces/base_object.h"
-#include "puzzle/pieces/transport_controller.h"
+#include "puzzle/pieces/pieces_on_board.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
@@ -143,37 +139,13 @@ bool PrintLevel(std::ostream& out, std::string& error) {
     return true;
 }
 
-struct PieceLine {
-    InGame::IntVector2 cell;
-    std::string type;
-    std::string direction;
-
-    [[nodiscard]] auto Key() const { return std::tuple(-cell.y, cell.x, type, direction); }
-};
-
 bool PrintBoard(std::ostream& out, std::string& error) {
     if (FindLevel(error) == nullptr) {
         return false;
     }
-    std::vector<PieceLine> lines;
-    for (const InGame::BaseObject* piece : engine::FindObjectsOfType<InGame::BaseObject>()) {
-        if (piece->IsDestroying()) {
-            continue;
-        }
-        InGame::Directions direction = InGame::Directions::None;
-        if (const auto* transport = dynamic_cast<const InGame::TransportController*>(piece)) {
-            direction = transport->direction;
-        } else if (const auto* arrow = dynamic_cast<const InGame::ArrowSwitchDirectionController*>(piece)) {
-            direction = arrow->direction;
-        }
-        lines.push_back(
-            {piece->indexCurrentTile, InGame::ToString(piece->type), InGame::ToString(direction)});
-    }
-    std::sort(lines.begin(), lines.end(),
-              [](const PieceLine& a, const PieceLine& b) { return a.Key() < b.Key(); });
-    for (const PieceLine& line : lines) {
-        out << "piece " << line.type << ' ' << line.cell.x << ' ' << line.cell.y << ' ' << line.direction
-            << '\n';
+    for (const InGame::PieceOnBoard& piece : InGame::PiecesOnBoard()) {
+        out << "piece " << InGame::ToString(piece.type) << ' ' << piece.cell.x << ' ' << piece.cell.y << ' '
+            << InGame::ToString(piece.direction) << '\n';
     }
     return true;
 }

@@ -4,11 +4,9 @@
 // its own: no scene, no farm, no game controller. For the tests of the board, the tick and the cars,
 // and their benchmarks. Level fixtures are JSON files under tests/puzzle/levels/.
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -22,8 +20,7 @@
 #include "puzzle/levels/level_builder.h"
 #include "puzzle/levels/level_file.h"
 #include "puzzle/levels/level_validator.h"
-#include "puzzle/pieces/arrow_switch_direction_controller.h"
-#include "puzzle/pieces/transport_controller.h"
+#include "puzzle/pieces/pieces_on_board.h"
 #include "puzzle/rules/level_controller.h"
 #include "scenes/merge_main_scene.h"
 #include "scenes/templates/puzzle_templates.h"
@@ -90,26 +87,13 @@ class PuzzleBoard {
         return harness_->RunUntil([&] { return completed > before; }, maxFrames);
     }
 
-    // The pieces still on the board, as `print board` sorts them.
-    [[nodiscard]] std::vector<BoardPiece> Pieces() const {
+    // The pieces still on the board, as `print board` lists them.
+    [[nodiscard]] static std::vector<BoardPiece> Pieces() {
         std::vector<BoardPiece> pieces;
-        for (const InGame::BaseObject* piece : engine::FindObjectsOfType<InGame::BaseObject>()) {
-            if (piece->IsDestroying()) {
-                continue;
-            }
-            InGame::Directions direction = InGame::Directions::None;
-            if (const auto* transport = dynamic_cast<const InGame::TransportController*>(piece)) {
-                direction = transport->direction;
-            } else if (const auto* arrow =
-                           dynamic_cast<const InGame::ArrowSwitchDirectionController*>(piece)) {
-                direction = arrow->direction;
-            }
-            pieces.push_back({InGame::ToString(piece->type), piece->indexCurrentTile.x,
-                              piece->indexCurrentTile.y, InGame::ToString(direction)});
+        for (const InGame::PieceOnBoard& piece : InGame::PiecesOnBoard()) {
+            pieces.push_back({InGame::ToString(piece.type), piece.cell.x, piece.cell.y,
+                              InGame::ToString(piece.direction)});
         }
-        std::sort(pieces.begin(), pieces.end(), [](const BoardPiece& a, const BoardPiece& b) {
-            return std::tuple(-a.y, a.x, a.type) < std::tuple(-b.y, b.x, b.type);
-        });
         return pieces;
     }
 
