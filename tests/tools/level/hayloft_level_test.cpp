@@ -2,9 +2,7 @@
 // right message on each bad file; show draws the board.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,32 +10,18 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = hayloft::testing::ToolOutcome;
 
 class HayloftLevel : public ::testing::Test {
   protected:
     Outcome Tool(const std::string& arguments) {
-        const fs::path out = temp_.Path() / "stdout";
-        const fs::path err = temp_.Path() / "stderr";
-        const std::string command =
-            std::string(HAYLOFT_LEVEL_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Text(out), Text(err)};
-    }
-    static std::string Text(const fs::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return hayloft::testing::RunTool(HAYLOFT_LEVEL_TOOL, arguments, temp_.Path());
     }
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
