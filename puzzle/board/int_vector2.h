@@ -17,7 +17,12 @@ struct IntVector2 {
 
 // "(x, y)", as level errors and logs name a cell.
 [[nodiscard]] inline std::string ToString(IntVector2 cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    std::string text(1, '(');
+    text += std::to_string(cell.x);
+    text += ", ";
+    text += std::to_string(cell.y);
+    text += ')';
+    return text;
 }
 
 // The size of the grid or of its inner board, in cells.
