@@ -13,6 +13,8 @@
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
+#include "engine/ui/event_system.h"
+#include "foundation/scenes/go_to_scene_button.h"
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/rules/game_controller.h"
 #include "scenes/scene_list.h"
@@ -55,6 +57,15 @@ TEST_F(SampleSceneTest, TheLevelIsDrawnInTheMiddleWithItsCarsOnceTheyShowUp) {
         EXPECT_GT(screen.x, 0.0f);
         EXPECT_LT(screen.x, static_cast<float>(engine::Screen::width()));
     }
+}
+
+TEST_F(SampleSceneTest, ThePuzzleMenuHasItsWayBackToTheFarm) {
+    scenes::RegisterAll();
+    ASSERT_TRUE(LoadScene("MainMenu"));
+    const auto* back = engine::FindObjectOfType<GoToSceneButton>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->target, "MergeMainScene");
+    EXPECT_NE(engine::EventSystem::current(), nullptr);
 }
 
 }  // namespace
