@@ -27,8 +27,6 @@ class ScriptableObjectBase {
     // Fills defaults when the asset has no file. Empty: an asset without a file keeps the values it
     // was built with.
     virtual void Generate() {}
-    // Sets each field the JSON mentions, as loading does (the editor data of Utils::GetAsset2).
-    void ReadJson(const nlohmann::json& json) { FromJson(json); }
 
     // The file of an asset in a folder: the folder, "/Main_", the name and ".pso".
     [[nodiscard]] static std::string FilePath(std::string_view folder, std::string_view assetName);
@@ -38,6 +36,8 @@ class ScriptableObjectBase {
     [[nodiscard]] LoadResult LoadFrom(std::string_view folder);
 
   protected:
+    friend class Utils;  // GetAsset2 fills a new asset from its resource
+
     // The asset's fields as the engine's JSON of plain records, in declaration order.
     [[nodiscard]] virtual nlohmann::ordered_json ToJson() const = 0;
     // Sets each field the JSON mentions (with ReadField); the others keep their values.

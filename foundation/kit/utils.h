@@ -1,36 +1,48 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <typeinfo>
 
+#include "engine/math/color.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tween.h"
+#include "foundation/kit/scriptable_object_base.h"
 
 namespace Kestrin {
 
-// Small helpers of the kit for the subsystems above it.
+// Small utilities of the persisted data assets: a database loaded from the resources by its type
+// name, and one-liners for tools and the puzzle.
 class Utils {
   public:
-    // The data asset "Databases/" + T::TypeName read from the game's data into a new T (made with no
-    // arguments, then filled by its ReadJson); null when the asset is missing or not a JSON object.
+    // The data asset of type T with its editor data from the resources at "Databases/" followed by
+    // T's name without its namespace (Databases/ShopItemsDatabase); null when there is no such
+    // resource or it is no JSON object (the caller decides what to do).
     template <class T>
     [[nodiscard]] static std::unique_ptr<T> GetAsset2() {
-        const auto json = engine::Resources::LoadJson(std::string("Databases/") + T::TypeName);
+        const auto json = engine::Resources::LoadJson(ResourcePath(typeid(T)));
         if (!json || !json->is_object()) {
             return nullptr;
         }
         auto asset = std::make_unique<T>();
-        asset->ReadJson(*json);
+        static_cast<ScriptableObjectBase&>(*asset).FromJson(*json);
         return asset;
     }
+    // "Databases/" and the type's name without its namespace.
+    [[nodiscard]] static std::string ResourcePath(const std::type_info& type);
 
-    // Kills the tween when one is given.
-    static void StopTween(engine::Tween* tween) {
-        if (tween != nullptr) {
-            tween->Kill();
-        }
-    }
+    // The game runs as on a phone.
+    [[nodiscard]] static bool IsMobilePlatform() { return true; }
+
+    // --- Inspector tints (engine::GUI): no code of the game calls them
+    static void ChangeColor(engine::Color color);
+    // Green for an unset field (-10), else yellow when the value is the default, green otherwise.
+    static void CheckColor(float value, float defaultValue);
+    // Yellow when the two flags differ, green when they are equal.
+    static void CheckColor(bool value, bool value2);
+
+    // Kills the tween without completing it; nothing for a missing or dead tween.
+    static void StopTween(engine::Tween tween);
 };
 
 }  // namespace Kestrin
