@@ -1,6 +1,6 @@
 #!/bin/sh
-# From a first launch, a script enters the puzzle level, lists its goals and board, ticks the board
-# (the debug key T) until the cars have settled and leaves for the farm, which lists its starter items
+# From a first launch, a script enters the puzzle level, lists its goals and board, taps an arrow,
+# ticks the board (the debug key T) until the cars have settled and leaves for the farm, which lists its starter items
 # as they were. The level-start and level-lose events are logged. A second run under the same seed
 # prints the same. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
 set -eu
@@ -16,6 +16,8 @@ print scene
 print level
 print board
 wait 2
+# A tap on a launch arrow: shooting comes with the next part of the puzzle, so the board stays.
+tap-board 3 0
 key t
 wait 10
 print board
