@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/scenes/async_operation.h"
 #include "engine/scenes/scene_manager.h"
-#include "farm_map/facade/map_adapter.h"
+#include "farm_map/services/map_facade.h"
 #include "foundation/scenes/scene_loader.h"
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/pieces/pieces_on_board.h"
@@ -64,7 +64,7 @@ bool SwitchScene(ScriptRunner& runner, ScriptRunner::Args args, std::string& err
         return false;
     }
     // As before a puzzle level: what was played on the farm is saved before the farm goes.
-    if (MetaWorld::MapAdapter* farm = MetaWorld::MapAdapter::Instance()) {
+    if (MetaWorld::Services::IMapFacade* farm = MetaWorld::Services::MapFacade::Installed()) {
         (void)farm->SaveGame();
     }
     std::shared_ptr<engine::AsyncOperation> load;

@@ -1,11 +1,11 @@
 #include "puzzle/board/directions.h"
 
-#include "puzzle/board/enum_names.h"
+#include "engine/serial/enum_names.h"
 
 namespace InGame {
 namespace {
 
-constexpr EnumNameTable<Directions, 7> kDirections{{
+constexpr auto kDirections = engine::MakeEnumNames<Directions>({
     {Directions::Down, "Down"},
     {Directions::Left, "Left"},
     {Directions::Right, "Right"},
@@ -13,9 +13,9 @@ constexpr EnumNameTable<Directions, 7> kDirections{{
     {Directions::None, "None"},
     {Directions::Fly, "Fly"},
     {Directions::Track, "Track"},
-}};
+});
 
-constexpr EnumNameTable<DirectionsCars, 9> kPhases{{
+constexpr auto kPhases = engine::MakeEnumNames<DirectionsCars>({
     {DirectionsCars::None, "None"},
     {DirectionsCars::Down, "Down"},
     {DirectionsCars::Left, "Left"},
@@ -25,20 +25,20 @@ constexpr EnumNameTable<DirectionsCars, 9> kPhases{{
     {DirectionsCars::Track, "Track"},
     {DirectionsCars::End, "End"},
     {DirectionsCars::Complete, "Complete"},
-}};
+});
 
 }  // namespace
 
 std::string ToString(Directions value) {
-    return NameOf(kDirections, value);
+    return kDirections.NameOrNumber(value);
 }
 
 std::optional<Directions> ParseDirections(std::string_view name) {
-    return MemberNamed(kDirections, name);
+    return kDirections.Parse(name);
 }
 
 std::string ToString(DirectionsCars value) {
-    return NameOf(kPhases, value);
+    return kPhases.NameOrNumber(value);
 }
 
 IntVector2 StepOf(Directions direction) {

@@ -1,11 +1,11 @@
 #include "puzzle/board/state_tile.h"
 
-#include "puzzle/board/enum_names.h"
+#include "engine/serial/enum_names.h"
 
 namespace InGame {
 namespace {
 
-constexpr EnumNameTable<StateTile, 7> kStates{{
+constexpr auto kStates = engine::MakeEnumNames<StateTile>({
     {StateTile::None, "None"},
     {StateTile::Used, "Used"},
     {StateTile::Free, "Free"},
@@ -13,22 +13,23 @@ constexpr EnumNameTable<StateTile, 7> kStates{{
     {StateTile::Blockade, "Blockade"},
     {StateTile::Rotate, "Rotate"},
     {StateTile::Hide, "Hide"},
-}};
+});
 
-constexpr EnumNameTable<TileVisible, 2> kVisible{{{TileVisible::Show, "Show"}, {TileVisible::Hide, "Hide"}}};
+constexpr auto kVisible =
+    engine::MakeEnumNames<TileVisible>({{TileVisible::Show, "Show"}, {TileVisible::Hide, "Hide"}});
 
 }  // namespace
 
 std::string ToString(StateTile value) {
-    return NameOf(kStates, value);
+    return kStates.NameOrNumber(value);
 }
 
 std::string ToString(TileVisible value) {
-    return NameOf(kVisible, value);
+    return kVisible.NameOrNumber(value);
 }
 
 std::optional<TileVisible> ParseTileVisible(std::string_view name) {
-    return MemberNamed(kVisible, name);
+    return kVisible.Parse(name);
 }
 
 }  // namespace InGame

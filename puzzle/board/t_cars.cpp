@@ -1,11 +1,13 @@
 #include "puzzle/board/t_cars.h"
 
-#include "puzzle/board/enum_names.h"
+#include <array>
+
+#include "engine/serial/enum_names.h"
 
 namespace InGame {
 namespace {
 
-constexpr EnumNameTable<TCars, 26> kNames{{
+constexpr auto kNames = engine::MakeEnumNames<TCars>({
     {TCars::None, "None"},
     {TCars::TractorBlue, "TractorBlue"},
     {TCars::TractorGreen, "TractorGreen"},
@@ -32,12 +34,12 @@ constexpr EnumNameTable<TCars, 26> kNames{{
     {TCars::Smog, "Smog"},
     {TCars::Barrier, "Barrier"},
     {TCars::SignBlockade, "SignBlockade"},
-}};
+});
 
 constexpr auto kMembers = [] {
     std::array<TCars, kNames.size()> members{};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        members[i] = kNames[i].first;
+        members[i] = kNames.entries()[i].value;
     }
     return members;
 }();
@@ -45,11 +47,11 @@ constexpr auto kMembers = [] {
 }  // namespace
 
 std::string ToString(TCars value) {
-    return NameOf(kNames, value);
+    return kNames.NameOrNumber(value);
 }
 
 std::optional<TCars> ParseTCars(std::string_view name) {
-    return MemberNamed(kNames, name);
+    return kNames.Parse(name);
 }
 
 std::span<const TCars> AllTCars() {

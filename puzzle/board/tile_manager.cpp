@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 
 namespace InGame {
 
 engine::Ref<TileManager>& TileManager::instance() {
-    static engine::Ref<TileManager> ref;
-    return ref;
+    static engine::PerWorld<engine::Ref<TileManager>> ref;
+    return *ref;
 }
 
 void TileManager::Awake() {

@@ -1,6 +1,7 @@
 #include "puzzle/pieces/animator_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "foundation/kit/animation_tables.h"
 #include "foundation/kit/spine_helpers.h"
@@ -12,8 +13,9 @@ using Animations::AnimationsList;
 using Animations::CompleteAnimationsList;
 
 engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&>& AnimatorController::onEventInvoke() {
-    static engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&> event("OnEventInvoke");
-    return event;
+    static engine::PerWorld<engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&>> event(
+        "OnEventInvoke");
+    return *event;
 }
 
 void AnimatorController::Awake() {

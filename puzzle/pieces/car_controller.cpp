@@ -1,6 +1,7 @@
 #include "puzzle/pieces/car_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_controller.h"
@@ -21,8 +22,8 @@ constexpr IntVector2 kNoBlock{-1, -1};
 }  // namespace
 
 engine::Event<IntVector2>& CarController::onActivateSignBlockade() {
-    static engine::Event<IntVector2> event("CarController.OnActivateSignBlockade");
-    return event;
+    static engine::PerWorld<engine::Event<IntVector2>> event("CarController.OnActivateSignBlockade");
+    return *event;
 }
 
 void CarController::Init() {

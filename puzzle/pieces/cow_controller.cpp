@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/tween/tweens.h"
 #include "puzzle/rules/level_controller.h"
 
 namespace InGame {
 
 engine::Event<>& CowController::onChangeCountTranport() {
-    static engine::Event<> event("CowController.OnChangeCountTranport");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("CowController.OnChangeCountTranport");
+    return *event;
 }
 
 void CowController::Remove(bool changeCounter, bool isArrived, bool /*isDestroy*/) {

@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/per_world.h"
+
 namespace InGame {
 
 engine::Ref<CounterController>& CounterController::instance() {
-    static engine::Ref<CounterController> ref;
-    return ref;
+    static engine::PerWorld<engine::Ref<CounterController>> ref;
+    return *ref;
+}
+
+bool& CounterController::isSpecial() {
+    static engine::PerWorld<bool> special;
+    return *special;
 }
 
 void CounterController::Awake() {
     instance() = this;
-    isSpecial = false;
+    isSpecial() = false;
 }
 
 bool CounterController::CheckIsSpecial(TCars type) {
@@ -40,7 +47,7 @@ void CounterController::Set(TCars name, int value, int max) {
         counter.max += max;
         counter.count = std::max(0, counter.count + value);
         if (counter.isSpecial) {
-            isSpecial = true;
+            isSpecial() = true;
         }
     }
 }

@@ -17,7 +17,7 @@ class CounterController final : public engine::Component {
     // The level's counters; null when no level runs.
     [[nodiscard]] static CounterController* Instance() { return instance().Get(); }
     // Whether the running level is of the special class.
-    [[nodiscard]] static bool GetIsSpecial() { return isSpecial; }
+    [[nodiscard]] static bool GetIsSpecial() { return isSpecial(); }
     // Cow, Snow, Airplane, Truck, BrokenCar and Grass are special goals; the rest are normal.
     [[nodiscard]] static bool CheckIsSpecial(TCars type);
 
@@ -36,7 +36,8 @@ class CounterController final : public engine::Component {
     void Awake() override;
 
     static engine::Ref<CounterController>& instance();
-    static inline bool isSpecial = false;
+    // The running level is of the special class.
+    static bool& isSpecial();
 };
 
 }  // namespace InGame

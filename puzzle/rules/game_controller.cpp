@@ -1,5 +1,6 @@
 #include "puzzle/rules/game_controller.h"
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
@@ -25,20 +26,20 @@ constexpr const char* kMenuScene = "MainMenu";
 }  // namespace
 
 engine::Ref<GameController>& GameController::instance() {
-    static engine::Ref<GameController> ref;
-    return ref;
+    static engine::PerWorld<engine::Ref<GameController>> ref;
+    return *ref;
 }
 engine::Event<>& GameController::onEndGame() {
-    static engine::Event<> event("GameController.OnEndGame");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("GameController.OnEndGame");
+    return *event;
 }
 engine::Event<>& GameController::onTick() {
-    static engine::Event<> event("GameController.OnTick");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("GameController.OnTick");
+    return *event;
 }
 engine::Event<>& GameController::onContinue() {
-    static engine::Event<> event("GameController.OnContinue");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("GameController.OnContinue");
+    return *event;
 }
 
 void GameController::Awake() {

@@ -1,15 +1,15 @@
 #include "puzzle/rules/game_over_result.h"
 
-#include "puzzle/board/enum_names.h"
+#include "engine/serial/enum_names.h"
 
 namespace InGame {
 namespace {
-constexpr EnumNameTable<GameOverResult, 3> kNames{
-    {{GameOverResult::None, "None"}, {GameOverResult::Win, "Win"}, {GameOverResult::Lose, "Lose"}}};
+constexpr auto kNames = engine::MakeEnumNames<GameOverResult>(
+    {{GameOverResult::None, "None"}, {GameOverResult::Win, "Win"}, {GameOverResult::Lose, "Lose"}});
 }  // namespace
 
 std::string ToString(GameOverResult value) {
-    return NameOf(kNames, value);
+    return kNames.NameOrNumber(value);
 }
 
 }  // namespace InGame

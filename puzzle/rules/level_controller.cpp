@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "puzzle/board/tile_controller.h"
@@ -14,44 +15,45 @@
 namespace InGame {
 
 engine::Ref<LevelController>& LevelController::instance() {
-    static engine::Ref<LevelController> ref;
-    return ref;
+    static engine::PerWorld<engine::Ref<LevelController>> ref;
+    return *ref;
 }
 engine::Event<const std::string&>& LevelController::onActive() {
-    static engine::Event<const std::string&> event("LevelController.OnActive");
-    return event;
+    static engine::PerWorld<engine::Event<const std::string&>> event("LevelController.OnActive");
+    return *event;
 }
 engine::Event<DirectionsCars>& LevelController::onUnSubscribed() {
-    static engine::Event<DirectionsCars> event("LevelController.OnUnSubscribed");
-    return event;
+    static engine::PerWorld<engine::Event<DirectionsCars>> event("LevelController.OnUnSubscribed");
+    return *event;
 }
 engine::Event<engine::GameObject*>& LevelController::onChangeParent() {
-    static engine::Event<engine::GameObject*> event("LevelController.OnChangeParent");
-    return event;
+    static engine::PerWorld<engine::Event<engine::GameObject*>> event("LevelController.OnChangeParent");
+    return *event;
 }
 engine::Event<Size>& LevelController::onChangeCenter() {
-    static engine::Event<Size> event("LevelController.OnChangeCenter");
-    return event;
+    static engine::PerWorld<engine::Event<Size>> event("LevelController.OnChangeCenter");
+    return *event;
 }
 engine::Event<>& LevelController::onCompletedTick() {
-    static engine::Event<> event("LevelController.OnCompletedTick");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("LevelController.OnCompletedTick");
+    return *event;
 }
 engine::Event<>& LevelController::onStartedTick() {
-    static engine::Event<> event("LevelController.OnStartedTick");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("LevelController.OnStartedTick");
+    return *event;
 }
 engine::Event<int>& LevelController::onChangeCountMoves() {
-    static engine::Event<int> event("LevelController.OnChangeCountMoves");
-    return event;
+    static engine::PerWorld<engine::Event<int>> event("LevelController.OnChangeCountMoves");
+    return *event;
 }
 engine::Event<bool>& LevelController::onChangeVisibleBoosters() {
-    static engine::Event<bool> event("LevelController.OnChangeVisibleBoosters");
-    return event;
+    static engine::PerWorld<engine::Event<bool>> event("LevelController.OnChangeVisibleBoosters");
+    return *event;
 }
 engine::Event<MetaWorld::Services::PanelsNames>& LevelController::onShowPanel() {
-    static engine::Event<MetaWorld::Services::PanelsNames> event("LevelController.OnShowPanel");
-    return event;
+    static engine::PerWorld<engine::Event<MetaWorld::Services::PanelsNames>> event(
+        "LevelController.OnShowPanel");
+    return *event;
 }
 
 void LevelController::Awake() {

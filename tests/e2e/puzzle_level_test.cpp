@@ -17,7 +17,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
-#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/services/map_facade.h"
 #include "puzzle/pieces/base_object.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
@@ -36,10 +36,9 @@ using InGame::GameController;
 using ItemKey = std::tuple<int, int, int, int>;  // type, level, x, y
 
 // The items on the running farm.
-std::vector<ItemKey> FarmItems() {
+std::vector<ItemKey> FarmItems(const Farm& farm) {
     std::vector<ItemKey> items;
-    Map2DragNDrop::Map2dGridManager* grid = MetaWorld::MapAdapter::Instance()->GridManager();
-    for (const auto* item : grid->GetItemDragNDropsOfType<Map2DragNDrop::AreaItemDragNDrop>()) {
+    for (const auto* item : farm.Items()) {
         const MetaWorld::GridItem* on = item->GridItem();
         items.emplace_back(static_cast<int>(on->ItemType()), on->Level(), on->HoldPosition().gridPosition.x,
                            on->HoldPosition().gridPosition.y);
@@ -73,10 +72,7 @@ int LevelEvents(const char* status, int level) {
 
 class PuzzleLevelTest : public engine::test::WorldTest {
   protected:
-    explicit PuzzleLevelTest(engine::test::TestWorldOptions options = {}) : WorldTest(std::move(options)) {
-        SaveSystem::SaveSystemAdapter::ClearData();
-    }
-    ~PuzzleLevelTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
+    explicit PuzzleLevelTest(engine::test::TestWorldOptions options = {}) : WorldTest(std::move(options)) {}
 
     bool EnterLevel() {
         if (engine::SceneManager::LoadSceneAsync("SampleScene") == nullptr) {
@@ -86,19 +82,19 @@ class PuzzleLevelTest : public engine::test::WorldTest {
     }
     bool BackOnTheFarm() {
         return RunUntil([] {
-            return engine::SceneManager::GetActiveSceneName() == "MergeMainScene" &&
-                   MetaWorld::MapAdapter::Instance() != nullptr &&
-                   MetaWorld::MapAdapter::Instance()->IsRestored();
+            const MetaWorld::Services::IMapFacade* farm = MetaWorld::Services::MapFacade::Installed();
+            return engine::SceneManager::GetActiveSceneName() == "MergeMainScene" && farm != nullptr &&
+                   farm->IsRestored();
         });
     }
 };
 
 TEST_F(PuzzleLevelTest, AFirstLaunchEntersLevelOneAndItsExitReturnsToTheFarmAsItWas) {
-    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     KeepAnalytics();
     Step();
-    const std::vector<ItemKey> before = FarmItems();
+    const std::vector<ItemKey> before = FarmItems(*farm);
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(farm->adapter().SaveGame());
     ASSERT_FALSE(engine::Preferences::HasKey("CurrentLevel"));
@@ -120,7 +116,7 @@ TEST_F(PuzzleLevelTest, AFirstLaunchEntersLevelOneAndItsExitReturnsToTheFarmAsIt
     game->MergeMainScene();
     EXPECT_EQ(LevelEvents("lose", 1), 1);
     ASSERT_TRUE(BackOnTheFarm());
-    EXPECT_EQ(FarmItems(), before);
+    EXPECT_EQ(FarmItems(*farm), before);  // the farm of the scene loaded again
 }
 
 TEST_F(PuzzleLevelTest, ALevelNumberOutsideTheFilesSendsThePlayerBackToTheFarm) {
