@@ -1,8 +1,9 @@
 #!/bin/sh
 # From a first launch, a script enters the puzzle level, lists its goals and board, taps an arrow,
-# ticks the board (the debug key T) until the cars have settled and leaves for the farm, which lists its starter items
-# as they were. The level-start and level-lose events are logged. A second run under the same seed
-# prints the same. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
+# ticks the board (the debug key T) until the cars have settled and leaves for the farm, which lists
+# its starter items as they were. The level-start and level-lose events are logged, and the farm's
+# puzzle verifier heard the start. A second run under the same seed prints the same.
+# Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
 set -eu
 hayloft=$1
 data=$2
@@ -77,6 +78,8 @@ for run in 1 2; do
     >"$data/printed$run.txt" 2>"$data/log$run.txt"
   grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=start;' "$data/log$run.txt"
   grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=lose;' "$data/log$run.txt"
+  # The farm's puzzle verifier heard the level start once its cars had shown up.
+  grep -qF '"puzzle_verifier_state": "Start"' "$data/game$run/preferences.json"
 done
 diff -u "$data/expected.txt" "$data/printed1.txt"
 diff -u "$data/printed1.txt" "$data/printed2.txt"
