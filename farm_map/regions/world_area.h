@@ -88,7 +88,7 @@ class WorldArea final : public engine::Component {
     void OnAreaChanged();
     engine::Routine UnlockRoutine();
 
-    engine::Ref<engine::Component> worldAreas_;  // the WorldAreas
+    engine::Ref<WorldAreas> worldAreas_;
     engine::Ref<RegionUI> regionUI_;
     std::vector<engine::Ref<MetaWorldTile>> areas_;
     bool _isUnlocking = false;

@@ -25,12 +25,6 @@ using hayloft::testing::SaveText;
 
 class SaveSystemTest : public engine::test::WorldTest {
   protected:
-    void SetUp() override { SaveSystemAdapter::ClearData(); }
-    void TearDown() override {
-        SaveSystemAdapter::ClearData();
-        SaveSystemCore::SetSystemLocked(false);
-    }
-
     fs::path File() const { return SaveSystemCore::GetDataFullPath(); }
     fs::path Backup() const { return File().string() + ".bak"; }
     fs::path Aside() const { return File().string() + ".damaged"; }
@@ -85,7 +79,7 @@ TEST_F(SaveSystemTest, ASaveGameIsFoundInAnyOfItsPlaces) {
 TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
     const auto game = hayloft::testing::SampleGame();
     ASSERT_TRUE(SaveSystemCore::SaveData(*game));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     GameData& back = SaveSystemAdapter::Data();
 
     // The entry without objectData is dropped on load, and so is the null one; the rest keep order.
@@ -164,8 +158,8 @@ TEST_F(SaveSystemTest, RecoversFromBadFiles) {
             if (withBackup) {
                 hayloft::testing::WriteBytes(Backup(), backup);
             }
-            SaveSystemAdapter::ClearData();
             log().Clear();
+            SaveSystemAdapter::LoadData();
             EXPECT_EQ(LevelOfFirstItem(), withBackup ? 7 : -1) << name;
             EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "is damaged")) << name;
             EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
@@ -187,21 +181,21 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     engine::SetAtomicWriteFailureAfter(40);
     EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
     engine::SetAtomicWriteFailureAfter(std::nullopt);
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
 
     // The game is killed after the new file is written, before it replaces the old one...
     hayloft::testing::WriteBytes(File().string() + ".new", EncodeGameData(*SmallGame(2)));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     // ...or between moving the old one to the backup and moving the new one in.
     fs::rename(File(), Backup());
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 2);
     // ...or while writing the temporary file.
     fs::remove(File().string() + ".new");
     hayloft::testing::WriteBytes(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk
 }
