@@ -5,6 +5,7 @@
 #include "app/farm_steps.h"
 #include "app/game_run.h"
 #include "app/interface_steps.h"
+#include "app/puzzle_steps.h"
 #include "app/screenshot_writer.h"
 #include "app/script_runner.h"
 #include "engine/backends/headless/headless_systems.h"
@@ -18,6 +19,7 @@ bool RunScript(const Options& options, engine::World& world, const engine::Headl
     ScriptRunner runner(world, *systems.input, std::cout);
     AddFarmSteps(runner);
     AddInterfaceSteps(runner);
+    AddPuzzleSteps(runner);
     ScreenshotWriter shots;
     runner.SetStep("screenshot", [&](ScriptRunner::Args args, std::string& error) {
         if (args.empty()) {
