@@ -7,6 +7,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "engine/serial/json_text.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         if (shape) {
             style.shape = *shape;
         } else {
-            warn("unknown shape " + it->dump() + "; drawn as a rect");
+            warn("unknown shape " + JsonExcerpt(*it) + "; drawn as a rect");
         }
     }
 
@@ -67,7 +68,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
                                                       : std::nullopt) {
         style.color = *parsed;
     } else {
-        warn("bad color " + color->dump() + " (#rrggbb or #rrggbbaa); drawn magenta");
+        warn("bad color " + JsonExcerpt(*color) + " (#rrggbb or #rrggbbaa); drawn magenta");
         style.color = SpriteCatalogue::kPlaceholderColor;
     }
 
@@ -77,7 +78,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         if (parsed) {
             style.outline = *parsed;
         } else {
-            warn("bad outline " + it->dump() + "; drawn without one");
+            warn("bad outline " + JsonExcerpt(*it) + "; drawn without one");
         }
     }
 
@@ -85,7 +86,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         if (it->is_string()) {
             style.label = it->get<std::string>();
         } else {
-            warn("label " + it->dump() + " is not text; drawn without one");
+            warn("label " + JsonExcerpt(*it) + " is not text; drawn without one");
         }
     }
 
@@ -96,7 +97,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
                    PositiveNumber((*it)[1])) {
             style.size = Vector2(*PositiveNumber((*it)[0]), *PositiveNumber((*it)[1]));
         } else {
-            warn("bad size " + it->dump() + " (a positive number or [width, height]); ignored");
+            warn("bad size " + JsonExcerpt(*it) + " (a positive number or [width, height]); ignored");
         }
     }
     return style;

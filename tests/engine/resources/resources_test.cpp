@@ -48,13 +48,19 @@ TEST_F(ResourcesTest, LoadsJsonAssetsByPath) {
 
 TEST_F(ResourcesTest, ReportsMissingBadAndUnsafeAssetsToTheCaller) {
     Write("Broken.json", R"({"a": )");
-    const char* failing[] = {"Missing", "Broken", "../preferences", "/etc/passwd", "Databases//X",
-                             "",        "a\\b"};
+    // Any reader that prints or copies a value recurses once per level.
+    Write("Deep.json", R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    const char* failing[] = {"Missing",     "Broken",       "Deep", "../preferences",
+                             "/etc/passwd", "Databases//X", "",     "a\\b"};
     for (const char* path : failing) {
         std::string error;
         EXPECT_FALSE(engine::Resources::LoadJson(path, &error)) << path;
         EXPECT_FALSE(error.empty()) << path;
     }
+    std::string error;
+    EXPECT_FALSE(engine::Resources::LoadJson("Deep", &error));
+    EXPECT_NE(error.find("Deep.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("deeper than 128 levels"), std::string::npos) << error;
 }
 
 TEST_F(ResourcesTest, InstantiatesTemplatesByNameWokenBeforeItReturns) {
