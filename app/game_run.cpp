@@ -9,7 +9,9 @@
 #include "app/farm_steps.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/kit/quality_prefs.h"
 #include "foundation/scenes/scene_loader.h"
@@ -23,11 +25,14 @@ using Prototype::SceneLoaderCore::Helpers::SceneLoader;
 constexpr const char* kFirstScene = SceneLoader::kLoaderScene;
 constexpr int kMaxLoadFrames = 600;  // 10 s of game time
 
-volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_stop = 0;  // the stop signal that came, 0 for none
 
-void OnStopSignal(int) {
-    g_stop = 1;
+void OnStopSignal(int signal) {
+    g_stop = signal;
 }
+
+// One game per data folder, for as long as the process runs.
+std::optional<engine::DataFolderLock> g_folderLock;
 
 }  // namespace
 
@@ -38,6 +43,14 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
         std::fprintf(stderr, "hayloft: no data folder: %s\n", error.c_str());
         return nullptr;
     }
+    g_folderLock.reset();  // a world made again in the same process takes the folder again
+    g_folderLock = engine::DataFolderLock::Acquire(*dataFolder, &error);
+    if (!g_folderLock) {
+        std::fprintf(stderr, "hayloft: %s\n", error.c_str());
+        return nullptr;
+    }
+    // No other game writes there now: what a killed one left half-written goes.
+    (void)engine::RemoveDeadTemporaries(*dataFolder);
     engine::WorldOptions worldOptions;
     worldOptions.dataFolder = *dataFolder;
     worldOptions.headless = headless;
@@ -70,11 +83,16 @@ bool IsReady(const engine::AsyncOperation& firstScene) {
 }
 
 bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene) {
-    for (int i = 0; i < kMaxLoadFrames && !IsReady(firstScene) && !world.quitRequested(); ++i) {
+    for (int i = 0; i < kMaxLoadFrames && !IsReady(firstScene) && !world.quitRequested() && g_stop == 0;
+         ++i) {
         world.Step(kFrameTime);
     }
     if (world.quitRequested()) {
         std::fputs("hayloft: the game quit while loading\n", stderr);
+        return false;
+    }
+    if (g_stop != 0) {
+        std::fprintf(stderr, "hayloft: %s while loading\n", StopSignalName());
         return false;
     }
     if (!firstScene.isDone()) {
@@ -93,6 +111,14 @@ bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScen
         return false;
     }
     return true;
+}
+
+int StopSignal() {
+    return g_stop;
+}
+
+const char* StopSignalName() {
+    return g_stop == SIGINT ? "stopped by SIGINT" : g_stop == SIGTERM ? "stopped by SIGTERM" : "not stopped";
 }
 
 void CatchStopSignals() {
