@@ -14,11 +14,13 @@ namespace engine {
 template <class T>
 class Ref {
   public:
-    static_assert(std::is_base_of_v<Object, T>, "Ref points at game objects and components");
-
     Ref() = default;
-    Ref(std::nullptr_t) {}                                             // NOLINT(google-explicit-constructor)
-    Ref(T* object) : id_(object ? object->objectId() : ObjectId{}) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    // Checked here, where T is complete, and not on the class: a header may hold a Ref of a type it
+    // only declares (clang checks a class's static_assert as soon as the class is named).
+    Ref(T* object) : id_(object ? object->objectId() : ObjectId{}) {  // NOLINT(google-explicit-constructor)
+        static_assert(std::is_base_of_v<Object, T>, "Ref points at game objects and components");
+    }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
         : id_(other.id()) {}  // NOLINT(google-explicit-constructor)
