@@ -226,6 +226,32 @@ void ScriptRunner::AddBuiltInSteps() {
                ParseNumbers(args.last(1), std::span(p + 4, 1), kUsage, error, kNoLimit) &&
                DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4], error);
     });
+    SetStep("pinch", [this](Args args, std::string& error) {
+        constexpr const char* kUsage = "pinch X Y DISTANCE1 DISTANCE2 SECONDS";
+        if (args.size() != 5) {
+            error = std::string("usage: ") + kUsage;
+            return false;
+        }
+        float p[5];
+        if (!ParseNumbers(args.first(4), std::span(p, 4), kUsage, error) ||
+            !ParseNumbers(args.last(1), std::span(p + 4, 1), kUsage, error, kNoLimit)) {
+            return false;
+        }
+        if (p[2] <= 0.0f || p[3] <= 0.0f || p[4] < 0.0f) {
+            error = "a pinch needs fingers apart (distances above 0) and a time of 0 or more";
+            return false;
+        }
+        if (p[4] > kLongestStep) {
+            error = "a pinch cannot last longer than a day of game time (86400 s)";
+            return false;
+        }
+        if (!NeedsMainCamera(error)) {
+            return false;
+        }
+        // The fingers stay where they went down on the screen, as the map zooms under them.
+        gestures().Pinch(engine::GesturePlayer::ToScreen({p[0], p[1], 0.0f}), p[2], p[3], p[4]);
+        return true;
+    });
     SetStep("key", [this](Args args, std::string& error) {
         const std::string name = Joined(args);
         const auto key = engine::KeyCodeFromName(name);

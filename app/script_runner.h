@@ -28,6 +28,8 @@ namespace app {
 // | wait SECONDS                          | runs the frames that last that long (rounded up)        |
 // | tap X Y, doubletap X Y                | a finger taps the world point, through the main camera  |
 // | drag X1 Y1 X2 Y2 SECONDS              | a finger drags between world points, for that long      |
+// | pinch X Y D1 D2 SECONDS               | two fingers about the world point go from D1 to D2      |
+// |                                       | screen pixels apart (apart: zoom in), for that long     |
 // | tap-cell, doubletap-cell, drag-cell   | the same on the farm's grid positions (app/farm_steps.h) |
 // | key NAME                              | the key goes down for a frame, then up for a frame      |
 // | focus lost, focus gained              | the application loses or gains the focus                |

@@ -82,13 +82,19 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         }
     }
 
-    if (const auto it = entry.find("label"); it != entry.end() && !it->is_null()) {
-        if (it->is_string()) {
-            style.label = it->get<std::string>();
-        } else {
-            warn("label " + JsonExcerpt(*it) + " is not text; drawn without one");
+    auto text = [&](const char* field, std::string& into) {
+        if (const auto it = entry.find(field); it != entry.end() && !it->is_null()) {
+            if (it->is_string()) {
+                into = it->get<std::string>();
+            } else {
+                warn(std::string(field) + " " + JsonExcerpt(*it) + " is not text; drawn without one");
+            }
         }
-    }
+    };
+    text("label", style.label);
+    text("emoji", style.emoji);
+    text("badge", style.badge);
+    text("caption", style.caption);
 
     if (const auto it = entry.find("size"); it != entry.end() && !it->is_null()) {
         if (const auto side = PositiveNumber(*it)) {

@@ -27,8 +27,13 @@ struct SpriteStyle {
     SpriteShape shape = SpriteShape::Rect;
     Color color = Color::white();
     std::optional<Color> outline;  // drawn as a border inside the shape's edge
-    std::string label;             // short text drawn over the shape; empty: none
+    std::string label;             // short text drawn over the shape when no picture is; empty: none
     std::optional<Vector2> size;   // world units, for code that makes the sprite from its name
+    // A picture character (an emoji, UTF-8) drawn over the shape where the emoji font has it; in its
+    // place the shape shows its label. Empty: none.
+    std::string emoji;
+    std::string badge;    // short text in a small disc at the lower right corner (a level); empty: none
+    std::string caption;  // short text along the bottom of the picture (a variety); empty: none
 };
 
 // The looks of the game's sprites by name, read from the data asset "sprites" (data/sprites.json; its

@@ -52,14 +52,20 @@ std::string Text::shownText() const {
     return richText_ ? StripRichText(text_) : text_;
 }
 
-// One text per run, in order, over the label's rectangle; the backend sets them on a line.
+// One text per run, in order, over the label's rectangle; the backend sets them on a line. Sizes are
+// in the label's own units, so they scale as its rectangle does on the screen: with a canvas's
+// scaler, and with the camera's zoom for a canvas in the world.
 void Text::AppendDraws(DrawCommand command, float groupAlpha, float depth, DrawList& list) const {
     command.kind = DrawKind::Text;
     command.textAnchor = alignment_;
+    const Vector2 local = rectTransform().rect().size();
+    const float pixelsPerUnit = local.y > 0.0f   ? command.size.y / local.y
+                                : local.x > 0.0f ? command.size.x / local.x
+                                                 : 1.0f;
     for (const TextRun& run : runs()) {
         DrawCommand part = command;
         part.name = run.text;
-        part.fontSize = run.style.size;
+        part.fontSize = run.style.size * pixelsPerUnit;
         part.bold = run.style.bold;
         part.italic = run.style.italic;
         part.color = run.style.color;

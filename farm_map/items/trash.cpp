@@ -1,5 +1,6 @@
 #include "farm_map/items/trash.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/time/time.h"
 #include "farm_map/facade/map_player_helper.h"
 #include "farm_map/items/dynamic_events_cover.h"
+#include "farm_map/save/trash_uses.h"
 #include "farm_map/services/dog_services.h"
 
 namespace MetaWorld {
@@ -36,20 +38,34 @@ void Trash::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew
     if (record == nullptr) {
         return;
     }
-    if (auto extra = std::dynamic_pointer_cast<TrashAdditionalData>(record->additionalData)) {
-        trashAdditionalData = std::move(extra);
-    } else if (const auto* saved = dynamic_cast<const TrashProbabilityData*>(record->additionalData.get())) {
-        trashAdditionalData = std::make_shared<TrashAdditionalData>(saved->items);
+    trashAdditionalData = std::dynamic_pointer_cast<TrashAdditionalData>(record->additionalData);
+    if (trashAdditionalData != nullptr && ItemData() != nullptr) {
+        if (const std::optional<int> uses = SaveSystem::TrashUses::Get(ItemData()->Guid())) {
+            countTaps = *uses;
+        }
     }
 }
 
 std::shared_ptr<SaveSystem::ISaveData> Trash::ObjectState() {
     std::shared_ptr<SaveSystem::ISaveData> state = ContainerProbabilityGridItem::ObjectState();
-    if (containerData != nullptr && trashAdditionalData != nullptr && !trashAdditionalData->items.empty()) {
-        containerData->additionalData =
-            std::make_shared<TrashProbabilityData>(countTaps, trashAdditionalData->items);
+    if (containerData != nullptr && HasExtraItems()) {
+        // The record keeps the extra items, as a reader of the save game knows them; the uses left
+        // go beside it.
+        containerData->additionalData = trashAdditionalData;
+        SaveSystem::TrashUses::Set(containerData->Guid(), countTaps);
     }
     return state;
+}
+
+void Trash::SelfDestroy() {
+    ContainerProbabilityGridItem::SelfDestroy();
+    if (HasExtraItems() && ItemData() != nullptr) {
+        SaveSystem::TrashUses::Remove(ItemData()->Guid());
+    }
+}
+
+bool Trash::HasExtraItems() const {
+    return trashAdditionalData != nullptr && !trashAdditionalData->items.empty();
 }
 
 void Trash::OnTapRelease() {
@@ -106,7 +122,7 @@ void Trash::Spawn() {
 }
 
 bool Trash::HasRoomFor(const SaveSystem::ObjectData& item) {
-    if (countTaps > 1 || trashAdditionalData == nullptr || trashAdditionalData->items.empty()) {
+    if (countTaps > 1 || !HasExtraItems()) {
         return ContainerProbabilityGridItem::HasRoomFor(item);
     }
     SaveSystem::ContainerItemData released;

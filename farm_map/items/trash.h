@@ -19,7 +19,8 @@ namespace MetaWorld {
 // counts only when something is released. When the last use is spent, the trash releases its extra
 // items, raises OnDestroyHarvested and goes, then its last drawn item comes.
 //
-// The uses left and the extra items are saved together; a restored trash is free of any dog.
+// A trash with extra items saves them as its record's extra data and its uses left beside the save
+// (SaveSystem::TrashUses); any other trash saves its uses left. A restored trash is free of any dog.
 class Trash : public ContainerProbabilityGridItem {
   public:
     static constexpr float DefaultTimeCooldown = 2.0f;  // s, a dog's work on one harvest
@@ -27,14 +28,15 @@ class Trash : public ContainerProbabilityGridItem {
     // --- Template settings
     void SetTimeCooldown(float seconds) { timeCooldown = seconds; }
 
-    // --- Record: the uses left and the extra items (TrashAdditionalData of a new trash, or the
-    // saved TrashProbabilityData).
+    // --- Record: the extra items (TrashAdditionalData) and the uses left.
     void OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,
                   const SpawnPrefs* spawnPrefs) override;
     std::shared_ptr<SaveSystem::ISaveData> ObjectState() override;
     [[nodiscard]] const std::shared_ptr<TrashAdditionalData>& ExtraItems() const {
         return trashAdditionalData;
     }
+    // Its saved uses go with it.
+    void SelfDestroy() override;
 
     // --- Taps
     void OnTapRelease() override;
@@ -65,6 +67,7 @@ class Trash : public ContainerProbabilityGridItem {
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    [[nodiscard]] bool HasExtraItems() const;
 
     float timeCooldown = DefaultTimeCooldown;
     bool isBusy = false;

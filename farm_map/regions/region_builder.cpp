@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/regions/area_lock_price_view.h"
 #include "farm_map/regions/lock_progress_extension.h"
 #include "farm_map/regions/region_label_tap.h"
 #include "farm_map/regions/world_areas.h"
@@ -76,7 +77,41 @@ engine::Text* AddText(engine::GameObject& parent, const char* name) {
     engine::RectTransform::Require(*object).SetSizeDelta({200.0f, 60.0f});
     auto* text = object->AddComponent<engine::Text>();
     text->SetFontSize(40);
+    text->SetAlignment(engine::Text::Anchor::MiddleCenter);
     return text;
+}
+
+engine::Image* AddImage(engine::GameObject& parent, const char* name, const char* sprite,
+                        engine::Vector2 size, engine::Vector2 at) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Require(*object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    return image;
+}
+
+// The lock's tile shows a padlock and, under it, the seed energy it still asks. Label pixels: the
+// cell is 1 / kLabelScale of them wide.
+void AddPriceView(WorldVirtualArea& lock, engine::Vector2 cellSize, int order) {
+    engine::GameObject& object = lock.gameObject();
+    engine::GameObject* canvasObject = engine::GameObject::Create("Price", &object);
+    const engine::Vector2 pixels = cellSize * (1.0f / kLabelScale);
+    engine::Canvas* canvas = AddWorldCanvas(*canvasObject, pixels);
+    canvas->SetSortingLayerName("Default");  // over the lock's tile, under the items
+    canvas->SetSortingOrder(order + 1);
+    AddImage(*canvasObject, "Padlock", "area_lock_icon", pixels * 0.5f, {0.0f, 0.16f * pixels.y});
+    AddImage(*canvasObject, "Seed", "seed_energy", pixels * 0.3f, {-0.2f * pixels.x, -0.26f * pixels.y});
+    engine::Text* text = AddText(*canvasObject, "PriceText");
+    auto& textRect = text->rectTransform();
+    textRect.SetSizeDelta({0.5f * pixels.x, 0.36f * pixels.y});
+    textRect.SetAnchoredPosition({0.17f * pixels.x, -0.26f * pixels.y});
+    text->SetFontSize(static_cast<int>(0.3f * pixels.y));
+    text->SetFontStyle(engine::Text::FontStyle::Bold);
+    text->SetAlignment(engine::Text::Anchor::MiddleLeft);
+    canvas->SetEnabled(false);
+    object.AddComponent<AreaLockPriceView>()->SetParts(&lock, canvas, text);
 }
 
 WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int price,
@@ -116,6 +151,7 @@ WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int pr
     progress->SetId(cell.Index());
     progress->pointsToUnlock = price;
     lock->UpdateRenderer(progress);
+    AddPriceView(*lock, layout.cellSize, order);
     return lock;
 }
 
@@ -146,7 +182,7 @@ RegionUI* BuildLabel(const MapLayout& layout, const std::vector<MetaWorldTile*>&
     auto& lockRect = engine::RectTransform::Require(*lockImage);
     lockRect.SetSizeDelta({80.0f, 80.0f});
     lockRect.SetAnchoredPosition({-170.0f, 0.0f});  // left of the text
-    lockImage->AddComponent<engine::Image>()->SetSprite("area_lock");
+    lockImage->AddComponent<engine::Image>()->SetSprite("area_lock_icon");
     engine::GameObject* hint = engine::GameObject::Create("Hint", canvasObject);
     hint->SetActive(false);
 

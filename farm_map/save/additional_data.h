@@ -49,16 +49,19 @@ class ContainerProbabilityData : public SaveSystem::IAdditionalData {
     std::int32_t tapsCount = 0;
 };
 
-// The uses left of a trash together with the extra items it releases when cleared, so that a trash
-// saved before it is cleared keeps both.
-class TrashProbabilityData : public ContainerProbabilityData {
+// What earlier versions of the game saved for a trash with extra items: its uses left and the extra
+// items together. Readers with the standard formatter do not know this class, so it is only read:
+// the load turns it into TrashAdditionalData and the uses left into SaveSystem::TrashUses, and saves
+// never hold it again.
+class TrashProbabilityData : public SaveSystem::IAdditionalData {
   public:
     TrashProbabilityData() = default;
     TrashProbabilityData(std::int32_t taps, std::vector<std::shared_ptr<SaveSystem::ObjectData>> contents)
-        : ContainerProbabilityData(taps), items(std::move(contents)) {}
+        : tapsCount(taps), items(std::move(contents)) {}
     std::string_view ClassName() const override { return "MetaWorld.TrashProbabilityData"; }
     void Visit(SaveSystem::FieldVisitor& visitor) override;
 
+    std::int32_t tapsCount = 0;
     std::vector<std::shared_ptr<SaveSystem::ObjectData>> items;
 };
 

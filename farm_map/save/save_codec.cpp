@@ -508,11 +508,11 @@ nrbf::Document EncodeRecord(const Record& root) {
 }
 
 std::vector<std::uint8_t> EncodeRecordBytes(const Record& root) {
-    return detail::WriteRecordStream(root);
+    return detail::WriteRecordStream(root, detail::WrittenClasses::Any);
 }
 
 std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
-    return detail::WriteRecordStream(data);
+    return detail::WriteRecordStream(data, detail::WrittenClasses::Peers);
 }
 
 std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes) {

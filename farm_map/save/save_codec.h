@@ -24,7 +24,8 @@ inline constexpr std::string_view kSaveLibrary =
 // type, a record that contains itself, records nested deeper than 64.
 [[nodiscard]] std::shared_ptr<Record> DecodeRecord(const engine::nrbf::Document& document);
 
-// The document of a record graph, laid out for the standard formatter. Throws FormatError when the
+// The document of a record graph, laid out for the standard formatter, of any class the game reads
+// (so that the save tool can rebuild the saves of earlier versions). Throws FormatError when the
 // graph contains itself.
 [[nodiscard]] engine::nrbf::Document EncodeRecord(const Record& root);
 
@@ -32,7 +33,9 @@ inline constexpr std::string_view kSaveLibrary =
 // Throws FormatError when the graph contains itself.
 [[nodiscard]] std::vector<std::uint8_t> EncodeRecordBytes(const Record& root);
 
-// A whole save file. DecodeGameData throws FormatError also when the root is not a GameData.
+// A whole save file. EncodeGameData writes only the classes of WrittenRecordClasses, so that a reader
+// with the standard formatter reads every save the game writes, and throws FormatError for a record
+// of another class. DecodeGameData throws FormatError also when the root is not a GameData.
 [[nodiscard]] std::vector<std::uint8_t> EncodeGameData(const GameData& data);
 [[nodiscard]] std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -192,5 +193,11 @@ void ArrayField(FieldVisitor& visitor, std::string_view name, std::vector<std::s
 // What CreateRecord calls for that class, or nullptr: for readers that meet one class many times.
 using RecordFactory = std::shared_ptr<Record> (*)();
 [[nodiscard]] RecordFactory FindRecordFactory(std::string_view className);
+
+// The classes that save games are written with: those that a reader with the standard formatter
+// knows when it declares the game's save records. The game reads a few more, from the saves of
+// earlier versions, and turns them into these.
+[[nodiscard]] std::span<const std::string_view> WrittenRecordClasses();
+[[nodiscard]] bool IsWrittenRecordClass(std::string_view className);
 
 }  // namespace SaveSystem

@@ -5,6 +5,8 @@
 // [SECTION] Regions, tasks and the root
 // [SECTION] Class list
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <unordered_map>
@@ -254,7 +256,7 @@ void ContainerProbabilityData::Visit(SaveSystem::FieldVisitor& v) {
 }
 
 void TrashProbabilityData::Visit(SaveSystem::FieldVisitor& v) {
-    ContainerProbabilityData::Visit(v);
+    v.Int("tapsCount", tapsCount);
     SaveSystem::ListField(v, "items", items, "SaveSystem.ObjectData");
 }
 
@@ -340,28 +342,66 @@ std::shared_ptr<Record> Make() {
     return std::make_shared<T>();
 }
 
+struct RecordClass {
+    std::string_view name;
+    RecordFactory make;
+};
+
+// The classes that saves are written with: a reader with the standard formatter that declares the
+// game's save records knows each of them.
+constexpr RecordClass kWrittenClasses[] = {
+    {"SaveSystem.GameData", &Make<GameData>},
+    {"SaveSystem.GridItemMetaData", &Make<GridItemMetaData>},
+    {"SaveSystem.ObjectData", &Make<ObjectData>},
+    {"SaveSystem.AreaItemData", &Make<AreaItemData>},
+    {"SaveSystem.ContainerItemData", &Make<ContainerItemData>},
+    {"SaveSystem.DogHouseData", &Make<DogHouseData>},
+    {"SaveSystem.DogHouse", &Make<DogHouse>},
+    {"SaveSystem.DogData", &Make<DogData>},
+    {"SaveSystem.RegionData", &Make<RegionData>},
+    {"SaveSystem.AreaLockData", &Make<AreaLockData>},
+    {"MetaWorld.ResidueAdditionalData", &Make<MetaWorld::ResidueAdditionalData>},
+    {"MetaWorld.TrashAdditionalData", &Make<MetaWorld::TrashAdditionalData>},
+    {"MetaWorld.ContainerProbabilityData", &Make<MetaWorld::ContainerProbabilityData>},
+    {"MetaWorld.TasksSystem.TaskContext+TaskContextData",
+     &Make<MetaWorld::TasksSystem::TaskContext::TaskContextData>},
+    {"MetaWorld.TasksSystem.TaskData", &Make<MetaWorld::TasksSystem::TaskData>},
+};
+
+// Classes read from the saves of earlier versions and never written again.
+constexpr RecordClass kReadOnlyClasses[] = {
+    {"MetaWorld.TrashProbabilityData", &Make<MetaWorld::TrashProbabilityData>},
+};
+
+constexpr auto kWrittenNames = [] {
+    std::array<std::string_view, std::size(kWrittenClasses)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = kWrittenClasses[i].name;
+    }
+    return names;
+}();
+
 }  // namespace
 
+std::span<const std::string_view> WrittenRecordClasses() {
+    return kWrittenNames;
+}
+
+bool IsWrittenRecordClass(std::string_view className) {
+    return std::find(kWrittenNames.begin(), kWrittenNames.end(), className) != kWrittenNames.end();
+}
+
 RecordFactory FindRecordFactory(std::string_view className) {
-    static const std::unordered_map<std::string_view, RecordFactory> factories = {
-        {"SaveSystem.GameData", &Make<GameData>},
-        {"SaveSystem.GridItemMetaData", &Make<GridItemMetaData>},
-        {"SaveSystem.ObjectData", &Make<ObjectData>},
-        {"SaveSystem.AreaItemData", &Make<AreaItemData>},
-        {"SaveSystem.ContainerItemData", &Make<ContainerItemData>},
-        {"SaveSystem.DogHouseData", &Make<DogHouseData>},
-        {"SaveSystem.DogHouse", &Make<DogHouse>},
-        {"SaveSystem.DogData", &Make<DogData>},
-        {"SaveSystem.RegionData", &Make<RegionData>},
-        {"SaveSystem.AreaLockData", &Make<AreaLockData>},
-        {"MetaWorld.ResidueAdditionalData", &Make<MetaWorld::ResidueAdditionalData>},
-        {"MetaWorld.TrashAdditionalData", &Make<MetaWorld::TrashAdditionalData>},
-        {"MetaWorld.ContainerProbabilityData", &Make<MetaWorld::ContainerProbabilityData>},
-        {"MetaWorld.TrashProbabilityData", &Make<MetaWorld::TrashProbabilityData>},
-        {"MetaWorld.TasksSystem.TaskContext+TaskContextData",
-         &Make<MetaWorld::TasksSystem::TaskContext::TaskContextData>},
-        {"MetaWorld.TasksSystem.TaskData", &Make<MetaWorld::TasksSystem::TaskData>},
-    };
+    static const std::unordered_map<std::string_view, RecordFactory> factories = [] {
+        std::unordered_map<std::string_view, RecordFactory> all;
+        for (const RecordClass& cls : kWrittenClasses) {
+            all.emplace(cls.name, cls.make);
+        }
+        for (const RecordClass& cls : kReadOnlyClasses) {
+            all.emplace(cls.name, cls.make);
+        }
+        return all;
+    }();
     const auto found = factories.find(className);
     return found == factories.end() ? nullptr : found->second;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "farm_map/save/save_system_core.h"
+#include "farm_map/save/trash_uses.h"
 
 namespace SaveSystem {
 
@@ -27,6 +28,7 @@ void SaveSystemAdapter::LoadData() {
                                   return history == nullptr || history->objectData == nullptr;
                               }),
                meta.end());
+    TrashUses::Adopt(*_data);
 }
 
 void SaveSystemAdapter::BeginFarm() {

@@ -12,7 +12,8 @@ class SaveSystemAdapter {
     // The cached game, loaded first when none is cached. Never missing: a new, empty game when there
     // is no readable save.
     [[nodiscard]] static GameData& Data();
-    // Loads and caches the save game; history entries without a kind are dropped.
+    // Loads and caches the save game; history entries without a kind are dropped, and the trash
+    // records of earlier versions take the form that saves are written with (TrashUses::Adopt).
     static void LoadData();
     // Run by the engine once, right after the first scene has loaded.
     static void Constructor() { LoadData(); }

@@ -154,14 +154,17 @@ bool MetaCamera::CanTap() const {
 // [SECTION] frame update and input
 
 void MetaCamera::Update() {
+    // Two fingers are a pinch even where a mouse is present (the desktop's Ctrl with the left
+    // button adds the second); the touch path then runs until a frame without fingers.
+    _readsTouches = !useMouse || _wasTwoTouches || TwoFingersDown();
     if (!controlCamera || !_cameraControlEnabled) {
         FinishTouchWhileLocked();
         return;
     }
-    if (useMouse) {
-        UpdateWithMouse();
-    } else {
+    if (_readsTouches) {
         UpdateWithTouch();
+    } else {
+        UpdateWithMouse();
     }
 }
 
@@ -170,7 +173,7 @@ void MetaCamera::LateUpdate() {
         return;
     }
     CameraInBounds();
-    if (!useMouse && !TwoFingersDown()) {
+    if (_readsTouches && !TwoFingersDown()) {
         CheckCameraOrtho();
     }
 }
@@ -251,7 +254,7 @@ void MetaCamera::FinishTouchWhileLocked() {
     if (!_isTouching && !_wasTwoTouches) {
         return;
     }
-    if (useMouse) {
+    if (!_readsTouches) {
         if (_isTouching && !engine::Input::GetMouseButton(kLeftButton)) {
             EndTouchWithoutTap(engine::Vector2(engine::Input::mousePosition()), true);
         }
@@ -421,7 +424,7 @@ void MetaCamera::MoveByFlag() {
     if (_isTouching && (_isMovingClickable || _clickable)) {
         // The view stays while a touch that began on a clickable lasts. A second finger makes it a
         // pinch, which is no drag of the object.
-        if (!TwoFingersDown() || useMouse) {
+        if (!TwoFingersDown()) {
             _isMovingClickable = true;
             if (IClickable* clickable = CurrentClickable()) {
                 clickable->OnSwipe();
@@ -502,7 +505,7 @@ void MetaCamera::CameraInBounds() {
                          (goal - from) * Clamp01(engine::Time::deltaTime() * intersectionSpeed * 3.0f));
     }
     if (_isMovingClickable) {
-        if (useMouse) {
+        if (!_readsTouches) {
             ThicknessMoveCamera(engine::Vector2(engine::Input::mousePosition()));
         } else if (engine::Input::touchCount() > 0) {
             ThicknessMoveCamera(engine::Input::GetTouch(0).position);

@@ -55,7 +55,7 @@ class IClickable;
 // double-tap window runs from the release of the first tap; a third tap inside the window of the
 // first calls nothing; the second tap may land on another object.
 //
-// Two fingers:
+// Two fingers (also where a mouse is present: its left button is then one of them):
 //
 // | frame                | what happens                                                           |
 // |----------------------|------------------------------------------------------------------------|
@@ -226,6 +226,7 @@ class MetaCamera final : public engine::Component {
     float _touch0StartTime = 0.0f;              // s, game time
     engine::Vector2 _touchPosition;             // screen pixels, last known
     bool _wasTwoTouches = false;                // two fingers were down since the last frame without touches
+    bool _readsTouches = true;                  // this frame runs the touch path (no mouse, or a pinch)
     bool _cameraControlEnabled = true;          // input is processed
     bool _intersectionSwipeEnabled = true;      // the last move had a delta: its release may flick
     bool _isMovingClickable = false;            // the touch is forwarded to a clickable instead of panning

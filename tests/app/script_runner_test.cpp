@@ -178,6 +178,7 @@ TEST_F(ScriptRunnerTest, NumbersAreBoundedToWhatAStepCanDo) {
         {"frames 99999999999",
          "s.txt:1: usage: frames N (a whole number of frames, from 0 to a day's 5184000)"},
         {"drag 0 0 1 1 1e5", "s.txt:1: a drag cannot last longer than a day of game time (86400 s)"},
+        {"pinch 0 0 10 20 1e9", "s.txt:1: a pinch cannot last longer than a day of game time (86400 s)"},
         {"tap 1e30 0", "s.txt:1: '1e30' is out of range (at most 1000000 either way); usage: tap X Y"},
         {"drag 0 -2e6 1 1 1",
          "s.txt:1: '-2e6' is out of range (at most 1000000 either way); usage: drag X1 Y1 X2 Y2 SECONDS"},

@@ -17,10 +17,22 @@ farm_save "$save_tool" "$data/game" "Berries 1 12 12" "Crystal 1 17 18"
 # A screen of 24-bit colour: xvfb-run's default has 8 bits.
 xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
   hayloft=$1 probe=$2 data=$3
-  # The pixel a quarter of a cell below the middle of the cell GX GY (clear of its label) shows SPRITE.
+  # The pixel a quarter of a cell below the middle of the cell GX GY shows the ground ("cell"), or
+  # for an item, its shape shows around its picture within half a cell of the middle. A loaded
+  # machine may draw late: the screen is read again for up to two seconds.
   shows() {
-    set -- $("$probe" point "$WIDTH" "$HEIGHT" "$1" "$2" 0.25) "$3"
-    "$probe" shows "$data/Xvfb_screen0" $((X + $1)) $((Y + $2)) "$3"
+    if [ "$3" = cell ]; then
+      set -- $("$probe" point "$WIDTH" "$HEIGHT" "$1" "$2" 0.25) "$3"
+      set -- $((X + $1)) $((Y + $2)) "$4"
+    else
+      set -- $("$probe" point "$WIDTH" "$HEIGHT" "$1" "$2") "$3"
+      set -- $((X + $1)) $((Y + $2)) "$4" $(($3 / 2))
+    fi
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+      "$probe" shows "$data/Xvfb_screen0" "$@" 2>/dev/null && return 0
+      sleep 0.2
+    done
+    "$probe" shows "$data/Xvfb_screen0" "$@"
   }
   "$hayloft" --data-dir "$data/game" >"$data/window.log" 2>&1 &
   pid=$!
@@ -37,7 +49,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $data" sh -eu -c '
   shows 12 12 Berries_1
   shows 15 14 cell
   set -- $("$probe" point "$WIDTH" "$HEIGHT" 12 12) $("$probe" point "$WIDTH" "$HEIGHT" 15 14)
-  x1=$1 y1=$2 x2=$3 y2=$4
+  x1=$1 y1=$2 x2=$4 y2=$5
   xdotool mousemove --window "$wid" "$x1" "$y1" mousedown 1
   for step in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove --window "$wid" $((x1 + (x2 - x1) * step / 10)) $((y1 + (y2 - y1) * step / 10))

@@ -2,12 +2,13 @@
 //
 //   window_probe point WIDTH HEIGHT GX GY [BELOW]
 //     where a farm cell's centre (or BELOW world units under it) lies in a game window of that size
-//     once the game is ready, by the game's own start, camera and cells: "X Y", window pixels from
-//     the top left. The mouse goes there.
-//   window_probe shows SCREEN X Y SPRITE
+//     once the game is ready, by the game's own start, camera and cells: "X Y CELL", window pixels
+//     from the top left and the pixels across a cell. The mouse goes there.
+//   window_probe shows SCREEN X Y SPRITE [RADIUS]
 //     whether the pixel (X, Y) from the top left of the X screen dumped in SCREEN (an XWD file, as
-//     Xvfb -fbdir keeps it) has the fill colour of that sprite in data/sprites.json; exit 0 when it
-//     has, 1 with the colours when not.
+//     Xvfb -fbdir keeps it) has the fill colour of that sprite in data/sprites.json, or with RADIUS,
+//     whether a few pixels within RADIUS of it across and down have (an item's picture covers the
+//     middle of its shape); exit 0 when it has, 1 with the colours when not.
 
 #include <charconv>
 #include <cmath>
@@ -45,10 +46,12 @@ int Point(engine::test::TestWorldOptions options, engine::Vector2Int cell, float
         std::fprintf(stderr, "window_probe: %s\n", error.empty() ? "no main camera" : error.c_str());
         return 1;
     }
-    const engine::Vector3 screen =
-        engine::Camera::main()->WorldToScreenPoint(centre - engine::Vector3{0.0f, below, 0.0f});
-    std::printf("%d %d\n", static_cast<int>(std::lround(screen.x)),
-                static_cast<int>(std::lround(static_cast<float>(options.screenHeight) - screen.y)));
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(centre - engine::Vector3{0.0f, below, 0.0f});
+    const engine::Vector3 across = camera->WorldToScreenPoint(centre + engine::Vector3{1.0f, 0.0f, 0.0f});
+    std::printf("%d %d %d\n", static_cast<int>(std::lround(screen.x)),
+                static_cast<int>(std::lround(static_cast<float>(options.screenHeight) - screen.y)),
+                static_cast<int>(std::lround(across.x - camera->WorldToScreenPoint(centre).x)));
     return 0;
 }
 
@@ -98,7 +101,7 @@ bool XwdPixel(const std::string& file, int x, int y, int rgb[3]) {
     return true;
 }
 
-int Shows(const char* screenFile, int x, int y, const std::string& sprite) {
+int Shows(const char* screenFile, int x, int y, const std::string& sprite, int radius) {
     std::string error;
     const auto file = engine::ReadFile(screenFile, &error);
     int rgb[3] = {};
@@ -117,12 +120,30 @@ int Shows(const char* screenFile, int x, int y, const std::string& sprite) {
     const int want[3] = {static_cast<int>(std::lround(style->color.r * 255.0f)),
                          static_cast<int>(std::lround(style->color.g * 255.0f)),
                          static_cast<int>(std::lround(style->color.b * 255.0f))};
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(rgb[c] - want[c]) > 1) {
-            std::fprintf(stderr, "window_probe: (%d, %d) is #%02x%02x%02x, not %s's #%02x%02x%02x\n", x, y,
-                         rgb[0], rgb[1], rgb[2], sprite.c_str(), want[0], want[1], want[2]);
+    auto matches = [&](const int pixel[3]) {
+        return std::abs(pixel[0] - want[0]) <= 1 && std::abs(pixel[1] - want[1]) <= 1 &&
+               std::abs(pixel[2] - want[2]) <= 1;
+    };
+    if (radius > 0) {
+        constexpr int kEnough = 3;  // a few pixels of the rim, not a stray one of a picture
+        int found = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                int near[3] = {};
+                found += XwdPixel(*file, x + dx, y + dy, near) && matches(near) ? 1 : 0;
+            }
+        }
+        if (found < kEnough) {
+            std::fprintf(stderr, "window_probe: %d pixels within %d of (%d, %d) have %s's #%02x%02x%02x\n",
+                         found, radius, x, y, sprite.c_str(), want[0], want[1], want[2]);
             return 1;
         }
+        return 0;
+    }
+    if (!matches(rgb)) {
+        std::fprintf(stderr, "window_probe: (%d, %d) is #%02x%02x%02x, not %s's #%02x%02x%02x\n", x, y,
+                     rgb[0], rgb[1], rgb[2], sprite.c_str(), want[0], want[1], want[2]);
+        return 1;
     }
     return 0;
 }
@@ -141,12 +162,14 @@ int main(int argc, char** argv) {
     }
     int x = 0;
     int y = 0;
-    if (args.size() == 5 && args[0] == "shows" && Parse(args[2], x) && Parse(args[3], y)) {
-        return Shows(argv[2], x, y, std::string(args[4]));
+    int radius = 0;
+    if ((args.size() == 5 || args.size() == 6) && args[0] == "shows" && Parse(args[2], x) &&
+        Parse(args[3], y) && (args.size() == 5 || Parse(args[5], radius))) {
+        return Shows(argv[2], x, y, std::string(args[4]), radius);
     }
     std::fputs(
         "usage: window_probe point WIDTH HEIGHT GX GY [BELOW]\n"
-        "       window_probe shows SCREEN X Y SPRITE\n",
+        "       window_probe shows SCREEN X Y SPRITE [RADIUS]\n",
         stderr);
     return 2;
 }

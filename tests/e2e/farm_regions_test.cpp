@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "engine/backends/headless/headless_render_backend.h"
 #include "engine/core/world.h"
 #include "engine/testing/world_test.h"
+#include "engine/ui/text.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/items/trash.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
@@ -82,7 +87,41 @@ TEST_F(FarmRegionsTest, ARevealedRegionsPaidGroupReleasesItsChestOnceAndAllOfItI
     EXPECT_EQ(CountOf(*farm, ObjectType::Chest), 2) << "the starter chest and the released one, not again";
 }
 
-TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItems) {
+// A lock's tile shows the seed energy it still asks once its region is revealed; the clouds hide it
+// before, and it goes once the lock has opened.
+TEST_F(FarmRegionsTest, ALocksTileShowsTheSeedEnergyItStillAsks) {
+    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    MetaWorld::WorldVirtualArea* lock = Regions().GetAreaLockByIndex(engine::Vector2Int{7, 5});
+    ASSERT_NE(lock, nullptr);
+    const engine::Transform* price = lock->transform().Find("Price/PriceText");
+    ASSERT_NE(price, nullptr);
+    const auto* text = price->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    auto drawn = [&] {
+        const auto& frame = renderBackend().lastFrame();
+        const auto found = std::ranges::find_if(frame, [&](const engine::DrawCommand& command) {
+            return command.kind == engine::DrawKind::Text && command.source == text->gameObject().objectId();
+        });
+        return found == frame.end() ? std::string("nothing") : found->name;
+    };
+    EXPECT_EQ(drawn(), "nothing") << "under the clouds";
+
+    MetaWorld::CurrencySystemAdapter::TracksEarn(Regions().FindRegionById(1)->pointsToUnlock);
+    Regions().FindRegionById(1)->TryToUnlock();
+    RunFor(1.5);
+    const int asked = lock->PointsToUnlock();
+    ASSERT_GT(asked, 1);
+    EXPECT_EQ(drawn(), std::to_string(asked));
+    lock->SpentPoints(1, true);
+    Step();
+    EXPECT_EQ(drawn(), std::to_string(asked - 1));
+    PayInFull({7, 5});
+    Step();
+    EXPECT_EQ(drawn(), "nothing") << "once open";
+}
+
+TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItemsAndKeepsThemAndItsUsesAcrossARestart) {
     std::unique_ptr<Farm> farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     Regions().FindRegionById(3)->ForceUnlock();
@@ -97,6 +136,27 @@ TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItems) {
     ASSERT_EQ(extra->items.size(), 1u);
     EXPECT_EQ(extra->items[0]->itemType, ObjectType::Coin);
     EXPECT_TRUE(Regions().FindRegionById(3)->isOpen);
+
+    // Tapped once, it comes back after a restart with one use less and its extra coin.
+    const auto* container = dynamic_cast<const MetaWorld::Trash*>(trash->GridItem());
+    ASSERT_NE(container, nullptr);
+    const int uses = container->CountTaps();
+    farm->Down(farm->CellCentre({4, 15}));
+    farm->Up(farm->CellCentre({4, 15}));
+    RunFor(1);
+    ASSERT_EQ(container->CountTaps(), uses - 1);
+    world().SetApplicationFocus(false);
+    Restart();
+    SaveSystem::SaveSystemAdapter::ClearData();
+    farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(farm->ItemOn({4, 15}), nullptr);
+    const auto* restored = dynamic_cast<const MetaWorld::Trash*>(farm->ItemOn({4, 15})->GridItem());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->CountTaps(), uses - 1);
+    ASSERT_NE(restored->ExtraItems(), nullptr);
+    ASSERT_EQ(restored->ExtraItems()->items.size(), 1u);
+    EXPECT_EQ(restored->ExtraItems()->items[0]->itemType, ObjectType::Coin);
 }
 
 }  // namespace

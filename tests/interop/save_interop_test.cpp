@@ -1,6 +1,8 @@
-// The save format against the standard binary formatter, run by the C# peer in save_peer/.
+// The save format against the standard binary formatter, run by the C# peer in save_peer/, which
+// declares the game's save records and no other class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,10 +10,20 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/world.h"
+#include "engine/testing/world_test.h"
+#include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/items/trash.h"
+#include "farm_map/regions/world_areas.h"
+#include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/dog_data.h"
 #include "farm_map/save/region_data.h"
 #include "farm_map/save/save_codec.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
+#include "farm_map/save/trash_uses.h"
+#include "tests/support/farm_scene.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
 #include "tests/support/temp_folder.h"
@@ -23,34 +35,36 @@ namespace fs = std::filesystem;
 using hayloft::testing::FirstDifference;
 using hayloft::testing::SaveText;
 
-class SaveInterop : public ::testing::Test {
-  protected:
-    void SetUp() override {
-#ifndef HAYLOFT_SAVE_PEER
-        FAIL() << "the C# peer was not built: install mono-mcs and mono-runtime (scripts/deps.sh)";
-#endif
-    }
-
-    // Runs the peer with the arguments; its standard output.
-    std::string Peer(const std::string& arguments) {
-        std::string output;
+// Runs the peer with the arguments; its standard output.
+std::string Peer(const std::string& arguments) {
+    std::string output;
 #ifdef HAYLOFT_SAVE_PEER
-        const std::string command = std::string(HAYLOFT_MONO) + " " + HAYLOFT_SAVE_PEER + " " + arguments;
-        FILE* pipe = popen(command.c_str(), "r");
-        EXPECT_NE(pipe, nullptr) << command;
-        if (pipe == nullptr) {
-            return output;
-        }
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            output.append(buffer, n);
-        }
-        EXPECT_EQ(pclose(pipe), 0) << command;
-#else
-        (void)arguments;
-#endif
+    const std::string command = std::string(HAYLOFT_MONO) + " " + HAYLOFT_SAVE_PEER + " " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr) {
         return output;
     }
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+#else
+    (void)arguments;
+#endif
+    return output;
+}
+
+void ExpectPeer() {
+#ifndef HAYLOFT_SAVE_PEER
+    FAIL() << "the C# peer was not built: install mono-mcs and mono-runtime (scripts/deps.sh)";
+#endif
+}
+
+class SaveInterop : public ::testing::Test {
+  protected:
+    void SetUp() override { ExpectPeer(); }
 
     hayloft::testing::TempDir temp_;
     const fs::path& dir_ = temp_.Path();
@@ -97,6 +111,66 @@ TEST_F(SaveInterop, BenchmarkGraphsAreTheSame) {
     EXPECT_EQ(FirstDifference(SaveText::Of(*DecodeGameData(hayloft::testing::ReadBytes(file))),
                               SaveText::Of(*hayloft::testing::BenchGame())),
               "");
+}
+
+// The farm as a player leaves it, saved by the game itself.
+class FarmSaveInterop : public engine::test::WorldTest {
+  protected:
+    void SetUp() override {
+        ExpectPeer();
+        SaveSystemAdapter::ClearData();
+    }
+    void TearDown() override {
+        SaveSystemAdapter::ClearData();
+        engine::test::WorldTest::TearDown();
+    }
+};
+
+// Region 3's lock group hides a trash with an extra coin: a player reveals the region, pays its
+// locks, taps the trash once and leaves the game.
+TEST_F(FarmSaveInterop, TheStandardFormatterReadsTheFarmAfterATrashWithExtraItemsWasTapped) {
+    std::unique_ptr<hayloft::testing::Farm> farm = hayloft::testing::Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    MetaWorld::WorldAreas& regions = *MetaWorld::MapAdapter::Instance()->Regions();
+    MetaWorld::WorldArea* region = regions.FindRegionById(3);
+    ASSERT_NE(region, nullptr);
+    MetaWorld::CurrencySystemAdapter::TracksEarn(region->PointsToUnlock() -
+                                                 MetaWorld::CurrencySystemAdapter::TracksGet());
+    region->TryToUnlock();
+    RunFor(1.5);
+    ASSERT_FALSE(region->isInClouds);
+    for (const engine::Vector2Int cell : {engine::Vector2Int{4, 15}, {5, 15}, {4, 16}, {5, 16}}) {
+        MetaWorld::WorldVirtualArea* lock = regions.GetAreaLockByIndex(cell);
+        ASSERT_NE(lock, nullptr);
+        lock->SpentPoints(lock->PointsToUnlock(), true);
+    }
+    const auto* dragNDrop = farm->ItemOn({4, 15});
+    ASSERT_NE(dragNDrop, nullptr);
+    const auto* trash = dynamic_cast<const MetaWorld::Trash*>(dragNDrop->GridItem());
+    ASSERT_NE(trash, nullptr);
+    const int uses = trash->CountTaps();
+    farm->Down(farm->CellCentre({4, 15}));
+    farm->Up(farm->CellCentre({4, 15}));
+    RunFor(1);
+    ASSERT_EQ(trash->CountTaps(), uses - 1);
+    const std::string guid = trash->ItemData()->Guid();
+    world().SetApplicationFocus(false);  // the game saves
+
+    const fs::path file = SaveSystemCore::GetDataFullPath();
+    const auto game = DecodeGameData(hayloft::testing::ReadBytes(file));
+    EXPECT_EQ(FirstDifference(Peer("print " + file.string()), SaveText::Of(*game)), "");
+    const auto saved = std::find_if(game->AreaItemsData().begin(), game->AreaItemsData().end(),
+                                    [&](const auto& record) { return record && record->Guid() == guid; });
+    ASSERT_NE(saved, game->AreaItemsData().end());
+    const auto record = std::dynamic_pointer_cast<ContainerItemData>(*saved);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->itemType, MetaWorld::ObjectType::Trash);
+    EXPECT_FALSE(record->items.empty());
+    const auto extra = std::dynamic_pointer_cast<MetaWorld::TrashAdditionalData>(record->additionalData);
+    ASSERT_NE(extra, nullptr);
+    ASSERT_EQ(extra->items.size(), 1u);
+    EXPECT_EQ(extra->items[0]->itemType, MetaWorld::ObjectType::Coin);
+    EXPECT_EQ(TrashUses::Get(guid), uses - 1);
 }
 
 }  // namespace

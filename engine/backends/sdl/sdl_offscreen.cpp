@@ -72,6 +72,9 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(std::shared_ptr<SpriteCatalog
     if (!offscreen->target_) {
         return nullptr;
     }
+    if (const std::string missing = offscreen->target_->backend->picturesMissing(); !missing.empty()) {
+        Log::Warning("sprites are drawn without their pictures: " + missing);
+    }
     return offscreen;
 }
 
@@ -130,6 +133,10 @@ void SdlOffscreen::Render(const FrameInfo& frame, std::span<const DrawCommand> c
         Draw(command);
     }
     EndFrame();
+}
+
+const SdlRenderBackend& SdlOffscreen::backend() const {
+    return *target_->backend;
 }
 
 int SdlOffscreen::width() const {

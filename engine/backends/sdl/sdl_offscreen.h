@@ -40,6 +40,8 @@ class SdlOffscreen final : public RenderBackend {
     [[nodiscard]] int height() const;
     // The last frame as a PNG, written atomically. False with the reason in `error` on failure.
     [[nodiscard]] bool SavePng(const std::filesystem::path& path, std::string* error) const;
+    // What draws the frames at the current size (a new one comes with a new size).
+    [[nodiscard]] const SdlRenderBackend& backend() const;
 
   private:
     struct Target;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/backends/sdl/detail/emoji_cache.h"
 #include "engine/backends/sdl/detail/shape_geometry.h"
 #include "engine/backends/sdl/detail/text_cache.h"
 
@@ -14,9 +15,20 @@ namespace engine {
 namespace {
 
 constexpr float kOutlineWidth = 0.06f;  // of the shorter side
-constexpr float kLabelSize = 0.32f;     // label height over the shorter side
+constexpr float kLabelSize = 0.36f;     // label height over the shorter side
 constexpr float kLabelWidth = 0.9f;     // widest label over the sprite's width
 constexpr float kSmallestLabel = 7.0f;  // pixels; smaller labels would be unreadable smudges
+// A sprite's picture, badge and caption, over its shorter side. The picture leaves the shape's rim
+// in view, so that the shape's colour still tells the kind from afar.
+constexpr float kEmojiSize = 0.72f;
+constexpr float kBadgeSize = 0.36f;
+constexpr float kLargestBadge = 0.45f;   // however small the sprite, the badge leaves its middle free
+constexpr float kSmallestBadge = 14.0f;  // pixels, where the sprite leaves room for it
+constexpr float kBadgeText = 0.72f;      // text height over the badge's
+constexpr float kCaptionSize = 0.22f;
+constexpr Color kBadgeRing{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBadgeFill{0.16f, 0.16f, 0.16f, 1.0f};
+constexpr Color kCaptionBack{0.0f, 0.0f, 0.0f, 0.55f};
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -30,6 +42,15 @@ SDL_Color ToSdl(Color color) {
 Color LabelColorOn(Color fill) {
     const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     return luminance > 0.55f ? Color::black() : Color::white();
+}
+
+// The screen point at `offset` (pixels, y up) from the command's middle, turned with it.
+Vector2 Turned(const DrawCommand& command, Vector2 offset) {
+    const float radians = command.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {command.center.x + offset.x * cosine - offset.y * sine,
+            command.center.y + offset.x * sine + offset.y * cosine};
 }
 
 // Runs of one label: drawn by one source over one rectangle, the same way.
@@ -50,17 +71,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Renderer* rendere
     if (!catalogue) {
         catalogue = std::make_shared<SpriteCatalogue>();
     }
+    auto emoji = std::make_unique<detail::EmojiCache>(renderer, fonts.emoji);
     return std::unique_ptr<SdlRenderBackend>(
-        new SdlRenderBackend(renderer, std::move(catalogue), std::move(text)));
+        new SdlRenderBackend(renderer, std::move(catalogue), std::move(text), std::move(emoji)));
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
-                                   std::unique_ptr<detail::TextCache> text)
-    : renderer_(renderer), catalogue_(std::move(catalogue)), text_(std::move(text)) {
+                                   std::unique_ptr<detail::TextCache> text,
+                                   std::unique_ptr<detail::EmojiCache> emoji)
+    : renderer_(renderer),
+      catalogue_(std::move(catalogue)),
+      text_(std::move(text)),
+      emoji_(std::move(emoji)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::string SdlRenderBackend::picturesMissing() const {
+    return emoji_->available() ? std::string() : emoji_->reason();
+}
 
 void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
     const int width = std::max(frame.width, 1);
@@ -82,6 +112,7 @@ void SdlRenderBackend::EndFrame() {
     FlushText();
     SDL_RenderPresent(renderer_);
     text_->EndFrame();
+    emoji_->EndFrame();
 }
 
 bool SdlRenderBackend::ApplyClip(const DrawCommand& command) {
@@ -156,21 +187,90 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
                           std::abs(placement.size.y) - 2.0f * border};
     }
     FillShape(style.shape, placement, fill);
-    if (!style.label.empty()) {
-        const float height = kLabelSize * std::min(std::abs(command.size.x), std::abs(command.size.y));
-        if (height >= kSmallestLabel) {
-            label_.resize(1);
-            DrawCommand& label = label_.front();
-            label.kind = DrawKind::Text;
-            label.name = style.label;
-            label.fontSize = height;
-            label.color = LabelColorOn(fill).WithAlpha(fill.a);
-            label.center = command.center;
-            label.size = {kLabelWidth * std::abs(command.size.x), std::abs(command.size.y)};
-            label.rotation = command.rotation;
-            DrawParagraph(label_, true);
+    const Vector2 size(std::abs(command.size.x), std::abs(command.size.y));
+    const float shorter = std::min(size.x, size.y);
+    const bool pictured = !style.emoji.empty() && DrawEmoji(style, command);
+    if (pictured && !style.caption.empty()) {
+        const Vector2 box(kLabelWidth * size.x, kCaptionSize * shorter);
+        const Vector2 offset(0.0f, -0.5f * size.y + 0.6f * box.y);
+        if (box.y >= kSmallestLabel) {
+            FillShape(SpriteShape::RoundedRect, {Turned(command, offset), box, command.rotation},
+                      kCaptionBack.WithAlpha(kCaptionBack.a * command.color.a));
+            DrawSpriteText(style.caption, command, offset, box, box.y * 0.9f,
+                           Color::white().WithAlpha(command.color.a), false);
         }
     }
+    if (!pictured && !style.label.empty()) {
+        const float height = kLabelSize * shorter;
+        if (height >= kSmallestLabel) {
+            DrawSpriteText(style.label, command, {}, {kLabelWidth * size.x, size.y}, height,
+                           LabelColorOn(fill).WithAlpha(fill.a), false);
+        }
+    }
+    if (!style.badge.empty()) {
+        const float diameter =
+            std::min(std::max(kBadgeSize * shorter, kSmallestBadge), kLargestBadge * shorter);
+        const float ring = std::max(1.0f, std::round(0.08f * diameter));
+        const Vector2 offset(0.5f * size.x - 0.5f * diameter, -0.5f * size.y + 0.5f * diameter);
+        const Vector2 centre = Turned(command, offset);
+        FillShape(SpriteShape::Circle, {centre, {diameter, diameter}, command.rotation},
+                  kBadgeRing.WithAlpha(command.color.a));
+        FillShape(SpriteShape::Circle,
+                  {centre, {diameter - 2.0f * ring, diameter - 2.0f * ring}, command.rotation},
+                  kBadgeFill.WithAlpha(command.color.a));
+        if (kBadgeText * diameter >= kSmallestLabel) {
+            DrawSpriteText(style.badge, command, offset, {diameter - 2.0f * ring, diameter},
+                           kBadgeText * diameter, Color::white().WithAlpha(command.color.a), true);
+        }
+    }
+}
+
+bool SdlRenderBackend::DrawEmoji(const SpriteStyle& style, const DrawCommand& command) {
+    const float box = kEmojiSize * std::min(std::abs(command.size.x), std::abs(command.size.y));
+    const int pixels = static_cast<int>(std::lround(box));
+    const auto picture = emoji_->Get(style.emoji, pixels);
+    if (picture.texture == nullptr) {
+        return false;
+    }
+    // A picture made for this size is copied pixel for pixel; the font's own, drawn larger, is scaled.
+    const int longest = std::max(picture.width, picture.height);
+    const float scale = longest == pixels ? 1.0f : box / static_cast<float>(longest);
+    const float w = static_cast<float>(picture.width) * scale;
+    const float h = static_cast<float>(picture.height) * scale;
+    // Whole pixels where the picture is not turned, so that its copy needs no filtering.
+    float left = command.center.x - w * 0.5f;
+    float top = static_cast<float>(frameHeight_) - command.center.y - h * 0.5f;
+    if (command.rotation == 0.0f) {
+        left = std::round(left);
+        top = std::round(top);
+    }
+    const SDL_FRect target{left, top, w, h};
+    const SDL_Color tint = ToSdl(command.color);
+    SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.texture, tint.a);
+    const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (command.rotation == 0.0f && flip == 0) {
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &target);  // a plain blit in software
+    } else {
+        SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &target, -command.rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    return true;
+}
+
+void SdlRenderBackend::DrawSpriteText(const std::string& text, const DrawCommand& command, Vector2 offset,
+                                      Vector2 size, float pixels, Color color, bool bold) {
+    label_.resize(1);
+    DrawCommand& label = label_.front();
+    label.kind = DrawKind::Text;
+    label.name = text;
+    label.fontSize = pixels;
+    label.bold = bold;
+    label.color = color;
+    label.center = Turned(command, offset);
+    label.size = size;
+    label.rotation = command.rotation;
+    DrawParagraph(label_, true);
 }
 
 void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, Color color) {

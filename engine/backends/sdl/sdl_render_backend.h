@@ -15,24 +15,27 @@ struct SDL_Vertex;
 namespace engine {
 
 namespace detail {
+class EmojiCache;
 class TextCache;
-}
+}  // namespace detail
 
 // The TrueType faces texts and labels are drawn with: DejaVu Sans, from Debian's fonts-dejavu-core. A
-// missing bold or italic face is made from the regular one.
+// missing bold or italic face is made from the regular one. Sprites' pictures (emoji) come from Noto
+// Color Emoji, from Debian's fonts-noto-color-emoji; without it sprites are their shapes and labels.
 struct SdlFontFiles {
     std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::filesystem::path italic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
     std::filesystem::path boldItalic = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+    std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
 // Draws the frame through an SDL renderer (a window's, or a software one over a surface): sprites as
-// the shapes, colours, outlines and labels the sprite catalogue gives their names (tinted by the
-// sprite's colour), texts set in their rectangle by their anchor (the runs of one label one after
-// another on its lines, broken at '\n'), filled rectangles, each turned, flipped and clipped as its
-// command says. Screen points are pixels, origin bottom-left; a frame whose size is not
-// the renderer's output is scaled onto it.
+// the shapes, colours, outlines, pictures (emoji), badges and captions the sprite catalogue gives
+// their names (tinted by the sprite's colour; the label where no picture is drawn), texts set in their
+// rectangle by their anchor (the runs of one label one after another on its lines, broken at '\n'), filled
+// rectangles, each turned, flipped and clipped as its command says. Screen points are pixels, origin
+// bottom-left; a frame whose size is not the renderer's output is scaled onto it.
 class SdlRenderBackend final : public RenderBackend {
   public:
     // Null, with the reason in `error`, when the font cannot be opened. The renderer must outlive it.
@@ -50,6 +53,10 @@ class SdlRenderBackend final : public RenderBackend {
     void EndFrame() override;
 
     [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
+    // The pictures drawn so far (for tests that check each is rasterised once).
+    [[nodiscard]] const detail::EmojiCache& emoji() const { return *emoji_; }
+    // Why sprites are drawn without their pictures (no emoji font); empty when they are not.
+    [[nodiscard]] std::string picturesMissing() const;
 
   private:
     struct Placement {
@@ -61,10 +68,15 @@ class SdlRenderBackend final : public RenderBackend {
     };
 
     SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
-                     std::unique_ptr<detail::TextCache> text);
+                     std::unique_ptr<detail::TextCache> text, std::unique_ptr<detail::EmojiCache> emoji);
     // False when the command's clip leaves nothing to draw.
     bool ApplyClip(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
+    // The sprite's picture over its shape; false when there is none to draw.
+    bool DrawEmoji(const SpriteStyle& style, const DrawCommand& command);
+    // A short text in the sprite's frame: centred at `offset` from its middle, in a box of `size`.
+    void DrawSpriteText(const std::string& text, const DrawCommand& command, Vector2 offset, Vector2 size,
+                        float pixels, Color color, bool bold);
     void FillShape(SpriteShape shape, const Placement& placement, Color color);
     // Draws the label whose runs are waiting, if any.
     void FlushText();
@@ -75,6 +87,7 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Renderer* renderer_;
     std::shared_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<detail::TextCache> text_;
+    std::unique_ptr<detail::EmojiCache> emoji_;
     int frameHeight_ = 0;
     bool clipped_ = false;
     Rect clip_;

@@ -23,6 +23,9 @@ std::optional<SdlSystems> AddSdlSystems(World& world, SdlWindow& window, const S
     if (!render) {
         return std::nullopt;
     }
+    if (const std::string missing = render->picturesMissing(); !missing.empty()) {
+        Log::Warning("sprites are drawn without their pictures: " + missing);
+    }
     auto events = std::make_unique<SdlInputBackend>(window.window());
     SdlSystems systems;
     systems.render = render.get();

@@ -69,6 +69,8 @@ struct Pending {
 
 class Writer final : public FieldVisitor {
   public:
+    explicit Writer(WrittenClasses classes) : classes_(classes) {}
+
     std::vector<std::uint8_t> Run(const Record& root) {
         out_.Reserve(64 * 1024);
         out_.Header();
@@ -257,6 +259,10 @@ class Writer final : public FieldVisitor {
             return;
         }
         // The first record of its class: its fields give the description, which comes first.
+        if (classes_ == WrittenClasses::Peers && !IsWrittenRecordClass(record.ClassName())) {
+            throw FormatError("a " + std::string(record.ClassName()) +
+                              " record cannot be saved: readers of the save game do not know its class");
+        }
         cls.info = std::make_shared<nrbf::ClassInfo>();
         cls.info->name = record.ClassName();
         cls.info->library = kSaveLibrary;
@@ -315,6 +321,7 @@ class Writer final : public FieldVisitor {
         return cls;
     }
 
+    WrittenClasses classes_;
     nrbf::StreamWriter out_;
     nrbf::StreamWriter scratch_{out_};  // a first record's values, until its description is written
     nrbf::StreamWriter* current_ = &out_;
@@ -329,9 +336,9 @@ class Writer final : public FieldVisitor {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteRecordStream(const Record& root) {
+std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes) {
     LoopCheck().Reached(&root);
-    return Writer().Run(root);
+    return Writer(classes).Run(root);
 }
 
 }  // namespace SaveSystem::detail

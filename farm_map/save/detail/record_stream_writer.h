@@ -7,9 +7,15 @@
 
 namespace SaveSystem::detail {
 
+// Which record classes a stream may hold.
+enum class WrittenClasses : std::uint8_t {
+    Any,    // any class the game reads
+    Peers,  // only those of WrittenRecordClasses, which readers with the standard formatter know
+};
+
 // Writes a record graph straight to the stream, in the layout and with the ids that the document
 // writer gives EncodeRecord's document, without building the document. FormatError when the graph
-// contains itself.
-[[nodiscard]] std::vector<std::uint8_t> WriteRecordStream(const Record& root);
+// contains itself or holds a record of a class that `classes` leaves out.
+[[nodiscard]] std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes);
 
 }  // namespace SaveSystem::detail

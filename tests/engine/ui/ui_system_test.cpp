@@ -10,6 +10,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -152,6 +153,38 @@ TEST_F(UiSystemTest, ACameraCanvasDrawsAmongTheSpritesOfItsCamera) {
     EXPECT_EQ(harness().renderBackend().DrawnNames(), (std::vector<std::string>{"label", "field"}));
     EXPECT_NEAR(Drawn("label").center.x, 540.0f, 1e-2f);
     EXPECT_NEAR(Drawn("label").size.x, 200.0f, 1e-2f);
+}
+
+// A label's font size is in its own units: it grows and shrinks with its rectangle on the screen, by a
+// canvas's scaler and, in the world, by the camera's zoom.
+TEST_F(UiSystemTest, TextsScaleWithTheirCanvasAndInTheWorldWithTheZoom) {
+    auto* plate = GameObject::Create("Plate");
+    auto* world = plate->AddComponent<Canvas>();
+    world->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    RectTransform::Require(*plate).SetSizeDelta({200.0f, 60.0f});
+    plate->transform().SetLocalScale({0.01f, 0.01f, 1.0f});  // two world units wide
+    auto* points = MakeRect("Points", *plate, {100, 30}, {200, 60})->gameObject().AddComponent<Text>();
+    points->SetFontSize(40);
+    points->SetText("0 / 12");
+    Canvas* hud = MakeCanvas("Hud");
+    auto* scaler = hud->gameObject().AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({2160.0f, 3840.0f});  // twice the screen: half a pixel a unit
+    auto* coins =
+        MakeRect("Coins", hud->gameObject(), {540, 960}, {300, 80})->gameObject().AddComponent<Text>();
+    coins->SetFontSize(32);
+    coins->SetText("120");
+
+    for (const float zoom : {5.0f, 10.0f}) {
+        SCOPED_TRACE(zoom);
+        camera_->SetOrthographicSize(zoom);
+        Step();
+        const float pixelsPerUnit = 1920.0f / (2.0f * zoom);
+        const DrawCommand& label = Drawn("0 / 12");
+        EXPECT_NEAR(label.size.x, 2.0f * pixelsPerUnit, 1e-2f);
+        EXPECT_NEAR(label.fontSize, 0.4f * pixelsPerUnit, 1e-2f);
+        EXPECT_NEAR(Drawn("120").fontSize, 16.0f, 1e-3f);
+    }
 }
 
 }  // namespace

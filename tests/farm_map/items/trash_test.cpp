@@ -1,6 +1,6 @@
 // Trash: taps clear level 1, dogs clear higher levels; a use counts only when something is released;
-// the last use releases the extra items and raises the harvest events; uses and extra items are saved
-// together.
+// the last use releases the extra items and raises the harvest events; a trash with extra items saves
+// them in its record and its uses beside the save.
 
 #include "farm_map/items/trash.h"
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/serial/nrbf/reader.h"
 #include "farm_map/items/dynamic_events_cover.h"
 #include "farm_map/save/save_codec.h"
+#include "farm_map/save/trash_uses.h"
 #include "farm_map/services/dog_services.h"
 #include "tests/support/map_items_scene.h"
 
@@ -56,15 +56,17 @@ class TrashTest : public hayloft::testing::MapItemsTest {
         subscriptions_.push_back(MetaWorld::GridItem::OnTryTap().Subscribe(
             [this](MetaWorld::GridItem&) { events_.push_back("tap"); }));
     }
-    // Trash of that level with a wood of level 3 as its extra item.
+    // Trash of that level with a wood of level 3 as its extra item, and the uses left saved for it.
     Trash* PlaceTrash(int level, engine::Vector2Int cell, int usesLeft = 0) {
         auto record = Record(ObjectType::Trash, level);
-        std::vector<std::shared_ptr<SaveSystem::ObjectData>> extra{
-            std::make_shared<SaveSystem::ObjectData>(ObjectType::Wood, ObjectSort::None, 3)};
+        record->additionalData = std::make_shared<MetaWorld::TrashAdditionalData>(
+            std::vector<std::shared_ptr<SaveSystem::ObjectData>>{
+                std::make_shared<SaveSystem::ObjectData>(ObjectType::Wood, ObjectSort::None, 3)});
         if (usesLeft > 0) {
-            record->additionalData = std::make_shared<MetaWorld::TrashProbabilityData>(usesLeft, extra);
-        } else {
-            record->additionalData = std::make_shared<MetaWorld::TrashAdditionalData>(extra);
+            // The game is loaded first, as in the game: its load drops the uses of trash it does not hold.
+            (void)SaveSystem::SaveSystemAdapter::Data();
+            record->SetGuid("trash-" + std::to_string(cell.x) + "-" + std::to_string(cell.y));
+            SaveSystem::TrashUses::Set(record->Guid(), usesLeft);
         }
         return Place<Trash>(record, cell);
     }
@@ -175,19 +177,25 @@ TEST_F(TrashTest, AHarvestWithoutRoomCountsNoHarvestButLetsTheDogGo) {
     EXPECT_EQ(scene_->window->mapIsOccupied, 1);
 }
 
-TEST_F(TrashTest, ItsUsesAndExtraItemsSurviveTheSaveTogether) {
-    Build({"####"});
+TEST_F(TrashTest, ItsExtraItemsStayInItsRecordAndItsUsesBesideTheSaveUntilItGoes) {
+    Build({"#####"});
     Trash* trash = PlaceTrash(1, {0, 0});
     ASSERT_NE(trash, nullptr);
     trash->OnTapRelease();
     const auto state = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(trash->ObjectState());
     ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->additionalData->ClassName(), "MetaWorld.TrashAdditionalData");
+    EXPECT_EQ(SaveSystem::TrashUses::Get(state->Guid()), 2);
 
-    const auto back = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(
-        SaveSystem::DecodeRecord(engine::nrbf::Read(SaveSystem::EncodeRecordBytes(*state))));
-    ASSERT_NE(back, nullptr);
-    Clear({0, 0});
-    Trash* restored = Place<Trash>(back, {0, 0});
+    // Through the save file, as the next start reads it.
+    SaveSystem::GameData game;
+    game.AreaItemsData().push_back(state);
+    const std::vector<std::uint8_t> file = SaveSystem::EncodeGameData(game);
+    const auto restoredRecord = [&] {
+        return std::dynamic_pointer_cast<SaveSystem::AreaItemData>(
+            SaveSystem::DecodeGameData(file)->AreaItemsData()[0]);
+    };
+    Trash* restored = Place<Trash>(restoredRecord(), {4, 0});
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->CountTaps(), 2);
     ASSERT_NE(restored->ExtraItems(), nullptr);
@@ -195,12 +203,21 @@ TEST_F(TrashTest, ItsUsesAndExtraItemsSurviveTheSaveTogether) {
     EXPECT_EQ(restored->ExtraItems()->items[0]->level, 3);
     EXPECT_FALSE(restored->IsBusy());
 
+    // Taken off the map, the trash takes its uses with it; a record without them starts afresh.
+    Clear({0, 0});
+    EXPECT_EQ(SaveSystem::TrashUses::Get(state->Guid()), std::nullopt);
+    Clear({4, 0});
+    Trash* afresh = Place<Trash>(restoredRecord(), {4, 0});
+    ASSERT_NE(afresh, nullptr);
+    EXPECT_EQ(afresh->CountTaps(), 3);
+
     // Without extra items the record stays the plain uses left.
     Trash* plain = Place<Trash>(Record(ObjectType::Trash, 1), {3, 0});
     ASSERT_NE(plain, nullptr);
     const auto plainState = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(plain->ObjectState());
     ASSERT_NE(plainState, nullptr);
     EXPECT_EQ(plainState->additionalData->ClassName(), "MetaWorld.ContainerProbabilityData");
+    EXPECT_EQ(SaveSystem::TrashUses::Get(plainState->Guid()), std::nullopt);
 }
 
 }  // namespace

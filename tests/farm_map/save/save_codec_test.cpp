@@ -1,9 +1,11 @@
 #include "farm_map/save/save_codec.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
+#include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
@@ -171,6 +173,98 @@ TEST(SaveCodec, RejectsARecordThatContainsItself) {
         ADD_FAILURE();
     } catch (const nrbf::FormatError& e) {
         EXPECT_NE(std::string(e.what()).find("contains itself"), std::string::npos) << e.what();
+    }
+}
+
+// The record classes that a reader with the standard formatter declares for the save game, as the
+// C# peer of tests/interop declares them. A save holding any other class cannot be read there at all.
+constexpr std::string_view kPeerClasses[] = {
+    "SaveSystem.GameData",
+    "SaveSystem.GridItemMetaData",
+    "SaveSystem.ObjectData",
+    "SaveSystem.AreaItemData",
+    "SaveSystem.ContainerItemData",
+    "SaveSystem.DogHouseData",
+    "SaveSystem.DogHouse",
+    "SaveSystem.DogData",
+    "SaveSystem.RegionData",
+    "SaveSystem.AreaLockData",
+    "MetaWorld.ResidueAdditionalData",
+    "MetaWorld.TrashAdditionalData",
+    "MetaWorld.ContainerProbabilityData",
+    "MetaWorld.TasksSystem.TaskContext+TaskContextData",
+    "MetaWorld.TasksSystem.TaskData",
+};
+
+// What else a save names: the enumerations and the generic lists of the records' declared classes.
+bool IsPeerClass(std::string_view name) {
+    for (std::string_view known : kPeerClasses) {
+        if (name == known) {
+            return true;
+        }
+    }
+    for (std::string_view known : {"MetaWorld.ObjectType", "MetaWorld.ObjectSort", "MetaWorld.Currency"}) {
+        if (name == known) {
+            return true;
+        }
+    }
+    for (std::string_view element :
+         {"SaveSystem.ObjectData", "SaveSystem.IObjectMetaData", "SaveSystem.ISaveData"}) {
+        if (name == "System.Collections.Generic.List`1[[" + std::string(element) + ", " +
+                        std::string(kSaveLibrary) + "]]") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A record class the game does not declare.
+class Tractor final : public IAdditionalData {
+  public:
+    std::string_view ClassName() const override { return "MetaWorld.Tractor"; }
+    void Visit(FieldVisitor&) override {}
+};
+
+TEST(SaveCodec, SavesHoldOnlyTheClassesThatStandardFormatterReadersDeclare) {
+    EXPECT_THAT(WrittenRecordClasses(), ::testing::UnorderedElementsAreArray(kPeerClasses));
+
+    // Each written class, with what its fields bring along, and a save of every class together.
+    std::vector<std::vector<std::uint8_t>> files{EncodeGameData(*hayloft::testing::SampleGame())};
+    for (std::string_view name : WrittenRecordClasses()) {
+        const std::shared_ptr<Record> record = CreateRecord(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->ClassName(), name);
+        files.push_back(EncodeRecordBytes(*record));
+    }
+    for (const auto& file : files) {
+        const nrbf::Document doc = nrbf::Read(file);
+        for (std::size_t i = 0; i < doc.ObjectCount(); ++i) {
+            const nrbf::Object& object = doc.At(i);
+            if (object.kind == nrbf::ObjectKind::Class) {
+                EXPECT_TRUE(IsPeerClass(object.classInfo->name)) << object.classInfo->name;
+            }
+        }
+    }
+
+    // A record of another class stops the save (the save tool's writer still writes it, to rebuild
+    // the saves of earlier versions).
+    const std::shared_ptr<IAdditionalData> others[] = {
+        std::make_shared<MetaWorld::TrashProbabilityData>(2, std::vector<std::shared_ptr<ObjectData>>{}),
+        std::make_shared<Tractor>()};
+    for (const std::shared_ptr<IAdditionalData>& other : others) {
+        GameData game;
+        auto trash = std::make_shared<AreaItemData>();
+        trash->additionalData = other;
+        game.AreaItemsData().push_back(trash);
+        try {
+            (void)EncodeGameData(game);
+            ADD_FAILURE() << other->ClassName();
+        } catch (const nrbf::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(other->ClassName()) + " record cannot be saved"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(EncodeRecordBytes(game), nrbf::Write(EncodeRecord(game)));
     }
 }
 

@@ -460,6 +460,54 @@ TEST_F(MetaCameraTest, TheWheelZoomsAboutThePointerAndTheRightButtonSnapsBack) {
     }
 }
 
+// The desktop's pinch, as its front end feeds it: the left button is finger 0 as well, and Ctrl adds
+// finger 1 at the mouse's mirror image through the middle of the screen. Whichever comes first, the
+// two fingers zoom, and the zoom eases back into its rest range once both are up.
+TEST_F(MetaCameraTest, WithAMousePresentTwoFingersStillPinch) {
+    input().SetMousePresent(true);
+    camera().useMouse = true;
+    const Vector2 middle{540.0f, 960.0f};
+    for (const bool ctrlFirst : {false, true}) {
+        SCOPED_TRACE(ctrlFirst ? "Ctrl, then the button" : "the button, then Ctrl");
+        camera().ReScale(1.3f, true, true);
+        Step();
+        journal_.Clear();
+        Vector2 mouse = middle - Vector2{0.0f, 100.0f};  // the ground below the middle
+        input().MouseMove(mouse);
+        input().MouseButtonDown(0);
+        input().TouchDown(0, mouse);
+        if (ctrlFirst) {
+            input().TouchDown(1, middle * 2.0f - mouse);
+        }
+        Step();
+        if (!ctrlFirst) {
+            input().TouchDown(1, middle * 2.0f - mouse);
+            Step();
+        }
+        for (int i = 1; i <= 10; ++i) {  // the fingers spread from 200 to 400 pixels apart
+            mouse = middle - Vector2{0.0f, 100.0f + 10.0f * static_cast<float>(i)};
+            input().MouseMove(mouse);
+            input().TouchMove(0, mouse);
+            input().TouchMove(1, middle * 2.0f - mouse);
+            Step();
+        }
+        EXPECT_NEAR(camera().OrthographicSize(), 1.0f, 1e-3f);  // 0.65 asked, held at 1.0
+        input().TouchUp(1, middle * 2.0f - mouse);
+        input().TouchUp(0, mouse);
+        input().MouseButtonUp(0);
+        RunFor(1.5);
+        EXPECT_NEAR(camera().OrthographicSize(), 1.1f, 1e-3f);
+        EXPECT_EQ(journal_.Text(), ctrlFirst ? "TwoTouches EndTouch TwoTouchesEnd"
+                                             : "StartTouch TwoTouches EndTouch TwoTouchesEnd");
+
+        // Afterwards the mouse pans again on its own.
+        journal_.Clear();
+        gestures().Drag({540.0f, 300.0f}, {540.0f, 500.0f}, 0.2, Pointer::Mouse);
+        EXPECT_EQ(journal_.Text(), "StartTouch Pan TapCanceled EndTouch Pan");
+        Settle();
+    }
+}
+
 TEST_F(MetaCameraTest, AnObjectMovedToTheScreenEdgePansTheView) {
     camera().useThickness = true;
     const Vector2 onA = Gestures::ToScreen({0.0f, 0.5f, 0.0f});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/backends/headless/headless_render_backend.h"
+#include "engine/backends/sdl/detail/emoji_cache.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -255,6 +257,100 @@ TEST_F(SdlOffscreenTest, ReplaysAFrameOfTheWorldAtItsScreenPositions) {
     EXPECT_THAT(At(at.x, at.y), NearColor(Hex("#3070c0")));
     const Vector2 beside(camera->WorldToScreenPoint({1, -3, 0}));
     EXPECT_THAT(At(beside.x, beside.y), NearColor(kBackground));
+}
+
+// Sprites with a picture: a cow over a blue plate with its level and name, and a character the
+// emoji font lacks (one of the private use area).
+constexpr const char* kPictured = R"({
+    "sprites": {
+        "cow": {"shape": "rect", "color": "#3070c0", "outline": "#202020", "emoji": "🐮", "badge": "2",
+                "caption": "Bessie", "label": "cow"},
+        "odd": {"shape": "rect", "color": "#3070c0", "emoji": "\ue000", "label": "odd"}
+    }})";
+
+struct PicturedFixture {
+    std::unique_ptr<engine::SdlOffscreen> offscreen;
+
+    explicit PicturedFixture(engine::SdlFontFiles fonts = {}) {
+        std::string error;
+        offscreen = engine::SdlOffscreen::Create(
+            std::make_shared<SpriteCatalogue>(SpriteCatalogue::FromJson(nlohmann::json::parse(kPictured))),
+            fonts, &error);
+        EXPECT_NE(offscreen, nullptr) << error;
+    }
+    void Render(const char* sprite, float side) {
+        const std::vector<DrawCommand> frame{Command(DrawKind::Sprite, sprite, {50, 50}, {side, side})};
+        offscreen->Render({200, 100, kBackground}, frame);
+    }
+    // Pixels of the picture's square (72% of an 80-pixel sprite) that are not the plate's blue.
+    int OffPlate() const {
+        const engine::Rect box{22, 22, 56, 56};
+        return static_cast<int>(box.width * box.height) - CountNear(*offscreen, box, Hex("#3070c0"));
+    }
+};
+
+using SdlOffscreenPictureTest = engine::test::WorldTest;
+
+TEST_F(SdlOffscreenPictureTest, DrawsThePictureOverTheShapeWithItsBadgeAndCaptionOncePerSize) {
+    PicturedFixture fixture;
+    ASSERT_TRUE(fixture.offscreen);
+    for (int frame = 0; frame < 3; ++frame) {
+        fixture.Render("cow", 80);
+    }
+    const engine::SdlOffscreen& offscreen = *fixture.offscreen;
+    // The picture covers most of its square; the plate's rim shows around it.
+    EXPECT_GT(fixture.OffPlate(), 56 * 56 / 2);
+    EXPECT_THAT(offscreen.PixelAt(50, 83), NearColor(Hex("#3070c0")));
+    EXPECT_THAT(offscreen.PixelAt(17, 50), NearColor(Hex("#3070c0")));
+    // The badge, a dark disc in a white ring at the lower right, holds its white figure.
+    const engine::Rect badge{61, 10, 29, 29};
+    EXPECT_GT(CountNear(offscreen, badge, Color(0.16f, 0.16f, 0.16f)), 100);
+    EXPECT_GT(CountNear(offscreen, {70, 16, 12, 16}, Color::white()), 10);
+    // The caption is white along the bottom of the picture; the label is not drawn.
+    EXPECT_GT(CountNear(offscreen, {20, 12, 40, 16}, Color::white()), 10);
+    // Three frames, one rasterisation and one texture; another size makes a second texture only.
+    EXPECT_EQ(offscreen.backend().emoji().rasterised(), 1);
+    EXPECT_EQ(offscreen.backend().emoji().texturesMade(), 1);
+    fixture.Render("cow", 60);
+    EXPECT_EQ(offscreen.backend().emoji().rasterised(), 1);
+    EXPECT_EQ(offscreen.backend().emoji().texturesMade(), 2);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(SdlOffscreenPictureTest, WithoutThePictureTheShapeShowsItsLabel) {
+    struct Case {
+        const char* name;
+        const char* sprite;
+        const char* emojiFont;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"no emoji font", "cow", "/no/such/NotoColorEmoji.ttf",
+         "sprites are drawn without their pictures: no emoji font at /no/such/NotoColorEmoji.ttf"},
+        {"a character the font lacks", "odd", nullptr, "the emoji font cannot draw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SdlFontFiles fonts;
+        if (c.emojiFont != nullptr) {
+            fonts.emoji = c.emojiFont;
+        }
+        PicturedFixture fixture(fonts);
+        ASSERT_TRUE(fixture.offscreen);
+        fixture.Render(c.sprite, 80);
+        fixture.Render(c.sprite, 80);
+        // The plate with its label in white on the blue, nothing else in the middle.
+        EXPECT_GT(CountNear(*fixture.offscreen, {22, 35, 56, 30}, Color::white()), 20);
+        EXPECT_LT(fixture.OffPlate(), 56 * 56 / 4);
+        const auto entries = log().Entries();
+        EXPECT_EQ(std::ranges::count_if(entries,
+                                        [&](const engine::LogEntry& e) {
+                                            return e.message.find(c.warning) != std::string::npos;
+                                        }),
+                  1)
+            << c.warning;
+        log().Clear();
+    }
 }
 
 TEST(SdlOffscreenFontTest, AMissingFontIsAClearError) {

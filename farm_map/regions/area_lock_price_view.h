@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "farm_map/regions/world_virtual_area.h"
+
+namespace MetaWorld {
+
+// The seed energy a lock still asks, written on its tile while it stands closed on a revealed cell;
+// hidden under its region's clouds and once it has opened.
+class AreaLockPriceView final : public engine::Component {
+  public:
+    void SetParts(WorldVirtualArea* lock, engine::Canvas* canvas, engine::Text* text);
+
+  private:
+    void LateUpdate() override;
+
+    engine::Ref<WorldVirtualArea> lock_;
+    engine::Ref<engine::Canvas> canvas_;
+    engine::Ref<engine::Text> text_;
+    int shownPrice_ = -1;  // points the text holds; -1: none written yet
+};
+
+}  // namespace MetaWorld
