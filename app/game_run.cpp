@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <thread>
 
@@ -58,7 +59,13 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
 }
 
 std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
-    scenes::RegisterAll();
+    try {
+        scenes::RegisterAll();
+    } catch (const std::exception& e) {
+        // Missing or damaged content: one line saying which, and no game.
+        std::fprintf(stderr, "hayloft: %s\n", e.what());
+        return nullptr;
+    }
     auto load = engine::SceneManager::LoadSceneAsync(kFirstScene);
     if (load == nullptr) {
         std::fprintf(stderr, "hayloft: the scene \"%s\" is missing\n", kFirstScene);

@@ -20,8 +20,8 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 // the reason printed, when there is no usable folder or another game holds it.
 [[nodiscard]] std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless);
 
-// Registers the game's scenes and asks for the first one. Null, with the reason printed, when it is
-// missing.
+// Registers the game's scenes and asks for the first one. Null, with the reason printed on one line,
+// when a data asset the game needs is missing or damaged, or the first scene is missing.
 [[nodiscard]] std::shared_ptr<engine::AsyncOperation> LoadFirstScene();
 
 // The game is ready for a script or a screenshot: the first scene has loaded and, when it has a scene

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -40,11 +42,12 @@
 #include "farm_map/items/meta_sfx.h"
 #include "farm_map/items/resources_events.h"
 #include "farm_map/merge/merge_adapter.h"
-#include "farm_map/merge/seed_manager.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/merge/seed_manager.h"
 #include "farm_map/puzzle_handoff/merge_to_in_game_adapter.h"
 #include "farm_map/puzzle_handoff/puzzle_to_meta_verifier.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
+#include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/regions/region_builder.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
@@ -166,10 +169,9 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     adapter->SetSpawnAreaItemPoint(&spawnPoint->transform());
     adapter->SetDoubleTapTipPrefab("DoubleTapTip");
     adapter->SetVisuallySelectPrefab("VisuallySelectStroke");
-    // The effects where an opened lock group releases its item, pooled as the merge effects are.
-    auto* lockEffects =
-        engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::MergeSystem::MergeVFX>();
-    lockEffects->SetPrefab("MergeVFXItem");
+    // The effects where an opened lock group releases its item.
+    auto* lockEffects = engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::AreaLocksVFX>();
+    lockEffects->SetPrefab("AreaLockVFX");
     adapter->SetAreaLocksVFX(lockEffects);
     facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
@@ -300,6 +302,22 @@ void AddWindows(engine::GameObject& camera) {
 void SetSortingLayers() {
     // "UI2" lifts a window above the tutorial's overlays; popups draw above every window.
     engine::SortingLayers::SetLayers({"Ground", "Default", "Items", "UI", "UI2", "PopUp"});
+}
+
+void CheckMergeMainSceneData() {
+    for (const char* path : {kMapAsset, Warehouses::WarehousesDatabase::ResourcePath}) {
+        std::string error;
+        const auto asset = engine::Resources::LoadJson(path, &error);
+        if (asset && asset->is_object()) {
+            continue;
+        }
+        if (asset) {
+            error = (engine::Resources::DataRoot() / (std::string(path) + ".json")).string() +
+                    " holds no JSON object";
+        }
+        throw std::runtime_error("the data asset \"" + std::string(path) + "\" cannot be loaded (" + error +
+                                 "); the game cannot start without it");
+    }
 }
 
 void BuildMergeMainScene() {

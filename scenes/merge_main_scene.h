@@ -12,4 +12,9 @@ void SetSortingLayers();
 // first launch's starter items.
 void BuildMergeMainScene();
 
+// Throws std::runtime_error, one line naming the asset and what is wrong, when the farm's own data
+// (its map "Maps/MergeMainScene" and the warehouse database) is missing or unreadable: checked before
+// the game starts, since the farm cannot run without it.
+void CheckMergeMainSceneData();
+
 }  // namespace scenes

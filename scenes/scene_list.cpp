@@ -22,6 +22,7 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
     engine::Resources::RegisterTemplate("MergeVFXItem", &BuildMergeVfxItemTemplate);
+    engine::Resources::RegisterTemplate("AreaLockVFX", &BuildAreaLockVfxTemplate);
     engine::Resources::RegisterTemplate("SeedEnergy", &BuildSeedEnergyTemplate);
     engine::Resources::RegisterTemplate("Monet", &BuildMonetTemplate);
     engine::Resources::RegisterTemplate("DoubleTapTip", &BuildDoubleTapTipTemplate);
@@ -40,6 +41,7 @@ void InstallServices() {
 void RegisterAll() {
     // The farm's data assets come first: the catalogue names the templates.
     MetaWorld::ScriptableAdapter::Init();
+    CheckMergeMainSceneData();
     InstallServices();
     // The currencies' keys exist before any farm or puzzle scene runs.
     MetaWorld::CurrencySystemAdapter::Init();

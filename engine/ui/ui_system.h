@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ class UiSystem final : public EngineSystem, public DrawSource {
     // receives it at the next input step.
     void TypeText(std::string_view text) { typed_ += text; }
 
+    // --- The tint of immediate-mode drawing (GUI::color)
+    [[nodiscard]] Color guiColor() const { return guiColor_; }
+    void SetGuiColor(Color color) { guiColor_ = color; }
+
   private:
     void BeforeUpdate() override;
     void AppendDraws(DrawList& list) override;
@@ -55,6 +60,7 @@ class UiSystem final : public EngineSystem, public DrawSource {
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::string typed_;
+    Color guiColor_ = Color::white();
 };
 
 }  // namespace engine

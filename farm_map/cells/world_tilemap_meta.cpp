@@ -7,6 +7,9 @@
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/grid/map2d_grid_manager.h"
+#include "farm_map/items/grid_item.h"
+#include "farm_map/regions/world_areas.h"
 
 namespace MetaWorld {
 namespace {
@@ -123,8 +126,56 @@ MetaWorldTile* WorldTilemapMeta::GetAreaByGridPosition(int x, int y) const {
     return GetAreaByGridPosition({x, y}, true);
 }
 
-std::vector<IGridItem*> WorldTilemapMeta::AllItems() {
-    return engine::FindObjectsOfType<IGridItem>();
+void WorldTilemapMeta::SetGridManager(Map2DragNDrop::Map2dGridManager* grid) {
+    gridManager_ = grid == nullptr ? nullptr : &grid->gameObject();
+}
+
+Map2DragNDrop::Map2dGridManager* WorldTilemapMeta::GridManager() const {
+    const engine::GameObject* object = gridManager_.Get();
+    return object == nullptr ? nullptr : object->GetComponent<Map2DragNDrop::Map2dGridManager>();
+}
+
+WorldAreas* WorldTilemapMeta::VirtualAreas() const {
+    const engine::GameObject* object = worldAreas_.Get();
+    WorldAreas* regions = object == nullptr ? nullptr : object->GetComponent<WorldAreas>();
+    if (regions == nullptr) {
+        regions = engine::FindObjectOfType<WorldAreas>();
+        worldAreas_ = regions == nullptr ? nullptr : &regions->gameObject();
+    }
+    return regions;
+}
+
+std::vector<IGridItem*> WorldTilemapMeta::AllItems() const {
+    std::vector<IGridItem*> items;
+    if (const Map2DragNDrop::Map2dGridManager* grid = GridManager()) {
+        for (Map2DragNDrop::AreaItemDragNDrop* dragNDrop :
+             grid->GetItemDragNDropsOfType<Map2DragNDrop::AreaItemDragNDrop>()) {
+            if (GridItem* item = dragNDrop->GridItem()) {
+                items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
+void WorldTilemapMeta::RefreshSortingOrders(const std::vector<IGridItem*>* items) const {
+    Map2DragNDrop::Map2dGridManager* grid = GridManager();
+    if (grid == nullptr) {
+        return;
+    }
+    if (items == nullptr) {
+        grid->UpdateGridItemsSortingOrder();
+        return;
+    }
+    std::vector<Map2DragNDrop::AreaItemDragNDrop*> dragNDrops;
+    for (IGridItem* item : *items) {
+        auto* gridItem = dynamic_cast<GridItem*>(item);
+        if (auto* dragNDrop =
+                gridItem == nullptr ? nullptr : gridItem->GetComponent<Map2DragNDrop::AreaItemDragNDrop>()) {
+            dragNDrops.push_back(dragNDrop);
+        }
+    }
+    grid->UpdateGridItemsSortingOrder(&dragNDrops);
 }
 
 void WorldTilemapMeta::DarknessMapShow() {
@@ -150,11 +201,13 @@ void WorldTilemapMeta::DarknessMapShow(const std::vector<IGridItem*>* items) {
     fading_ = true;
     baseSortingOrder_ = addSoritnOrder_;
     if (visuallySelectedItems_) {
+        std::vector<IGridItem*> remembered;
         for (const auto& ref : *visuallySelectedItems_) {
             if (IGridItem* item = ref.Get()) {
-                item->UpdateSortingOrder();
+                remembered.push_back(item);
             }
         }
+        RefreshSortingOrders(&remembered);
     }
 }
 
@@ -162,9 +215,7 @@ void WorldTilemapMeta::DarknessMapHide() {
     fadeTarget_ = 0.0f;
     fading_ = true;
     baseSortingOrder_ = 0;
-    for (IGridItem* item : AllItems()) {
-        item->UpdateSortingOrder();
-    }
+    RefreshSortingOrders(nullptr);
 }
 
 float WorldTilemapMeta::DarknessAlpha() const {

@@ -12,7 +12,13 @@
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/items/i_grid_item.h"
 
+namespace Map2DragNDrop {
+class Map2dGridManager;
+}
+
 namespace MetaWorld {
+
+class WorldAreas;
 
 // The farm map, one per farm scene: its size, the lookup of a cell by grid position, the drawing order
 // of cells, the darkness overlay the tutorial uses to spotlight items, the tutorial's locking of free
@@ -37,10 +43,15 @@ class WorldTilemapMeta final : public engine::Component {
     }
     void SetHandHelpers(engine::Component* dragNDrop, engine::Component* doubleTap,
                         engine::Component* singleTap);
+    // The placement engine whose registered items the spotlight and the drawing orders cover.
+    void SetGridManager(Map2DragNDrop::Map2dGridManager* grid);
     // The cells of the map, in scene order. The first cell of a grid position wins the lookups.
     void SetTiles(const std::vector<MetaWorldTile*>& tiles);
     [[nodiscard]] std::vector<MetaWorldTile*> Tiles() const;
 
+    [[nodiscard]] Map2DragNDrop::Map2dGridManager* GridManager() const;
+    // The scene's region registry, found on first use and kept; null without one.
+    [[nodiscard]] WorldAreas* VirtualAreas() const;
     [[nodiscard]] engine::Vector2Int MatrixSize() const { return matrixSize_; }
     [[nodiscard]] const std::string& GridItemLockTag() const { return gridItemLockTag_; }
     // The tutorial's hands; the guidance knows their classes. Null when the scene gave none.
@@ -66,7 +77,7 @@ class WorldTilemapMeta final : public engine::Component {
     [[nodiscard]] MetaWorldTile* FindArea(engine::Vector2Int gridPosition, bool interactableOnly) const;
 
     // --- Tutorial spotlight: the items drawn above a darkened map
-    // Every map item.
+    // Every map item registered with the placement engine.
     void DarknessMapShow();
     // These items; null keeps the set remembered before.
     void DarknessMapShow(const std::vector<IGridItem*>* items);
@@ -83,7 +94,10 @@ class WorldTilemapMeta final : public engine::Component {
   private:
     void Awake() override;
     void FixedUpdate() override;
-    [[nodiscard]] static std::vector<IGridItem*> AllItems();
+    // The map items registered with the placement engine, in registration order.
+    [[nodiscard]] std::vector<IGridItem*> AllItems() const;
+    // Each given item (every registered one for null) takes its resting drawing order.
+    void RefreshSortingOrders(const std::vector<IGridItem*>* items) const;
 
     static inline engine::Vector2Int staticSize_{31, 30};
     static inline int baseSortingOrder_ = 0;
@@ -97,6 +111,9 @@ class WorldTilemapMeta final : public engine::Component {
     engine::Ref<engine::Component> dragNDropHandHelper_;
     engine::Ref<engine::Component> doubleTapHandHelper_;
     engine::Ref<engine::Component> singleTapHandHelper_;
+    // The objects of the placement engine and the region registry, whose headers include this one.
+    engine::Ref<engine::GameObject> gridManager_;
+    mutable engine::Ref<engine::GameObject> worldAreas_;
 
     std::vector<engine::Ref<MetaWorldTile>> tiles_;
     std::unordered_map<long long, size_t> firstTileAt_;  // grid position -> index in tiles_

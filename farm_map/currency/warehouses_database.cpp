@@ -6,6 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "farm_map/currency/currency_settings.h"
+#include "foundation/kit/utils.h"
 
 namespace Warehouses {
 namespace {
@@ -27,16 +28,13 @@ ChangedSize& WarehousesDatabase::onChangedSize() {
 }
 
 std::unique_ptr<WarehousesDatabase> WarehousesDatabase::LoadAsset() {
-    auto database = std::make_unique<WarehousesDatabase>();
-    const auto json = engine::Resources::LoadJson(ResourcePath);
-    if (!json || !json->is_object()) {
-        engine::Log::Error(
-            "The data asset \"Databases/WarehousesDatabase\" is missing or not an object; "
-            "coins and wood have no capacity");
+    if (auto database = Kestrin::Utils::GetAsset2<WarehousesDatabase>()) {
         return database;
     }
-    database->FromJson(*json);
-    return database;
+    engine::Log::Error(
+        "The data asset \"Databases/WarehousesDatabase\" is missing or not an object; "
+        "coins and wood have no capacity");
+    return std::make_unique<WarehousesDatabase>();
 }
 
 nlohmann::ordered_json WarehousesDatabase::ToJson() const {

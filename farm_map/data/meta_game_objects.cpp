@@ -79,6 +79,19 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
             }
             entry.container = std::move(contents);
         }
+        for (const nlohmann::json& granted : reader.Rows(row, "recycledBooster")) {
+            const auto name = granted.is_object() ? granted.find("name") : granted.end();
+            const auto booster = name != granted.end() && name->is_string()
+                                     ? Services::ParseBoosters(name->get<std::string>())
+                                     : std::nullopt;
+            if (!booster) {
+                reader.Warn("recycledBooster", granted);
+                continue;
+            }
+            RecycledBoosterSettings settings{*booster, 0};
+            (void)reader.Read(granted, "count", settings.count);
+            entry.recycledBooster.push_back(settings);
+        }
         catalogue.objects.push_back(std::move(entry));
     }
     return catalogue;

@@ -9,6 +9,7 @@
 #include "farm_map/items/additional_spawn_data.h"
 #include "farm_map/items/container_contents.h"
 #include "farm_map/items/i_meta_object_info.h"
+#include "farm_map/items/recycled_booster_settings.h"
 #include "farm_map/save/object_data.h"
 
 namespace MetaWorld {
@@ -33,7 +34,8 @@ struct MetaObjectItem {
     std::string itemDescription;  // may hold "{val}"
     Map2DragNDrop::DragSize footprint = Map2DragNDrop::DragSize::One;
     std::optional<AdditionalSpawnData> additionalSpawnData;
-    std::optional<ContainerContents> container;  // the contents of a container kind's template
+    std::optional<ContainerContents> container;            // the contents of a container kind's template
+    std::vector<RecycledBoosterSettings> recycledBooster;  // what a recycled booster's tap grants
 };
 
 // A name and description as the catalogue gives them for a template.
@@ -62,7 +64,8 @@ class MetaObjectInfo final : public IMetaObjectInfo {
 //                              "itemsToSpawn": [ { "itemType": "Seed", "itemSort": "None", "level": 1 } ] },
 //     "container": { "items": [ { "itemType": "Coin", "itemSort": "None", "level": 1 }, ... ],
 //                    "probability": [ 60, 40 ], "countTaps": 3,             percent per item; uses
-//                    "probabilityCounts": [ { "count": 1, "probability": 70 }, ... ] }
+//                    "probabilityCounts": [ { "count": 1, "probability": 70 }, ... ] },
+//     "recycledBooster": [ { "name": "TowTruck", "count": 1 }, ... ]   Boosters member name; count
 //   }, ... ] }
 // An entry with a bad kind is dropped with a warning; other bad fields keep their defaults.
 class MetaGameObjects {

@@ -15,8 +15,9 @@ namespace MetaWorld {
 class ScriptableAdapter {
   public:
     // Loads "DebugSettings", "MetaGameObjects", "MergeData", "AnimalsBalance" and "CurrenciesBalance"
-    // in that order, then checks them. A missing or unreadable asset throws std::runtime_error naming
-    // it (the game cannot run without its content); the assets loaded before it stay set.
+    // in that order, then checks them. A missing or unreadable asset throws std::runtime_error whose
+    // one line names it, its file and what is wrong (the game cannot run without its content); the
+    // other assets stay set.
     static void Init();
     // Each asset, or null before Init (or when its load failed).
     [[nodiscard]] static const DebugUtility::DebugUtilitySettings* DebugSettings() {
@@ -31,8 +32,8 @@ class ScriptableAdapter {
         return currenciesBalance_.get();
     }
 
-    // The steps of Init. LoadResources never throws: an asset that cannot be loaded is logged and
-    // left null. CheckResources throws for the first one missing.
+    // The steps of Init. LoadResources never throws: an asset that cannot be loaded is left null and
+    // its reason kept. CheckResources throws for the first one missing, with that reason.
     static void LoadResources();
     static void CheckResources();
 

@@ -77,9 +77,9 @@ class Map2dDragNDrop : public engine::Component, public Zeth::IClickable {
     [[nodiscard]] int Id() const { return id_; }
     void SetId(int id) { id_ = id; }
     // Marked by the merge while the object is merged away; the placement skips such an object.
-    // (Apart from Component::IsDestroying, which tells that Destroy was called.)
-    [[nodiscard]] bool IsDestroyingMark() const { return isDestroying_; }
-    void SetDestroyingMark(bool value) { isDestroying_ = value; }
+    // It hides Component::IsDestroying (whether Destroy was called); ask the object for that.
+    [[nodiscard]] bool IsDestroying() const { return isDestroying_; }
+    void SetIsDestroying(bool value) { isDestroying_ = value; }
     // Follow speed (1/s) last written by the ramp.
     [[nodiscard]] float DragSpeedNow() const { return dragSpeed_; }
     // False while a glide runs: touch-downs are ignored.

@@ -501,7 +501,7 @@ void MapAdapter::OnBuyBasket(const Services::ShopItem& shopItem) {
 
 void MapAdapter::PlayAreaLockVFX(engine::Vector2 position) {
     const MapAdapter* adapter = Instance();
-    if (MergeSystem::MergeVFX* pool = adapter == nullptr ? nullptr : adapter->areaLocksVFX_.Get()) {
+    if (AreaLocksVFX* pool = adapter == nullptr ? nullptr : adapter->areaLocksVFX_.Get()) {
         pool->Play(position);
     }
 }

@@ -20,7 +20,7 @@
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/double_tap_tip.h"
 #include "farm_map/items/grid_item.h"
-#include "farm_map/items/merge_vfx.h"
+#include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/object_data.h"
 #include "farm_map/save/spawn_prefs.h"
@@ -62,7 +62,7 @@ class MapAdapter final : public engine::Component {
     void SetPlayerHelper(MapPlayerHelper* helper) { playerHelper_ = helper; }
     // Where new items appear before they are put on a cell.
     void SetSpawnAreaItemPoint(engine::Transform* point);
-    void SetAreaLocksVFX(MergeSystem::MergeVFX* pool) { areaLocksVFX_ = pool; }
+    void SetAreaLocksVFX(AreaLocksVFX* pool) { areaLocksVFX_ = pool; }
     void SetExceptionAnimalSpawnPosition(engine::Transform* point);
 
     [[nodiscard]] Map2DragNDrop::Map2dGridManager* GridManager() const;
@@ -243,7 +243,7 @@ class MapAdapter final : public engine::Component {
     mutable engine::Ref<Map2DragNDrop::Map2dGridManager> gridManager_;
     mutable engine::Ref<MapPlayerHelper> playerHelper_;
     engine::Ref<engine::GameObject> spawnAreaItemPoint_;
-    engine::Ref<MergeSystem::MergeVFX> areaLocksVFX_;
+    engine::Ref<AreaLocksVFX> areaLocksVFX_;
     mutable engine::Ref<engine::Component> regions_;  // the WorldAreas
     engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
     std::string doubleTapTipPrefab_;           // template of the tip bubble

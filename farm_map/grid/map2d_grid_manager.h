@@ -58,8 +58,13 @@ class Map2dGridManager final : public engine::Component {
     Map2dGridManager() = default;
 
     // --- Scene data
-    // The map; grid-position lookups go through it.
-    void SetMatrix(MetaWorld::WorldTilemapMeta* matrix) { worldTilemapMeta_ = matrix; }
+    // The map; grid-position lookups go through it, and the map learns of this engine in turn.
+    void SetMatrix(MetaWorld::WorldTilemapMeta* matrix) {
+        worldTilemapMeta_ = matrix;
+        if (matrix != nullptr) {
+            matrix->SetGridManager(this);
+        }
+    }
     // Every cell of the map, in a fixed order: ties of the nearest-cell searches follow it.
     void SetAreas(const std::vector<MetaWorld::MetaWorldTile*>& areas);
     void SetCamera(engine::Camera* camera) { camera_ = camera; }

@@ -160,7 +160,7 @@ bool Map2dGridManager::PutOnGridNearestPoint(Map2dDragNDrop& dragNDrop, engine::
 }
 
 void Map2dGridManager::OnReleaseItem(Map2dDragNDrop& dragNDrop, engine::Vector2 /*worldPosition*/) {
-    if (dragNDrop.IsDestroyingMark() || dragNDrop.gameObject().IsDestroying()) {
+    if (dragNDrop.IsDestroying() || dragNDrop.gameObject().IsDestroying()) {
         return;
     }
     (void)PutOnGridUnderDraggable(dragNDrop, false, true);

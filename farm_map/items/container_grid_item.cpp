@@ -1,5 +1,7 @@
 #include "farm_map/items/container_grid_item.h"
 
+#include <algorithm>
+
 #include "engine/platform/log.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/facade/map_player_helper.h"
@@ -13,9 +15,24 @@ engine::Event<ContainerGridItem&>& ContainerGridItem::onSpawnContainerData() {
     return event;
 }
 
+namespace {
+
+bool HoldsNothing(const SaveSystem::ContainerItemData& record) {
+    return std::ranges::none_of(record.items, [](const auto& item) { return item != nullptr; });
+}
+
+}  // namespace
+
 void ContainerGridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,
                                  const SpawnPrefs* /*spawnPrefs*/) {
     if (auto record = std::dynamic_pointer_cast<SaveSystem::ContainerItemData>(saveData)) {
+        // A record that names no contents of its own holds the template's: a starter record, a
+        // reward or an older save that wrote its container empty would otherwise open into nothing.
+        // The record itself is filled, so that the mended contents reach the save.
+        if (containerData != nullptr && containerData != record && HoldsNothing(*record) &&
+            !HoldsNothing(*containerData)) {
+            record->items = SaveSystem::ContainerItemData::CopyOf(*containerData)->items;
+        }
         containerData = std::move(record);
         GridItem::OnCreate(containerData, isNew, nullptr);
         return;

@@ -11,9 +11,10 @@ namespace MetaWorld {
 
 // A map item that holds other items and, when tapped, releases them all at once and disappears
 // (chests, star boxes, fruit). Its record is a ContainerItemData holding the contents; a restored or
-// given container record is bound as it is. Given a record without contents, the item keeps that
-// record and holds copies of the template's contents in a container record of its own, which takes
-// the item's identity, id and cell and is what the item saves.
+// given container record is bound as it is, and one whose list of contents is empty (or holds only
+// nulls) is first given copies of the template's contents. Given a record that is no container
+// record, the item keeps that record and holds copies of the template's contents in a container
+// record of its own, which takes the item's identity, id and cell and is what the item saves.
 class ContainerGridItem : public GridItem, public IContainerData {
   public:
     // --- Template settings

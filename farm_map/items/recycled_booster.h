@@ -4,15 +4,9 @@
 
 #include "engine/events/event.h"
 #include "farm_map/items/grid_item.h"
-#include "farm_map/services/boosters.h"
+#include "farm_map/items/recycled_booster_settings.h"
 
 namespace MetaWorld {
-
-// How many of a puzzle booster a recycled booster grants.
-struct RecycledBoosterSettings {
-    Services::Boosters name = Services::Boosters::None;
-    int count = 0;
-};
 
 // A map item that grants puzzle boosters at a tap: each setting's count is added to the booster's
 // stock (written at once), the booster popup learns of them and the item goes. Without settings the
@@ -21,6 +15,7 @@ class RecycledBooster final : public GridItem {
   public:
     // --- Template settings
     void SetSettings(std::vector<RecycledBoosterSettings> boosters) { settings = std::move(boosters); }
+    [[nodiscard]] const std::vector<RecycledBoosterSettings>& Settings() const { return settings; }
 
     void OnTapRelease() override;
     // For events bound in a template: the item's own end.

@@ -159,7 +159,7 @@ void MergeAdapter::DragCheck() {
 void MergeAdapter::ClearMergeData() {
     AreaItemDragNDrop* focus = _focusDragNDrop.Get();
     if (focus != nullptr) {
-        focus->SetDestroyingMark(false);
+        focus->SetIsDestroying(false);
     }
     if (!_mergeDragNDrops.empty()) {
         for (AreaItemDragNDrop* member : MergeGroup()) {
@@ -201,7 +201,7 @@ bool MergeAdapter::MergeItems(const std::vector<AreaItemDragNDrop*>& items, cons
         return false;
     }
     // The grid skips the placement of an item marked so on this release.
-    focus->SetDestroyingMark(true);
+    focus->SetIsDestroying(true);
 
     const engine::Vector2 drop = ContactOf(*focus);
     MetaWorldTile* spawnCell = grid->FindAreaByWorldPosition(drop, true);

@@ -5,11 +5,22 @@
 #include <unordered_set>
 
 #include "engine/platform/log.h"
+#include "engine/serial/json_record.h"
+#include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/drag/map2d_drag_n_drop.h"
+#include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/grid_item.h"
 #include "farm_map/save/save_system_adapter.h"
 
 namespace MetaWorld {
 namespace {
+
+// The preference of the locks whose item waits for room.
+struct WaitingLockContents {
+    std::vector<int> lockIds;  // the locks' progress ids
+};
+HAYLOFT_JSON_RECORD(WaitingLockContents, lockIds)
 
 template <class T>
 std::vector<T*> Alive(const std::vector<engine::Ref<T>>& refs) {
@@ -214,11 +225,17 @@ void WorldAreas::OnEnable() {
     unlockRegion_ =
         WorldArea::OnUnlockRegion().Subscribe([this](WorldArea& region) { OnUnlockRegion(region); });
     unlock_ = WorldVirtualArea::OnUnlock().Subscribe([this](WorldVirtualArea& lock) { OnAnyUnlock(lock); });
+    // The cells an item leaves are freed during these events: the retry waits for the next frame.
+    itemLeft_ = GridItem::OnSelfDestroy().Subscribe([this](GridItem&) { roomMayHaveAppeared_ = true; });
+    itemPlaced_ = Map2DragNDrop::Map2dDragNDrop::Release().Subscribe(
+        [this](Map2DragNDrop::Map2dDragNDrop&, engine::Vector2) { roomMayHaveAppeared_ = true; });
 }
 
 void WorldAreas::OnDisable() {
     unlockRegion_.Reset();
     unlock_.Reset();
+    itemLeft_.Reset();
+    itemPlaced_.Reset();
 }
 
 void WorldAreas::Start() {
@@ -233,6 +250,70 @@ void WorldAreas::Start() {
         UpdateRegionsLocks();
     }
     UpdateCloudsSortingOrder();
+    RestoreWaitingContent();
+    if (MapAdapter* adapter = MapAdapter::Instance()) {
+        const engine::Ref<WorldAreas> self = this;
+        adapter->AddToOnSaveCallback([self] {
+            if (const WorldAreas* regions = self.Get()) {
+                regions->SaveWaitingContent();
+            }
+        });
+    }
+}
+
+void WorldAreas::Update() {
+    if (roomMayHaveAppeared_) {
+        RetryWaitingContent();
+    }
+}
+
+void WorldAreas::RestoreWaitingContent() {
+    const std::string text = engine::Preferences::GetString(WaitingContentPrefsName);
+    if (text.empty()) {
+        return;
+    }
+    const std::optional<WaitingLockContents> waiting = engine::FromJson<WaitingLockContents>(text);
+    if (!waiting) {
+        engine::Log::Warning(std::string("The waiting lock contents in \"") + WaitingContentPrefsName +
+                             "\" cannot be read; they are dropped");
+        return;
+    }
+    for (WorldVirtualArea* lock : AreaLocks()) {
+        const VirtualAreaProgress* progress = lock->Progress();
+        if (progress != nullptr &&
+            std::ranges::find(waiting->lockIds, progress->id) != waiting->lockIds.end() &&
+            lock->RestorePendingContent()) {
+            roomMayHaveAppeared_ = true;  // tried once the saved items stand on the map
+        }
+    }
+}
+
+void WorldAreas::SaveWaitingContent() const {
+    WaitingLockContents waiting;
+    for (const WorldVirtualArea* lock : AreaLocks()) {
+        if (lock->HasPendingContent() && lock->Progress() != nullptr) {
+            waiting.lockIds.push_back(lock->Progress()->id);
+        }
+    }
+    if (waiting.lockIds.empty()) {
+        engine::Preferences::DeleteKey(WaitingContentPrefsName);
+    } else {
+        engine::Preferences::SetString(WaitingContentPrefsName, engine::ToJson(waiting));
+    }
+    (void)engine::Preferences::Save();  // a failed write is logged by the store
+}
+
+void WorldAreas::RetryWaitingContent() {
+    const MapAdapter* adapter = MapAdapter::Instance();
+    if (adapter == nullptr || !adapter->IsRestored()) {
+        return;  // the saved items come first; the flag stays for the next frame
+    }
+    roomMayHaveAppeared_ = false;
+    for (WorldVirtualArea* lock : AreaLocks()) {
+        if (lock->HasPendingContent()) {
+            (void)lock->RetryPendingContentQuietly();
+        }
+    }
 }
 
 bool WorldAreas::LoadSaveData() {
@@ -282,13 +363,9 @@ void WorldAreas::OnUnlockRegion(WorldArea& /*worldArea*/) {
     UpdateCloudsSortingOrder();
 }
 
-void WorldAreas::OnAnyUnlock(WorldVirtualArea& opened) {
+void WorldAreas::OnAnyUnlock(WorldVirtualArea& /*opened*/) {
     // A cell has come free: items that found no room when their group opened try again.
-    for (WorldVirtualArea* lock : AreaLocks()) {
-        if (lock != &opened && lock->HasPendingContent()) {
-            (void)lock->RetryPendingContent();
-        }
-    }
+    roomMayHaveAppeared_ = true;
 }
 
 // [SECTION] unlocks

@@ -18,6 +18,10 @@ namespace MetaWorld {
 // each answers null when nothing matches. Ties follow the order of the lists.
 class WorldAreas final : public engine::Component {
   public:
+    // The ids of the locks whose item found no room when their group opened, as JSON
+    // ({"lockIds":[12,40]}), written at every save of the map: such an item waits across restarts.
+    static constexpr const char* WaitingContentPrefsName = "area_locks_waiting_content";
+
     // --- Scene data
     void SetRegions(const std::vector<WorldArea*>& regions);
     // Kept ordered by index.
@@ -69,19 +73,29 @@ class WorldAreas final : public engine::Component {
     enum class RegionFilter { Clouded, Closed };
 
     void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     // False (logged) at a record that is no region record: the restore stops there.
     [[nodiscard]] bool LoadSaveData();
     void OnUnlockRegion(WorldArea& worldArea);
     void OnAnyUnlock(WorldVirtualArea& opened);
+    // The items still waiting from the last run wait again; their ids are written at every save.
+    void RestoreWaitingContent();
+    void SaveWaitingContent() const;
+    // Once the map is restored, whenever room may have appeared (an item left the map or was put
+    // somewhere else, a lock opened): the waiting items that fit now are placed.
+    void RetryWaitingContent();
     [[nodiscard]] std::vector<WorldArea*> ChooseRegions(RegionFilter filter) const;
 
     std::vector<engine::Ref<WorldArea>> regions_;
     std::vector<engine::Ref<WorldVirtualArea>> areaLocks_;  // by index
     int areasNextToOpen_ = 3;                               // labels shown at once; default 3
+    bool roomMayHaveAppeared_ = false;
     engine::Subscription unlockRegion_;
     engine::Subscription unlock_;
+    engine::Subscription itemLeft_;
+    engine::Subscription itemPlaced_;
 };
 
 }  // namespace MetaWorld

@@ -100,7 +100,7 @@ void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
         isUnlocked_ = true;
         SetActivity(false, false, !isSeed);
         ProgressExtension().OnAreaLockOpened();
-        (void)Audio::AudioController::PlaySound("open_tile", Audio::StreamGroup::FX, 0.5f);
+        (void)Audio::AudioController::PlaySound(OpenTileClip, Audio::StreamGroup::FX, 0.5f);
         OnUnlockInvoke();
     }
     progress->UpdateText();
@@ -140,6 +140,27 @@ bool WorldVirtualArea::RetryPendingContent() {
     }
     pendingContent_ = nullptr;
     return true;
+}
+
+bool WorldVirtualArea::RetryPendingContentQuietly() {
+    if (pendingContent_ == nullptr) {
+        return true;
+    }
+    const MapAdapter* adapter = MapAdapter::Instance();
+    MapPlayerHelper* helper = adapter == nullptr ? nullptr : adapter->PlayerHelper();
+    if (helper == nullptr || !helper->CanSpawnObject(*pendingContent_, false)) {
+        return false;
+    }
+    return RetryPendingContent();
+}
+
+bool WorldVirtualArea::RestorePendingContent() {
+    const VirtualAreaProgress* progress = progress_.Get();
+    if (progress == nullptr || !isUnlocked_ || !ProgressExtension().CanSpawnContent(*this)) {
+        return false;
+    }
+    pendingContent_ = progress->GetSpawnData(CellPosition());
+    return pendingContent_ != nullptr;
 }
 
 void WorldVirtualArea::OnUnlockInvoke() {

@@ -36,6 +36,8 @@ class WorldVirtualArea final : public engine::Component,
                                public TilemapExtension::ITileData,
                                public Zeth::IClickable {
   public:
+    static constexpr const char* OpenTileClip = "open_tile";  // played in FX when a payment opens it
+
     // --- Scene data
     [[nodiscard]] int Index() const { return index_; }
     void SetIndex(int value) { index_ = value; }
@@ -69,7 +71,13 @@ class WorldVirtualArea final : public engine::Component,
     // An item that found no room when its group opened: tried again on its cell or the nearest free
     // one. True when it now stands on the map (or nothing was waiting).
     bool RetryPendingContent();
+    // The same, only when the map has room for it now, so that a retry of its own accord never
+    // shows the map-is-occupied tip.
+    bool RetryPendingContentQuietly();
     [[nodiscard]] bool HasPendingContent() const { return pendingContent_ != nullptr; }
+    // A restored lock whose item was still waiting at the last save waits again; false (nothing
+    // waits) unless this is the main lock of an open group with something to release.
+    bool RestorePendingContent();
     void OnUnlockInvoke();
     [[nodiscard]] engine::Vector3 WorldPosition() const;
     [[nodiscard]] engine::Sprite TileSprite() const override;

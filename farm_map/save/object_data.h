@@ -22,7 +22,7 @@ class ObjectData : public ISaveData {
         : level(itemLevel), itemType(type), itemSort(sort) {}
 
     // The id; setting it keeps the first non-empty value for good.
-    [[nodiscard]] const std::string& Guid() const override { return _guid; }
+    [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
     void SetGuid(const std::string& guid) override;
 
     // Same kind, variety and level, for any record derived from ObjectData; identity does not count.
@@ -49,7 +49,7 @@ class ObjectData : public ISaveData {
     void VisitInherited(FieldVisitor& visitor);
 
   private:
-    std::string _guid;  // empty until the owner gives one
+    NullableText _guid;  // null until the owner gives one
 };
 
 }  // namespace SaveSystem

@@ -11,7 +11,7 @@ class RecordWalker : public FieldVisitor {
   public:
     void Int(std::string_view, std::int32_t&) override {}
     void Bool(std::string_view, bool&) override {}
-    void String(std::string_view, std::string&) override {}
+    void String(std::string_view, NullableText&) override {}
     void Enum(std::string_view, const EnumInfo&, std::int32_t&) override {}
     void IntArray(std::string_view, std::vector<std::int32_t>&) override {}
     void FloatArray(std::string_view, std::vector<float>&) override {}

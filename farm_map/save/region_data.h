@@ -22,7 +22,7 @@ class AreaLockData : public Record {
 // The saved state of one region.
 class RegionData : public ISaveData {
   public:
-    [[nodiscard]] const std::string& Guid() const override { return _guid; }
+    [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
     void SetGuid(const std::string& guid) override;
 
     // Read-only and never set by the game: 0 (Trash, BorderCollie), not "none". Kept as read so that
@@ -39,7 +39,7 @@ class RegionData : public ISaveData {
     std::vector<std::shared_ptr<AreaLockData>> areaLockData;  // one per cell of the region, in its order
 
   private:
-    std::string _guid;  // never given a value by the game
+    NullableText _guid;  // never given a value by the game
     MetaWorld::ObjectType itemType_ = MetaWorld::ObjectType{};
     MetaWorld::ObjectSort itemSort_ = MetaWorld::ObjectSort{};
 };

@@ -98,17 +98,17 @@ class ReadVisitor final : public FieldVisitor {
         }
     }
 
-    void String(std::string_view name, std::string& value) override {
+    void String(std::string_view name, NullableText& value) override {
         if (const nrbf::Value* v = Find(name)) {
             if (nrbf::IsNull(*v)) {
-                value.clear();
+                value.SetNull();
                 return;
             }
             const nrbf::Object* s = nrbf::AsObject(*v);
             if (s == nullptr || s->kind != nrbf::ObjectKind::String) {
                 Mismatch(name);
             }
-            value = s->text;
+            value.Set(s->text);
         }
     }
 
@@ -360,10 +360,10 @@ class WriteVisitor final : public FieldVisitor {
         Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean); });
         values_.emplace_back(value);
     }
-    void String(std::string_view name, std::string& value) override {
+    void String(std::string_view name, NullableText& value) override {
         Type(name, [] { return nrbf::MemberType::String(); });
-        // An empty id is written as null, as a record the game never gave one has it.
-        values_.push_back(value.empty() ? nrbf::Value{} : nrbf::Value{&encoder_.doc_.NewString(value)});
+        values_.push_back(value.IsNull() ? nrbf::Value{}
+                                         : nrbf::Value{&encoder_.doc_.NewString(value.Text())});
     }
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
         Type(name,

@@ -14,6 +14,31 @@ namespace SaveSystem {
 
 class FieldVisitor;
 
+// A text field as the file keeps it: null (never given a value) is not the same as empty, and a file
+// that holds either gets it back when it is written again.
+class NullableText {
+  public:
+    NullableText() = default;  // null
+    explicit NullableText(std::string text) : text_(std::move(text)), null_(false) {}
+
+    [[nodiscard]] bool IsNull() const { return null_; }
+    // The text; "" when null.
+    [[nodiscard]] const std::string& Text() const { return text_; }
+    void Set(std::string text) {
+        text_ = std::move(text);
+        null_ = false;
+    }
+    void SetNull() {
+        text_.clear();
+        null_ = true;
+    }
+    bool operator==(const NullableText&) const = default;
+
+  private:
+    std::string text_;
+    bool null_ = true;
+};
+
 // Base of every record that reaches the save file. A record lists its fields once, in file order, in
 // Visit; the file's reader and writer, the save tool's JSON and the tests all walk that one list, so
 // read and write cannot drift apart. Shared records are one object held by several std::shared_ptr.
@@ -74,7 +99,7 @@ class FieldVisitor {
     virtual ~FieldVisitor() = default;
     virtual void Int(std::string_view name, std::int32_t& value) = 0;
     virtual void Bool(std::string_view name, bool& value) = 0;
-    virtual void String(std::string_view name, std::string& value) = 0;
+    virtual void String(std::string_view name, NullableText& value) = 0;
     virtual void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) = 0;
     virtual void IntArray(std::string_view name, std::vector<std::int32_t>& value) = 0;
     virtual void FloatArray(std::string_view name, std::vector<float>& value) = 0;

@@ -44,9 +44,9 @@ std::string NameAs(std::int32_t value) {
     return MetaWorld::ToString(static_cast<E>(value));
 }
 
-void SetFirstGuid(std::string& field, const std::string& guid) {
-    if (field.empty()) {
-        field = guid;
+void SetFirstGuid(NullableText& field, const std::string& guid) {
+    if (field.Text().empty() && !guid.empty()) {
+        field.Set(guid);
     }
 }
 

@@ -7,8 +7,10 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/reload_farm_scene.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
+#include "farm_map/regions/world_areas.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "farm_map/save/trash_uses.h"
 #include "farm_map/services/boosters.h"
 #include "farm_map/services/progress_reset_services.h"
 #include "foundation/ui/zeth_timer_utils.h"
@@ -18,14 +20,16 @@ namespace SaveSystem {
 namespace {
 
 // What else an earlier game leaves behind that a first launch must not find: what the last puzzle
-// level paid, the boosters it stocked and the weeds' clocks.
+// level paid, the boosters it stocked, the weeds' clocks, the trash's uses and the lock contents
+// waiting for room.
 void DeleteLeftoverProgress() {
-    for (const char* key :
-         {MetaWorld::CurrencySystemAdapter::LastEarnPrefsName,
-          MetaWorld::CurrencySystemAdapter::LastResiduePrefsName, "TimeStartGlobalOvergrowth",
-          "TimeStartLocalOvergrowth", "CanSpawnLocalOvergrowth"}) {
+    for (const char* key : {MetaWorld::CurrencySystemAdapter::LastEarnPrefsName,
+                            MetaWorld::CurrencySystemAdapter::LastResiduePrefsName,
+                            "TimeStartGlobalOvergrowth", "TimeStartLocalOvergrowth",
+                            "CanSpawnLocalOvergrowth", MetaWorld::WorldAreas::WaitingContentPrefsName}) {
         engine::Preferences::DeleteKey(key);
     }
+    engine::Preferences::DeleteKey(TrashUses::PreferenceKey);
     using MetaWorld::Services::Boosters;
     for (const Boosters booster :
          {Boosters::TowTruck, Boosters::MonsterTruck, Boosters::Combine, Boosters::Four}) {
@@ -39,8 +43,17 @@ bool SaveSystemCore::ResetGameDataOnDestroy() {
     using MetaWorld::CurrencySystemAdapter;
     using MetaWorld::Services::ProgressResetServices;
     Zeth::ZethTimerUtils::RemoveAllTimers();
-    (void)ProgressResetServices::DiscardNeighborData();
-    (void)ProgressResetServices::ResetParcelProgress();
+    // A game without the exchange or the parcels still drops their keys, as those features would.
+    if (!ProgressResetServices::DiscardNeighborData()) {
+        engine::Preferences::SetString("neighbor_exchange_state", "");
+        engine::Preferences::SetInt("neighbor_exchange_counter", 0);
+    }
+    if (!ProgressResetServices::ResetParcelProgress()) {
+        for (const char* key :
+             {"parcel_delivery_state", "parcel_delivery_progress_state", "parcel_delivery_low_cost_count"}) {
+            engine::Preferences::DeleteKey(key);
+        }
+    }
     MetaWorld::PuzzleToMeta::PuzzleVerifierCore::SetState(MetaWorld::PuzzleToMeta::PuzzleVerifierState::None);
     for (const char* key : {"parcel_delivery_tutorial", "starter_box", "CurrentLevel", "DogHouseCooldown",
                             "intro_3d", "puzzle_looped_level"}) {

@@ -11,7 +11,7 @@ namespace MetaWorld::TasksSystem {
 // Saved progress of the task a slot runs.
 class TaskData : public SaveSystem::ISaveData {
   public:
-    [[nodiscard]] const std::string& Guid() const override { return _guid; }
+    [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
     void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
 
     std::string_view ClassName() const override { return "MetaWorld.TasksSystem.TaskData"; }
@@ -22,14 +22,14 @@ class TaskData : public SaveSystem::ISaveData {
     bool eventsSent = false;
     std::int32_t targetValueProgress = 0;
     std::int32_t actionsCountProgress = 0;
-    std::string _guid;
+    SaveSystem::NullableText _guid;
 };
 
 struct TaskContext {
     // The saved record of one task slot, kept in GameData::TaskContexts.
     class TaskContextData : public SaveSystem::ISaveData {
       public:
-        [[nodiscard]] const std::string& Guid() const override { return _guid; }
+        [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
         void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
 
         std::string_view ClassName() const override {
@@ -39,7 +39,7 @@ struct TaskContext {
 
         std::int32_t contextIndex = 0;  // the slot's index: the key a slot finds its record by
         std::int32_t taskId = -1;       // -1: no task
-        std::string _guid;
+        SaveSystem::NullableText _guid;
         std::shared_ptr<SaveSystem::ISaveData> taskData;  // a TaskData, or null
         bool eventSent = false;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace MetaWorld::Services {
@@ -23,6 +24,17 @@ enum class Boosters : std::int32_t { None = 0, TowTruck = 1, MonsterTruck = 2, C
             return "Four";
     }
     return "None";
+}
+
+// The member of that name; none for a name that is no member.
+[[nodiscard]] constexpr std::optional<Boosters> ParseBoosters(std::string_view name) {
+    for (const Boosters booster :
+         {Boosters::None, Boosters::TowTruck, Boosters::MonsterTruck, Boosters::Combine, Boosters::Four}) {
+        if (ToString(booster) == name) {
+            return booster;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace MetaWorld::Services

@@ -5,14 +5,6 @@
 #include "foundation/kit/random_seed.h"
 
 namespace Zeth {
-namespace {
-
-// Enough tries that a miss of the circle (or ball) is out of the question; the last try's point
-// is pulled onto the edge, so a result always lies inside.
-constexpr int kMaxTries = 64;
-
-}  // namespace
-
 FastRandom::FastRandom() {
     NewSeed();
 }
@@ -66,31 +58,19 @@ int FastRandom::Range(int min, int max) {
 }
 
 engine::Vector2 FastRandom::GetInsideCircle(float radius) {
-    engine::Vector2 point;
-    for (int i = 0; i < kMaxTries; ++i) {
-        point = {Signed(1.0f), Signed(1.0f)};
-        if (point.x * point.x + point.y * point.y <= 1.0f) {
-            return point * radius;
-        }
-    }
-    return point.normalized() * radius;
+    const float x = Signed(radius);
+    return {x, Signed(radius)};
 }
 
 engine::Vector3 FastRandom::GetInsideSphere(float radius) {
-    engine::Vector3 point;
-    for (int i = 0; i < kMaxTries; ++i) {
-        point = {Signed(1.0f), Signed(1.0f), Signed(1.0f)};
-        if (point.sqrMagnitude() <= 1.0f) {
-            return point * radius;
-        }
-    }
-    return point.normalized() * radius;
+    const float x = Signed(radius);
+    const float y = Signed(radius);
+    return {x, y, Signed(radius)};
 }
 
 engine::Quaternion FastRandom::GetRotation() {
     const engine::Vector3 axis = GetInsideSphere(1.0f);
-    const float w = GetFloat();
-    return engine::Quaternion{axis.x, axis.y, axis.z, w}.normalized();
+    return {axis.x, axis.y, axis.z, GetFloat()};
 }
 
 engine::Quaternion FastRandom::GetRotationOnSurface(engine::Vector3 surface) {

@@ -33,11 +33,12 @@ class FastRandom final : public IRandom {
     [[nodiscard]] float Range(float min, float max) override;
     // 1 draw, truncated toward zero: Range(1, 4) gives 1, 2 or 3.
     [[nodiscard]] int Range(int min, int max) override;
-    // 2 draws for each try; tries until the point lies inside the circle.
+    // 2 draws (x, y): a point of the square of half-side `radius` around the origin, as the name of
+    // the draw has it from the kit (not only the circle inside it).
     [[nodiscard]] engine::Vector2 GetInsideCircle(float radius) override;
-    // 3 draws (x, y, z) for each try; tries until the point lies inside the ball.
+    // 3 draws (x, y, z): a point of the cube of half-side `radius`.
     [[nodiscard]] engine::Vector3 GetInsideSphere(float radius) override;
-    // A point of the unit ball and a fourth draw, normalised.
+    // 4 draws: x, y, z of GetInsideSphere(1), then w; not normalised.
     [[nodiscard]] engine::Quaternion GetRotation() override;
     // 1 draw for w.
     [[nodiscard]] engine::Quaternion GetRotationOnSurface(engine::Vector3 surface) override;

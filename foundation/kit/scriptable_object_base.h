@@ -41,6 +41,8 @@ class ScriptableObjectBase {
                                                                  std::string* problem);
 
   protected:
+    friend class Utils;  // GetAsset2 fills a new asset from its resource
+
     // The asset's fields as the engine's JSON of plain records, in declaration order.
     [[nodiscard]] virtual nlohmann::ordered_json ToJson() const = 0;
     // Sets each field the JSON mentions (with ReadField); the others keep their values.

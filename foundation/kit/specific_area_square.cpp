@@ -29,8 +29,13 @@ void SpecificAreaSquare::Start() {
         return;
     }
     a /= largest;
-    // One rule whatever the shape: a closer camera (a > 0) widens the area, a farther one narrows it.
-    areaSize_ += areaSize_ * a;
+    // A wide area grows by the factor, any other shrinks by it (a zero area or camera size is left
+    // alone above: the factor would be no number).
+    if (areaSize_.x > areaSize_.y) {
+        areaSize_ += areaSize_ * a;
+    } else {
+        areaSize_ -= areaSize_ * a;
+    }
 }
 
 }  // namespace Zeth

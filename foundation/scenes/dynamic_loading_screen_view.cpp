@@ -8,7 +8,7 @@
 
 void DynamicLoadingScreenView::ShowAnimation() {
     TweenHelper::TweenKill(_waitTween);
-    Audio::AudioController::PlaySound("load_screen", Audio::StreamGroup::FX, 1.0f, false, 1.0f);
+    Audio::AudioController::PlaySound(ShowClip, Audio::StreamGroup::FX, 1.0f, false, 1.0f);
     SetBgAlpha(1.0f);
     Play(_startAnimation, false);
     if (_isNeedIdleAnimation) {

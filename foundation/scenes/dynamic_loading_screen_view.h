@@ -11,6 +11,8 @@
 // fades, the fader advances the animation itself; otherwise it runs on unscaled time.
 class DynamicLoadingScreenView final : public engine::Component {
   public:
+    static constexpr const char* ShowClip = "load_screen";
+
     // Plays "load_screen" in the effects group, shows the background and plays the start animation
     // once (then the idle one after _startAnimationTime s of game time, when asked for).
     void ShowAnimation();

@@ -156,6 +156,27 @@ float ScrollViewContentGroup::Arrange(const std::vector<GroupElement*>& laid, en
     return extent;
 }
 
+float ScrollViewContentGroup::VerticalHeight(const std::vector<GroupElement*>& laid) const {
+    // The simple elements' own heights shared among the columns, then the rows with their gaps.
+    float simple = 0.0f;
+    float rows = 0.0f;
+    int rowCount = 0;
+    for (const GroupElement* element : laid) {
+        if (element->ElementType() == GroupElementType::Row) {
+            rows += element->RowElementSize().y;
+            ++rowCount;
+        } else {
+            simple += element->RowElementSize().y;
+        }
+    }
+    float height = _margins.y + (_columnsCount > 1 ? simple / static_cast<float>(_columnsCount) : simple);
+    if (rowCount > 0) {
+        const float r = static_cast<float>(rowCount);
+        height += _cellOffset.y + rows + r * _cellOffset.y + r * _cellSize.y / 2.0f;
+    }
+    return height;
+}
+
 void ScrollViewContentGroup::UpdateContent() {
     const std::vector<GroupElement*> all = GetGroupElements();
     for (GroupElement* element : all) {
@@ -166,7 +187,7 @@ void ScrollViewContentGroup::UpdateContent() {
     if (panel != nullptr) {
         // The panel spans its margin, each line, and its columns across.
         const bool vertical = _contentDirection == ContentDirection::Vertical;
-        const float extent = Arrange(laid, {}, false);
+        const float extent = vertical ? VerticalHeight(laid) : Arrange(laid, {}, false);
         const float columns = static_cast<float>(std::max(_columnsCount, 1));
         const float across = vertical ? _margins.x + (_cellSize.x + _cellOffset.x) * columns
                                       : _margins.y + (_cellSize.y + _cellOffset.y) * columns;

@@ -65,6 +65,10 @@ class ScrollViewContentGroup final : public engine::Component {
     // Places (or, with place false, only measures) the elements; the panel's extent along the
     // lines' advance.
     float Arrange(const std::vector<GroupElement*>& laid, engine::Vector2 panel, bool place) const;
+    // The vertical panel's height: the margin, the simple elements' own heights (RowElementSize.y)
+    // divided among the columns when there are several, and when there are rows, one gap, their
+    // heights, a gap and half a cell for each.
+    [[nodiscard]] float VerticalHeight(const std::vector<GroupElement*>& laid) const;
 
     std::vector<engine::Ref<GroupElement>> _groupElements;
 };

@@ -66,6 +66,7 @@ void ZethTimerUtils::RemoveAllTimers() {
     for (ZethTimerView* view : Views()) {
         view->StopTimer();
         (void)view->RestartTimer(0);
+        view->DiscardRecord();
     }
     engine::Preferences::SetString(TimersPrefsName, "");
 }

@@ -34,7 +34,9 @@ class ZethTimerUtils {
     // Replaces the record of the same index in place, or appends it; then writes the whole store
     // to "realtime_timers" and saves the preferences.
     static void SetValue(const TimerData& timerData);
-    // The progress reset: every live view stopped at zero, the stored records cleared.
+    // The progress reset: every live view stopped at zero, the stored records cleared. The views
+    // keep nothing of their records and save none until they are played again, so the records do not
+    // come back when the old scene's views go.
     static void RemoveAllTimers();
 
   private:

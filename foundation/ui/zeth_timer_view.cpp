@@ -70,6 +70,7 @@ void ZethTimerView::PlayTimer() {
     if (_updateTimer) {
         return;
     }
+    recordDiscarded_ = false;
     if (realtime) {
         // The view's own record stands for the stored one once it is set; only an unset one is
         // taken again, so that a restart before this play is kept.
@@ -111,6 +112,7 @@ void ZethTimerView::StopTimer() {
 }
 
 void ZethTimerView::DebugResetTimer() {
+    recordDiscarded_ = false;
     _startTime = engine::Time::Now() + kStartLead;
     if (realtime) {
         _timerData.dataIsReady = true;
@@ -182,14 +184,7 @@ bool ZethTimerView::IsTimerOut() const {
 }
 
 int ZethTimerView::TimeLeft() const {
-    if (useTimeScale) {
-        return std::max(Duration(), 0);
-    }
-    // A wall-clock view's fields hold its duration: what is left is counted from the clock.
-    if (!_updateTimer && !_timeOut) {
-        return std::max(Duration(), 0);
-    }
-    return static_cast<int>(std::max<long long>(WallClockRemaining(), 0));
+    return Duration();
 }
 
 std::pair<float, float> ZethTimerView::GetProgress() const {
@@ -305,13 +300,13 @@ void ZethTimerView::Show(int hours, int minutes, int seconds) {
 }
 
 void ZethTimerView::ApplyLowStyle() {
-    // Reads the time left rather than the fields, so a wall-clock view turns low in its last
-    // seconds as a scaled one does.
-    if (!useLowStyle || timeCurrent_ > secondsToLow) {
+    // Reads the countdown fields: a wall-clock view's hold its duration, so only a view whose whole
+    // duration is that short turns low.
+    if (!useLowStyle || countdownSeconds > secondsToLow || countdownHours > 0.0 || countdownMinutes > 0.0) {
         return;
     }
     SetTimerColor(lowTimeColor);
-    lowTime_.Raise(timeCurrent_);
+    lowTime_.Raise(Whole(countdownSeconds));
 }
 
 void ZethTimerView::ReachZero() {
@@ -321,9 +316,15 @@ void ZethTimerView::ReachZero() {
 }
 
 void ZethTimerView::Save() {
-    if (realtime) {
+    if (realtime && !recordDiscarded_) {
         ZethTimerUtils::SetValue(_timerData);
     }
+}
+
+void ZethTimerView::DiscardRecord() {
+    _timerData = TimerData{};
+    _timerData.timerIndex = uniqIndex;
+    recordDiscarded_ = true;
 }
 
 void ZethTimerView::OnDisable() {

@@ -11,10 +11,9 @@
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/timer_data.h"
+#include "foundation/ui/zeth_timer_progress_bar.h"
 
 namespace Zeth {
-
-class ZethTimerProgressBar;
 
 // Text layout of a countdown. Values are fixed.
 enum class TimerType { Hours = 0, Minutes = 1, Seconds = 2, RestOf = 3 };
@@ -49,7 +48,8 @@ class ZethTimerView final : public engine::Component {
     // --- Reading
     // The end is not ahead of the clock (wall-clock views) or nothing is left (scaled-time views).
     [[nodiscard]] bool IsTimerOut() const;
-    // Whole seconds still to run, in either mode.
+    // The countdown fields as whole seconds: in scaled-time mode the time still to run, in
+    // wall-clock mode the duration (what is still to run there is TimeCurrent).
     [[nodiscard]] int TimeLeft() const;
     // (seconds still to run, the whole duration), as the progress bars take them.
     [[nodiscard]] std::pair<float, float> GetProgress() const;
@@ -84,7 +84,7 @@ class ZethTimerView final : public engine::Component {
     [[nodiscard]] engine::EventView<> LocalTimeOut() { return localTimeOut_.View(); }
     // Once for every view that reaches zero, right after its LocalTimeOut.
     [[nodiscard]] static engine::EventView<> TimeOut() { return timeOut().View(); }
-    // At every step while the low-time style holds; the argument is the seconds shown.
+    // At every step while the low-time style holds; the argument is the whole seconds of the fields.
     [[nodiscard]] engine::EventView<int> LowTime() { return lowTime_.View(); }
 
     // Scene data.
@@ -107,6 +107,8 @@ class ZethTimerView final : public engine::Component {
     engine::Color lowTimeColor{0.88f, 0.0f, 0.11f, 1.0f};
 
   private:
+    friend class ZethTimerUtils;  // the progress reset discards the views' records
+
     static engine::Event<>& timeOut();
 
     void Awake() override;
@@ -123,10 +125,14 @@ class ZethTimerView final : public engine::Component {
     bool WallClockStep();
     bool ScaledStep();
     void Show(int hours, int minutes, int seconds);
-    // After each step: the low-time colour and LowTime while at most secondsToLow are left.
+    // After each step: the low-time colour and LowTime while the countdown fields hold no hours, no
+    // minutes and at most secondsToLow seconds.
     void ApplyLowStyle();
     void ReachZero();
     void Save();
+    // The progress reset: the view forgets its record and saves nothing until it is played again,
+    // so that a view of the old scene going away cannot write back what the reset removed.
+    void DiscardRecord();
     // The countdown fields as whole seconds.
     [[nodiscard]] int Duration() const;
     // Whole seconds from now (+1 s) to the wall-clock end; negative once passed.
@@ -137,7 +143,8 @@ class ZethTimerView final : public engine::Component {
     engine::LocalDateTime _startTime{};
     bool _timeOut = false;
     bool _updateTimer = false;
-    TimerData _timerData;   // realtime views only
+    TimerData _timerData;  // realtime views only
+    bool recordDiscarded_ = false;
     int timeCurrent_ = 0;   // s still to run, as last shown
     int totalSeconds_ = 0;  // s, the whole of the last SetTime: the scaled-time bars' total
     engine::InvokeHandle freeze_{};

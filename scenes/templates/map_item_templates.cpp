@@ -28,6 +28,7 @@
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/merge_vfx_item.h"
+#include "farm_map/items/plain_containers.h"
 #include "farm_map/items/plain_grid_items.h"
 #include "farm_map/items/recycled_booster.h"
 #include "farm_map/items/residue.h"
@@ -36,6 +37,7 @@
 #include "farm_map/items/warehouse.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/merge/seed_energy.h"
+#include "farm_map/regions/area_lock_vfx.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
@@ -146,12 +148,21 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
     using MetaWorld::ObjectType;
     const ObjectType type = entry.itemData.itemType;
     if (!entry.container) {
-        return AddPlainItem(root, type);
+        MetaWorld::GridItem* item = AddPlainItem(root, type);
+        if (auto* booster = dynamic_cast<MetaWorld::RecycledBooster*>(item)) {
+            booster->SetSettings(entry.recycledBooster);
+        }
+        return item;
     }
     const MetaWorld::ContainerContents& contents = *entry.container;
     MetaWorld::ContainerGridItem* container = nullptr;
     if (type == ObjectType::Box || type == ObjectType::Star) {
-        auto* counts = root.AddComponent<MetaWorld::ContainerProbabilityCountsGridItem>();
+        MetaWorld::ContainerProbabilityCountsGridItem* counts = nullptr;
+        if (type == ObjectType::Box) {
+            counts = root.AddComponent<MetaWorld::Box>();
+        } else {
+            counts = root.AddComponent<MetaWorld::Star>();
+        }
         counts->SetCountTaps(contents.countTaps);
         counts->SetProbability(contents.probability);
         counts->SetProbabilityCounts(contents.probabilityCounts);
@@ -165,6 +176,11 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
         container = root.AddComponent<MetaWorld::Thistle>();
     } else if (type == ObjectType::Basket) {
         container = root.AddComponent<MetaWorld::ClosedContainerGridItem>();
+    } else if (type == ObjectType::StarBox) {
+        container = root.AddComponent<MetaWorld::StarBoxContainer>();
+    } else if (type == ObjectType::AppleFruit || type == ObjectType::PeachFruit ||
+               type == ObjectType::CherryFruit) {
+        container = root.AddComponent<MetaWorld::FruitController>();
     } else {
         container = root.AddComponent<MetaWorld::ContainerGridItem>();
     }
@@ -260,20 +276,34 @@ void BuildVisuallySelectTemplate(engine::GameObject& root) {
     stroke->SetEnabled(false);
 }
 
-void BuildMergeVfxItemTemplate(engine::GameObject& root) {
+namespace {
+
+// One burst of sparks flying out `reach` cells from the object, once, above every item.
+void AddSparks(engine::GameObject& root, int count, float reach, float size) {
     auto* particles = root.AddComponent<engine::ParticleSystem>();
     particles->SetPlayOnAwake(false);
     particles->SetLoop(false);
     particles->SetDuration(kEffectSeconds);
-    particles->SetBurstCount(12);
+    particles->SetBurstCount(count);
     particles->SetStartLifetime(kEffectSeconds);
-    particles->SetStartSpeed(1.5f * kCell / kEffectSeconds);  // out to a cell and a half
-    particles->SetStartSize(0.3f * kCell);
+    particles->SetStartSpeed(reach * kCell / kEffectSeconds);
+    particles->SetStartSize(size * kCell);
     auto* sparks = root.AddComponent<engine::ParticleSystemRenderer>();
-    sparks->SetSprite(engine::Sprite("merge_spark", {0.3f * kCell, 0.3f * kCell}));
+    sparks->SetSprite(engine::Sprite("merge_spark", {size * kCell, size * kCell}));
     sparks->SetSortingLayerName("Items");
     sparks->SetSortingOrder(kEffectSortingOrder);
+}
+
+}  // namespace
+
+void BuildMergeVfxItemTemplate(engine::GameObject& root) {
+    AddSparks(root, 12, 1.5f, 0.3f);
     root.AddComponent<MetaWorld::MergeSystem::MergeVFXItem>();
+}
+
+void BuildAreaLockVfxTemplate(engine::GameObject& root) {
+    AddSparks(root, 16, 1.0f, 0.25f);
+    root.AddComponent<MetaWorld::AreaLockVFX>();
 }
 
 void BuildSeedEnergyTemplate(engine::GameObject& root) {

@@ -39,6 +39,8 @@ void BuildVisuallySelectTemplate(engine::GameObject& root);
 
 // "MergeVFXItem": one pooled particle effect of merges and destroyed items.
 void BuildMergeVfxItemTemplate(engine::GameObject& root);
+// "AreaLockVFX": one pooled effect where an opened lock group releases its item.
+void BuildAreaLockVfxTemplate(engine::GameObject& root);
 // "SeedEnergy": the seed energy flying to a lock: the sprite "seed_energy" above every item, hidden
 // until it flies, eased in and out over one second of fixed time.
 void BuildSeedEnergyTemplate(engine::GameObject& root);

@@ -31,7 +31,7 @@ class FarmCurrencyTest : public engine::test::WorldTest {
 };
 
 TEST_F(FarmCurrencyTest, AFirstLaunchStartsWithTheStartingBalancesAndEmptyWarehouses) {
-    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(CurrencySystemAdapter::CoinsGet(), 10);
     EXPECT_EQ(CurrencySystemAdapter::SeedsGet(), 45);

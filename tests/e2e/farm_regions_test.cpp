@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backends/headless/headless_render_backend.h"
 #include "engine/core/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "engine/ui/text.h"
 #include "farm_map/currency/currency_system_adapter.h"
@@ -37,6 +42,15 @@ class FarmRegionsTest : public engine::test::WorldTest {
         MetaWorld::WorldVirtualArea* lock = Regions().GetAreaLockByIndex(cell);
         lock->SpentPoints(lock->PointsToUnlock(), true);
     }
+    // Trash of four cells (level 5), which only the test's lock hides.
+    [[nodiscard]] static int BigTrash(const Farm& farm) {
+        int count = 0;
+        for (const auto* item : farm.Items()) {
+            count +=
+                item->GridItem()->ItemType() == ObjectType::Trash && item->GridItem()->Level() == 5 ? 1 : 0;
+        }
+        return count;
+    }
     [[nodiscard]] static int CountOf(const Farm& farm, ObjectType type) {
         int count = 0;
         for (const auto* item : farm.Items()) {
@@ -47,7 +61,7 @@ class FarmRegionsTest : public engine::test::WorldTest {
 };
 
 TEST_F(FarmRegionsTest, ARevealedRegionsPaidGroupReleasesItsChestOnceAndAllOfItIsBackAfterARestart) {
-    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     MetaWorld::WorldArea* region = Regions().FindRegionById(1);
     ASSERT_NE(region, nullptr);
@@ -122,7 +136,7 @@ TEST_F(FarmRegionsTest, ALocksTileShowsTheSeedEnergyItStillAsks) {
 }
 
 TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItemsAndKeepsThemAndItsUsesAcrossARestart) {
-    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     Regions().FindRegionById(3)->ForceUnlock();
     RunFor(1.5);
@@ -157,6 +171,67 @@ TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItemsAndKeepsThemAndI
     ASSERT_NE(restored->ExtraItems(), nullptr);
     ASSERT_EQ(restored->ExtraItems()->items.size(), 1u);
     EXPECT_EQ(restored->ExtraItems()->items[0]->itemType, ObjectType::Coin);
+}
+
+// A group's item that finds no room when the group opens waits for room, across a restart, and comes
+// onto the farm once room appears; it never shows the tip while it waits of its own accord. Played on
+// a copy of the farm whose first region's group hides a trash of four cells.
+TEST_F(FarmRegionsTest, AnItemWithNoRoomWaitsAcrossARestartAndComesOnceThereIsRoom) {
+    const std::filesystem::path content = harness().dataFolder() / "content";
+    std::filesystem::copy(world().resources().dataRoot(), content, std::filesystem::copy_options::recursive);
+    {
+        const std::filesystem::path map = content / "Maps" / "MergeMainScene.json";
+        nlohmann::json asset = nlohmann::json::parse(std::ifstream(map));
+        asset["locks"][0]["groups"][0]["item"] = {{"type", "Trash"}, {"sort", "None"}, {"level", 5}};
+        std::ofstream(map) << asset.dump();
+    }
+    world().resources().SetDataRoot(content);
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
+    ASSERT_NE(farm, nullptr);
+    // Every free cell taken.
+    for (MetaWorld::MetaWorldTile* cell : farm->grid().Areas()) {
+        if (cell->Interactable() && !cell->IsOccupied()) {
+            const auto record = hayloft::testing::SavedItem(ObjectType::Decor, 1, cell->PositionOnTilemap());
+            const MetaWorld::SpawnPrefs prefs(record);
+            ASSERT_TRUE(MetaWorld::MapAdapter::InstantiateAreaItemOnSelfGridPosition(record, false, &prefs));
+        }
+    }
+    MetaWorld::CurrencySystemAdapter::TracksEarn(100);
+    Regions().FindRegionById(1)->TryToUnlock();
+    RunFor(1.5);
+    PayInFull({6, 5});
+    PayInFull({5, 5});  // the group is open; its trash needs four cells, and only its own two are free
+    MetaWorld::WorldVirtualArea& main = *Regions().GetAreaLockByIndex(engine::Vector2Int{5, 5});
+    EXPECT_TRUE(main.HasPendingContent());
+    EXPECT_EQ(farm->window->mapIsOccupied, 1);
+    RunFor(0.5);
+    EXPECT_EQ(farm->window->mapIsOccupied, 1) << "no tip while it waits";
+    EXPECT_EQ(BigTrash(*farm), 0);
+
+    world().SetApplicationFocus(false);  // saved, with the lock whose item waits
+    EXPECT_NE(engine::Preferences::GetString(WorldAreas::WaitingContentPrefsName), "");
+    Restart();
+    SaveSystem::SaveSystemAdapter::ClearData();
+    world().resources().SetDataRoot(content);
+    farm = Farm::Load(harness());
+    ASSERT_NE(farm, nullptr);
+    RunFor(0.5);
+    EXPECT_TRUE(Regions().GetAreaLockByIndex(engine::Vector2Int{5, 5})->HasPendingContent());
+    EXPECT_EQ(BigTrash(*farm), 0);
+    EXPECT_EQ(farm->window->mapIsOccupied, 0);
+
+    // Four cells freed together: the trash comes there at the next frame.
+    for (const engine::Vector2Int cell : {engine::Vector2Int{10, 11}, {11, 11}, {10, 10}, {11, 10}}) {
+        ASSERT_NE(farm->ItemOn(cell), nullptr);
+        farm->ItemOn(cell)->GridItem()->SelfDestroy();
+    }
+    RunFor(0.5);
+    EXPECT_EQ(BigTrash(*farm), 1);
+    ASSERT_NE(farm->ItemOn({10, 11}), nullptr);
+    EXPECT_EQ(farm->ItemOn({10, 11})->GridItem()->ItemType(), ObjectType::Trash);
+    EXPECT_FALSE(Regions().GetAreaLockByIndex(engine::Vector2Int{5, 5})->HasPendingContent());
+    world().SetApplicationFocus(false);
+    EXPECT_FALSE(engine::Preferences::HasKey(WorldAreas::WaitingContentPrefsName));
 }
 
 }  // namespace

@@ -93,7 +93,24 @@ class FarmResetTest : public engine::test::WorldTest {
         MetaWorld::TutorialUtility::SetTutorialStateComplete(MetaWorld::GameStates::TMerge3);
         MetaWorld::PuzzleToMeta::PuzzleVerifierCore::SetState(
             MetaWorld::PuzzleToMeta::PuzzleVerifierState::RewardCurrency);
-        Zeth::ZethTimerUtils::SetValue({7, "01/15/2026 11:00:00", 600, true});
+        // A parcel's countdown running in the old farm: its view goes only with the old scene.
+        auto* countdown = engine::GameObject::Create("ParcelCountdown")->AddComponent<Zeth::ZethTimerView>();
+        countdown->realtime = true;
+        countdown->uniqIndex = 7;
+        Step();
+        countdown->RestartTimer(600).PlayTimer();
+        countdown_ = countdown;
+        world().SetApplicationFocus(false);  // the countdown and the farm are saved
+        world().SetApplicationFocus(true);
+        EXPECT_TRUE(Zeth::ZethTimerUtils::GetValue(7).has_value());
+        // What the parcels and the neighbour exchange keep.
+        engine::Preferences::SetString("neighbor_exchange_state", "{\"offers\":[1]}");
+        engine::Preferences::SetInt("neighbor_exchange_counter", 3);
+        engine::Preferences::SetString("trash_uses", "{\"trash-1\":2}");
+        for (const char* key :
+             {"parcel_delivery_state", "parcel_delivery_progress_state", "parcel_delivery_low_cost_count"}) {
+            engine::Preferences::SetString(key, "2");
+        }
         EXPECT_TRUE(farm->adapter().SaveGame());
         return farm;
     }
@@ -112,6 +129,8 @@ class FarmResetTest : public engine::test::WorldTest {
             return now != nullptr && now != old && now->IsRestored();
         });
     }
+
+    engine::Ref<Zeth::ZethTimerView> countdown_;
 };
 
 TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
@@ -119,7 +138,7 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
     std::vector<std::string> firstLaunch;
     Balances startingBalances{};
     {
-        std::unique_ptr<Farm> fresh = Farm::Load(harness());
+        std::unique_ptr<Farm> fresh = Farm::FirstLaunch(harness());
         ASSERT_NE(fresh, nullptr);
         firstLaunch = Kinds(*fresh);
         startingBalances = Now();
@@ -143,11 +162,16 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
     EXPECT_EQ(MetaWorld::TutorialUtility::GetTutorialStateComplete(), MetaWorld::GameStates::Tutorial);
     EXPECT_EQ(MetaWorld::PuzzleToMeta::PuzzleVerifierCore::GetLevelState(),
               MetaWorld::PuzzleToMeta::PuzzleVerifierState::None);
-    EXPECT_FALSE(Zeth::ZethTimerUtils::GetValue(7).has_value());
-    for (const char* key : {"CurrentLevel", "puzzle_looped_level", "intro_3d", "Booster_TowTruck",
-                            "DogHouseCooldown", "starter_box", CurrencySystemAdapter::LastEarnPrefsName}) {
+    EXPECT_FALSE(countdown_);                                     // it went with the old farm
+    EXPECT_FALSE(Zeth::ZethTimerUtils::GetValue(7).has_value());  // and did not write its record back
+    for (const char* key :
+         {"CurrentLevel", "puzzle_looped_level", "intro_3d", "Booster_TowTruck", "DogHouseCooldown",
+          "starter_box", CurrencySystemAdapter::LastEarnPrefsName, "parcel_delivery_state",
+          "parcel_delivery_progress_state", "parcel_delivery_low_cost_count", "trash_uses"}) {
         EXPECT_FALSE(engine::Preferences::HasKey(key)) << key;
     }
+    EXPECT_EQ(engine::Preferences::GetString("neighbor_exchange_state", "missing"), "");
+    EXPECT_EQ(engine::Preferences::GetInt("neighbor_exchange_counter", -1), 0);
     EXPECT_EQ(engine::Preferences::GetInt("task_last_id", 0), -1);  // set, not deleted
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());
 

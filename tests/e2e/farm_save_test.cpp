@@ -94,7 +94,7 @@ TEST_F(FarmSaveTest, WhatWasPlayedComesBackOnItsCellsAfterARestart) {
 }
 
 TEST_F(FarmSaveTest, AFirstLaunchPlacesTheStarterItemsAndSavesThemAtOnce) {
-    std::unique_ptr<Farm> farm = Farm::Load(harness());
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     const std::map<std::string, std::string> starters = Snapshot(*farm);
     ASSERT_EQ(starters.size(), 8u);

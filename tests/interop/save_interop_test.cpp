@@ -105,6 +105,32 @@ TEST_F(SaveInterop, TheStandardFormatterReadsWhatWeWrite) {
     EXPECT_EQ(FirstDifference(Peer("print " + file.string()), SaveText::Of(*game)), "");
 }
 
+// A null text and an empty one stay apart through the save tool: the peer's sample has "" on one
+// item's id and null on others, and the tool's dump, built again, is the same save to the formatter.
+TEST_F(SaveInterop, TheSaveToolKeepsANullTextApartFromAnEmptyOne) {
+#ifndef HAYLOFT_SAVE_TOOL
+    GTEST_SKIP() << "the save tool was not built";
+#else
+    const fs::path file = dir_ / "sample.bin";
+    const fs::path json = dir_ / "sample.json";
+    const fs::path again = dir_ / "again.bin";
+    Peer("sample " + file.string());
+    const std::string tool = HAYLOFT_SAVE_TOOL;
+    ASSERT_EQ(std::system((tool + " dump " + file.string() + " > " + json.string()).c_str()), 0);
+    ASSERT_EQ(std::system((tool + " build " + json.string() + " " + again.string()).c_str()), 0);
+
+    const std::string written = Peer("print " + file.string());
+    EXPECT_NE(written.find("_guid: \"\""), std::string::npos) << written;
+    EXPECT_NE(written.find("_guid: null"), std::string::npos) << written;
+    EXPECT_EQ(FirstDifference(Peer("print " + again.string()), written), "");
+
+    std::ifstream in(json);
+    const std::string dumped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dumped.find("\"_guid\": \"\""), std::string::npos);
+    EXPECT_NE(dumped.find("\"_guid\": null"), std::string::npos);
+#endif
+}
+
 TEST_F(SaveInterop, BenchmarkGraphsAreTheSame) {
     const fs::path file = dir_ / "bench.bin";
     Peer("bench-file " + file.string());

@@ -16,8 +16,18 @@
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/container_grid_item.h"
 #include "farm_map/items/grid_item.h"
+#include "farm_map/items/meta_sfx.h"
+#include "farm_map/items/plain_containers.h"
+#include "farm_map/items/trash.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/regions/world_virtual_area.h"
+#include "foundation/audio/background_music.h"
+#include "foundation/audio/language_audio.h"
+#include "foundation/audio/single_sfx.h"
+#include "foundation/audio/sounds_sfx.h"
+#include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "scenes/scene_list.h"
 #include "tests/support/grid_invariants.h"
 
@@ -144,6 +154,81 @@ TEST_F(ContentTest, EveryBalanceTheGameAsksForIsThere) {
                                 [&](const auto& entry) { return entry.itemData.level == rule.spawnLevel; }))
             << MetaWorld::ToString(rule.requiredItemType) << " to level " << rule.spawnLevel;
     }
+}
+
+// Each container kind's template makes the class that serves it, holding the template's contents.
+TEST_F(ContentTest, ContainerTemplatesMakeTheirClassesWithTheirContents) {
+    struct Case {
+        const char* prefab;
+        bool (*isClass)(const MetaWorld::GridItem*);
+    };
+    const Case cases[] = {
+        {"Box_1",
+         [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Box*>(i) != nullptr; }},
+        {"Star_2",
+         [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Star*>(i) != nullptr; }},
+        {"StarBox_1",
+         [](const MetaWorld::GridItem* i) {
+             return dynamic_cast<const MetaWorld::StarBoxContainer*>(i) != nullptr;
+         }},
+        {"AppleFruit_1",
+         [](const MetaWorld::GridItem* i) {
+             return dynamic_cast<const MetaWorld::FruitController*>(i) != nullptr;
+         }},
+        {"Trash_1",
+         [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Trash*>(i) != nullptr; }},
+        {"Thistle_1",
+         [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Thistle*>(i) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        const auto made = engine::Resources::Instantiate(c.prefab);
+        ASSERT_TRUE(made);
+        auto* item = made->GetComponent<MetaWorld::GridItem>();
+        EXPECT_TRUE(c.isClass(item));
+        auto* container = dynamic_cast<MetaWorld::ContainerGridItem*>(item);
+        ASSERT_NE(container, nullptr);
+        EXPECT_FALSE(container->GetContainerItemData()->items.empty());
+        engine::Destroy(made.Get());
+    }
+}
+
+// Every clip name the game plays by code or by scene data has its clip.
+TEST_F(ContentTest, EveryClipTheGamePlaysIsThere) {
+    std::set<std::string> names{MetaWorld::WorldVirtualArea::OpenTileClip,
+                                DynamicLoadingScreenView::ShowClip};
+    for (const auto* list :
+         {&Audio::SoundsSfx::ButtonClickClips, &Audio::SoundsSfx::FlySeedClips,
+          &Audio::SoundsSfx::FlyCurrencySourceToUIClips, &Audio::SoundsSfx::TaskReceiveClips,
+          &Audio::SoundsSfx::TaskCompleteClips, &Audio::SoundsSfx::InGameCompleteClips,
+          &Audio::SoundsSfx::InGameArrowClips, &Audio::SoundsSfx::InGameShowMapClips,
+          &Audio::SoundsSfx::UICardShowClips, &Audio::SoundsSfx::InGameCarDirectionSwitchClips}) {
+        names.insert(list->begin(), list->end());
+    }
+    const auto fromScene = [&names] {
+        for (auto* sounds : engine::FindObjectsOfType<Merge::MetaGame::Code::Audio::MetaSfx>(true)) {
+            for (const auto* list : {&sounds->onReleaseClips, &sounds->onMergeGeneralClips,
+                                     &sounds->onMergeAnimalContainerClips, &sounds->onUnlockWorldAreaClips,
+                                     &sounds->onSpawnFromResourceClips, &sounds->onSpawnFromContainerClips}) {
+                names.insert(list->begin(), list->end());
+            }
+        }
+        for (auto* single : engine::FindObjectsOfType<Audio::SingleSfx>(true)) {
+            names.insert(single->clips.begin(), single->clips.end());
+        }
+        for (auto* music : engine::FindObjectsOfType<Audio::BackgroundMusic>(true)) {
+            names.insert(music->audioClipsNames.begin(), music->audioClipsNames.end());
+        }
+    };
+    for (const char* scene : {"LoaderScene", "MergeMainScene"}) {
+        ASSERT_TRUE(LoadScene(scene)) << scene;
+        fromScene();
+    }
+    Audio::LanguageAudio::Init();
+    for (const std::string& name : names) {
+        EXPECT_NE(Audio::LanguageAudio::GetSoundByName(name), nullptr) << name;
+    }
+    EXPECT_GT(names.size(), 15u);
 }
 
 TEST_F(ContentTest, TheFarmSceneLaysOutItsCells) {

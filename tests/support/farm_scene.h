@@ -1,7 +1,8 @@
 #pragma once
 
-// The farm scene "MergeMainScene" as the game loads it, over a save game the test writes, with a
-// stand-in tip window that counts its tips. For the end-to-end tests of the farm and its benchmarks.
+// The farm scene "MergeMainScene" as the game loads it, over a save game the test writes or as a first
+// launch sets it up, with a stand-in tip window that counts its tips. For the end-to-end tests of the
+// farm and its benchmarks.
 
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@
 #include "engine/testing/test_world.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
 #include "scenes/scene_list.h"
 #include "tests/support/map_facade_scene.h"
 
@@ -62,6 +65,20 @@ class Farm {
                 return MetaWorld::MapAdapter::Instance() != nullptr &&
                        MetaWorld::MapAdapter::Instance()->IsRestored();
             })) {
+            return nullptr;
+        }
+        return farm;
+    }
+
+    // The farm of a first launch on the harness's data folder: no save file and no saved items, so
+    // the scene's StartValuesInitializer sets the game up and places its starter items, as a new
+    // player meets the farm. Null when the farm did not load or placed no starter items.
+    static std::unique_ptr<Farm> FirstLaunch(engine::test::TestWorld& harness) {
+        (void)SaveSystem::SaveSystemCore::RemoveDataFile();
+        SaveSystem::SaveSystemAdapter::ClearData();
+        std::unique_ptr<Farm> farm = Load(harness);
+        const auto* start = engine::FindObjectOfType<MetaWorld::StartValuesInitializer>();
+        if (farm == nullptr || start == nullptr || !start->PlacedStarterItems()) {
             return nullptr;
         }
         return farm;

@@ -2,7 +2,8 @@
 
 // The plain text form of a record graph that the C# peer of tests/interop prints too: one line per
 // field in file order, a record's first appearance as "#n Class", a repeated one as "@n", numbers in
-// decimal, floats as their bit patterns, enumerations as numbers, null strings and arrays as empty.
+// decimal, floats as their bit patterns, enumerations as numbers, null strings as null (apart from
+// "" for an empty one) and null arrays as empty.
 
 #include <cstdio>
 #include <cstring>
@@ -54,7 +55,9 @@ class SaveText final : public SaveSystem::FieldVisitor {
 
     void Int(std::string_view name, std::int32_t& value) override { Line(name, std::to_string(value)); }
     void Bool(std::string_view name, bool& value) override { Line(name, value ? "true" : "false"); }
-    void String(std::string_view name, std::string& value) override { Line(name, "\"" + value + "\""); }
+    void String(std::string_view name, SaveSystem::NullableText& value) override {
+        Line(name, value.IsNull() ? std::string("null") : "\"" + value.Text() + "\"");
+    }
     void Enum(std::string_view name, const SaveSystem::EnumInfo&, std::int32_t& value) override {
         Line(name, std::to_string(value));
     }

@@ -84,7 +84,13 @@ class ToJson final : public FieldVisitor {
 
     void Int(std::string_view name, std::int32_t& value) override { Set(name, value); }
     void Bool(std::string_view name, bool& value) override { Set(name, value); }
-    void String(std::string_view name, std::string& value) override { Set(name, value); }
+    void String(std::string_view name, SaveSystem::NullableText& value) override {
+        if (value.IsNull()) {
+            Set(name, nullptr);
+        } else {
+            Set(name, value.Text());
+        }
+    }
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {
         std::int32_t parsed = 0;
         const std::string text = info.name(value);
@@ -206,12 +212,12 @@ class FromJson final : public FieldVisitor {
             value = j->get<bool>();
         }
     }
-    void String(std::string_view name, std::string& value) override {
+    void String(std::string_view name, SaveSystem::NullableText& value) override {
         if (const Json* j = Field(name)) {
             if (j->is_null()) {
-                value.clear();
+                value.SetNull();
             } else if (j->is_string()) {
-                value = j->get<std::string>();
+                value.Set(j->get<std::string>());
             } else {
                 Wrong(name, "a string");
             }

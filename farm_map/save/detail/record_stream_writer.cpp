@@ -95,12 +95,12 @@ class Writer final : public FieldVisitor {
         Type(name, [] { return nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean); });
         current_->Bool(value);
     }
-    void String(std::string_view name, std::string& value) override {
+    void String(std::string_view name, NullableText& value) override {
         Type(name, [] { return nrbf::MemberType::String(); });
-        if (value.empty()) {
-            current_->Null();  // an empty id is written as null, as a record the game never gave one has it
+        if (value.IsNull()) {
+            current_->Null();
         } else {
-            current_->StringRecord(NextId(), value);
+            current_->StringRecord(NextId(), value.Text());
         }
     }
     void Enum(std::string_view name, const EnumInfo& info, std::int32_t& value) override {

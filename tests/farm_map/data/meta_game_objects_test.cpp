@@ -161,9 +161,13 @@ TEST_F(ScriptableAdapterTest, AMissingAssetStopsTheStartNamingIt) {
         MetaWorld::ScriptableAdapter::Init();
         ADD_FAILURE() << "no failure";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("\"MergeData\""), std::string::npos) << error.what();
+        // One line naming the asset, its file and why.
+        const std::string what = error.what();
+        EXPECT_NE(what.find("\"MergeData\""), std::string::npos) << what;
+        EXPECT_NE(what.find((root / "MergeData.json").string()), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Data asset \"MergeData\" could not be loaded"));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "MergeData"));  // said once, by the failure
     EXPECT_EQ(MetaWorld::ScriptableAdapter::MergeData(), nullptr);
     EXPECT_NE(MetaWorld::ScriptableAdapter::CurrenciesBalance(), nullptr);  // loaded after the missing one
     world().resources().SetDataRoot(shipped);

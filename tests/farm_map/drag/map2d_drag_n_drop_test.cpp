@@ -279,7 +279,7 @@ TEST_F(DragTest, TheDragLockStopsTheFollowButTheTouchStillEnds) {
 
 TEST_F(DragTest, AnItemMergedAwayOnReleaseIsLeftAlone) {
     auto merge = item_->AlfaRelease().Subscribe([](Map2dDragNDrop& d) {
-        d.SetDestroyingMark(true);
+        d.SetIsDestroying(true);
         static_cast<AreaItemDragNDrop&>(d).GridItem()->SelfDestroy();
     });
     gestures().DragWorld(Position(item_), Centre(3, 3) - Vector3(kDragOffset), 1.0);

@@ -229,7 +229,7 @@ TEST_F(PlacementTest, AWideItemUnderTheDropIsPushedOnceWhicheverCellFindsIt) {
 TEST_F(PlacementTest, AnItemBeingMergedAwayIsNotPlaced) {
     Build({"###"});
     AreaItemDragNDrop* item = Add("item", DragSize::One, {0, 0});
-    item->SetDestroyingMark(true);
+    item->SetIsDestroying(true);
     Drop(*item, {2, 0});
     EXPECT_EQ(MainOf(item), (Vector2Int{0, 0}));
     EXPECT_FALSE(Cell(2, 0)->IsOccupied());

@@ -41,6 +41,15 @@ std::shared_ptr<SaveSystem::ObjectData> Item(ObjectType type, int level, ObjectS
     return std::make_shared<SaveSystem::ObjectData>(type, sort, level);
 }
 
+// A level-2 chest's container record without contents.
+std::shared_ptr<SaveSystem::ContainerItemData> ChestRecord() {
+    auto record = std::make_shared<SaveSystem::ContainerItemData>();
+    record->itemType = ObjectType::Chest;
+    record->itemSort = ObjectSort::None;
+    record->level = 2;
+    return record;
+}
+
 class ContainerGridItemTest : public engine::test::WorldTest {
   protected:
     ContainerGridItemTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
@@ -123,6 +132,63 @@ TEST_F(ContainerGridItemTest, APlainContainerReleasesEverythingCountingItsOwnCel
             EXPECT_EQ(released_, 0);
         }
         EXPECT_THAT(GridInvariantViolations(scene_->grid.grid()), IsEmpty());
+        Fresh();
+    }
+}
+
+// A container holds what its record names, and its template's contents when the record names none:
+// whatever made it (a first launch, a shop, a reward, a lock, an older save) and whatever it saves.
+TEST_F(ContainerGridItemTest, AContainerHoldsItsRecordsContentsOrElseItsTemplates) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<SaveSystem::AreaItemData> (*record)();
+        std::vector<std::string> holds;
+    };
+    const std::vector<std::string> templates{"Coin.2", "Wood.2", "Crystal.1"};
+    const Case cases[] = {
+        {"its own contents",
+         []() -> std::shared_ptr<SaveSystem::AreaItemData> {
+             auto record = ChestRecord();
+             record->items = {Item(ObjectType::Crystal, 3)};
+             return record;
+         },
+         {"Crystal.3"}},
+        {"an empty list", []() -> std::shared_ptr<SaveSystem::AreaItemData> { return ChestRecord(); },
+         templates},
+        {"only nulls",
+         []() -> std::shared_ptr<SaveSystem::AreaItemData> {
+             auto record = ChestRecord();
+             record->items = {nullptr, nullptr};
+             return record;
+         },
+         templates},
+        {"no container record",
+         []() -> std::shared_ptr<SaveSystem::AreaItemData> {
+             auto record = std::make_shared<SaveSystem::AreaItemData>();
+             record->itemType = ObjectType::Chest;
+             record->itemSort = ObjectSort::None;
+             record->level = 2;
+             return record;
+         },
+         templates},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({"####"});
+        auto* container = Place(c.record(), {0, 0});
+        ASSERT_NE(container, nullptr);
+        const auto saved = std::dynamic_pointer_cast<SaveSystem::ContainerItemData>(container->ObjectState());
+        ASSERT_NE(saved, nullptr);
+        std::vector<std::string> holds;
+        for (const auto& item : saved->items) {
+            if (item != nullptr) {
+                holds.push_back(MetaWorld::ToString(item->itemType) + "." + std::to_string(item->level));
+            }
+        }
+        EXPECT_EQ(holds, c.holds);
+        container->OnTapRelease();
+        Step();
+        EXPECT_THAT(Kinds(), ::testing::UnorderedElementsAreArray(c.holds));
         Fresh();
     }
 }

@@ -41,6 +41,8 @@ TEST_F(RecycledBoosterTest, AddsEachSettingToTheStockBeforeThePopupHearsOfThem) 
 TEST_F(RecycledBoosterTest, WithoutSettingsItStays) {
     auto* booster = Place<RecycledBooster>(Record(MetaWorld::ObjectType::RecycledBooster, 1), {0, 0});
     ASSERT_NE(booster, nullptr);
+    EXPECT_FALSE(booster->Settings().empty()) << "the template's";
+    booster->SetSettings({});
     int clicks = 0;
     const engine::Subscription click =
         RecycledBooster::OnClick().Subscribe([&](const std::vector<RecycledBoosterSettings>&) { ++clicks; });

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/testing/world_test.h"
 #include "foundation/kit/random_seed.h"
@@ -73,17 +74,76 @@ TEST(FastRandom, RangesStayInsideTheirBounds) {
     EXPECT_TRUE(negative && positive);             // spread over the whole range, not one value
 }
 
-TEST(FastRandom, PointsLieInsideAndRotationsAreUnits) {
-    FastRandom random(77);
-    for (int i = 0; i < 500; ++i) {
-        EXPECT_LE(random.GetInsideCircle(2.0f).magnitude(), 2.0f + 1e-5f);
-        EXPECT_LE(random.GetInsideSphere(3.0f).magnitude(), 3.0f + 1e-5f);
-        EXPECT_NEAR(random.GetRotation().magnitude(), 1.0f, 1e-5f);
+float SignedDraw(double u, float radius) {
+    return static_cast<float>(2.0 * u - 1.0) * radius;
+}
+
+// The shaped draws, each against the plain draws of the same seed: the circle and the sphere are the
+// square and the cube of half-side radius, and the rotation is not normalised.
+TEST(FastRandom, ShapedDrawsTakeTheirDrawsInOrder) {
+    struct Case {
+        const char* name;
+        int draws;
+        // The result's components from the plain draws u.
+        std::vector<float> (*expected)(const std::vector<double>& u);
+        std::vector<float> (*drawn)(FastRandom& random);
+    };
+    const Case cases[] = {
+        {"GetInsideCircle(2)", 2,
+         [](const std::vector<double>& u) {
+             return std::vector<float>{SignedDraw(u[0], 2), SignedDraw(u[1], 2)};
+         },
+         [](FastRandom& r) {
+             const engine::Vector2 p = r.GetInsideCircle(2.0f);
+             return std::vector<float>{p.x, p.y};
+         }},
+        {"GetInsideSphere(3)", 3,
+         [](const std::vector<double>& u) {
+             return std::vector<float>{SignedDraw(u[0], 3), SignedDraw(u[1], 3), SignedDraw(u[2], 3)};
+         },
+         [](FastRandom& r) {
+             const engine::Vector3 p = r.GetInsideSphere(3.0f);
+             return std::vector<float>{p.x, p.y, p.z};
+         }},
+        {"GetRotation()", 4,
+         [](const std::vector<double>& u) {
+             return std::vector<float>{SignedDraw(u[0], 1), SignedDraw(u[1], 1), SignedDraw(u[2], 1),
+                                       static_cast<float>(u[3])};
+         },
+         [](FastRandom& r) {
+             const engine::Quaternion q = r.GetRotation();
+             return std::vector<float>{q.x, q.y, q.z, q.w};
+         }},
+        {"GetRotationOnSurface(1, 2, 3)", 1,
+         [](const std::vector<double>& u) {
+             return std::vector<float>{1, 2, 3, static_cast<float>(u[0])};
+         },
+         [](FastRandom& r) {
+             const engine::Quaternion q = r.GetRotationOnSurface({1.0f, 2.0f, 3.0f});
+             return std::vector<float>{q.x, q.y, q.z, q.w};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int seed : {77, 5, 123456789}) {
+            FastRandom plain(seed);
+            std::vector<double> u;
+            for (int i = 0; i < c.draws; ++i) {
+                u.push_back(static_cast<double>(plain.state()) * FastRandom::ModulusReciprocal);
+                (void)plain.GetFloat();
+            }
+            FastRandom shaped(seed);
+            EXPECT_EQ(c.drawn(shaped), c.expected(u)) << seed;
+            EXPECT_EQ(shaped.state(), plain.state()) << seed;  // exactly that many draws
+        }
     }
-    const engine::Quaternion onSurface = random.GetRotationOnSurface({1.0f, 2.0f, 3.0f});
-    EXPECT_EQ(onSurface.x, 1.0f);
-    EXPECT_EQ(onSurface.z, 3.0f);
-    EXPECT_GT(onSurface.w, 0.0f);
+    // Corners of the square lie outside the circle: the draw covers them too.
+    FastRandom random(77);
+    bool outsideCircle = false;
+    for (int i = 0; i < 500 && !outsideCircle; ++i) {
+        outsideCircle = random.GetInsideCircle(1.0f).magnitude() > 1.0f;
+    }
+    EXPECT_TRUE(outsideCircle);
 }
 
 class RandomSeedTest : public engine::test::WorldTest {};

@@ -58,10 +58,14 @@ TEST_F(SpecificAreaTest, ScalingOnStartFollowsTheCameraZoom) {
         engine::Vector2 expected;
     };
     const Case cases[] = {
-        {5.0f, {2.0f, 1.0f}, {2.0f, 1.0f}},    // nominal zoom: unchanged
-        {2.5f, {2.0f, 1.0f}, {3.0f, 1.5f}},    // a = (5 / 2.5 - 1) / 2
-        {2.5f, {1.0f, 2.0f}, {1.5f, 3.0f}},    // a tall area widens the same way
-        {10.0f, {1.0f, 2.0f}, {0.75f, 1.5f}},  // a farther camera narrows it
+        // a = (5 / camera size - 1) / the larger half-extent; a wide area grows by a, any other
+        // shrinks by it.
+        {5.0f, {2.0f, 1.0f}, {2.0f, 1.0f}},    // nominal zoom: a = 0, unchanged
+        {2.5f, {2.0f, 1.0f}, {3.0f, 1.5f}},    // wide, a = 0.5: grows
+        {10.0f, {2.0f, 1.0f}, {1.5f, 0.75f}},  // wide, a = -0.25: grows by a negative factor
+        {2.5f, {1.0f, 2.0f}, {0.5f, 1.0f}},    // tall, a = 0.5: shrinks
+        {10.0f, {1.0f, 2.0f}, {1.25f, 2.5f}},  // tall, a = -0.25: shrinks by a negative factor
+        {2.5f, {1.0f, 1.0f}, {0.0f, 0.0f}},    // square counts as tall: a = 1 leaves nothing
         {0.0f, {1.0f, 2.0f}, {1.0f, 2.0f}},    // no view: left alone
         {2.5f, {0.0f, 0.0f}, {0.0f, 0.0f}},    // no area: nothing to scale
     };

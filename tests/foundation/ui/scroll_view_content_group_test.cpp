@@ -19,7 +19,7 @@ struct ElementCase {
     GroupElementType type;
     int sortingIndex;
     bool active;
-    float rowSize;                      // along the lines' advance, for rows
+    float rowSize;                      // RowElementSize along the lines' advance
     std::optional<engine::Vector2> at;  // empty: hidden and not placed
 };
 
@@ -38,20 +38,27 @@ TEST_F(ScrollViewContentGroupTest, LaysOutCellsAndRowsAndSizesThePanel) {
     const auto Simple = GroupElementType::Simple;
     const auto Row = GroupElementType::Row;
     const LayoutCase cases[] = {
+        // A vertical panel is the margin high, plus the simple elements' own heights shared among
+        // the columns, plus for rows one gap and, for each, its height, a gap and half a cell.
         {"vertical grid with a row",
          ContentDirection::Vertical,
          2,
-         {{Simple, 1, true, 0, engine::Vector2{55, 160}},
-          {Row, 2, true, 200, engine::Vector2{0, 0}},
-          {Simple, 0, true, 0, engine::Vector2{-55, 160}},
-          {Simple, 4, false, 0, std::nullopt},
-          {Simple, 3, true, 0, engine::Vector2{-55, -160}}},
-         {230, 440}},
+         {{Simple, 1, true, 100, engine::Vector2{55, 155}},
+          {Row, 2, true, 200, engine::Vector2{0, -5}},
+          {Simple, 0, true, 100, engine::Vector2{-55, 155}},
+          {Simple, 4, false, 100, std::nullopt},
+          {Simple, 3, true, 100, engine::Vector2{-55, -165}}},
+         {230, 10 + 300 / 2 + 10 + 200 + 10 + 50}},
         {"a row met inside a line ends it",
          ContentDirection::Vertical,
          3,
-         {{Simple, 0, true, 0, engine::Vector2{-110, 55}}, {Row, 1, true, 100, engine::Vector2{0, -55}}},
-         {340, 230}},
+         {{Simple, 0, true, 90, engine::Vector2{-110, 45}}, {Row, 1, true, 100, engine::Vector2{0, -65}}},
+         {340, 10 + 90 / 3 + 10 + 100 + 10 + 50}},
+        {"one column: the heights are not divided",
+         ContentDirection::Vertical,
+         1,
+         {{Simple, 0, true, 100, engine::Vector2{0, 20}}, {Simple, 1, true, 50, engine::Vector2{0, -90}}},
+         {120, 10 + 150}},
         {"horizontal, five cells in four places a line",
          ContentDirection::Horizontal,
          4,
@@ -113,6 +120,7 @@ TEST_F(ScrollViewContentGroupTest, WithoutAListItTakesTheActiveElementsBelowIt) 
     auto* group = panel->AddComponent<ScrollViewContentGroup>();
     group->_initOnStart = true;
     auto* shown = engine::GameObject::Create("Shown", panel)->AddComponent<GroupElement>();
+    shown->_rowElementSize = {0.0f, 110.0f, 0.0f};
     auto* inactive = engine::GameObject::Create("Inactive", panel)->AddComponent<GroupElement>();
     inactive->gameObject().SetActive(false);
     Step();
@@ -121,6 +129,7 @@ TEST_F(ScrollViewContentGroupTest, WithoutAListItTakesTheActiveElementsBelowIt) 
 
     // Elements added later take part at the next update; one that is gone is skipped.
     auto* later = engine::GameObject::Create("Later", panel)->AddComponent<GroupElement>();
+    later->_rowElementSize = {0.0f, 110.0f, 0.0f};
     group->AddGroupElement(*later);
     group->AddGroupElement(*later);
     engine::Destroy(&shown->gameObject());

@@ -146,31 +146,51 @@ TEST_F(ZethTimerViewTest, AWallClockCountdownCountsWholeDays) {
     Step(3);
     EXPECT_EQ(view->TimerText(), "24:00:30");
     EXPECT_EQ(local.count, 0);
-    EXPECT_EQ(view->TimeLeft(), 86430);  // what is left, not the whole duration
+    EXPECT_EQ(view->TimeCurrent(), 86430);  // what is left
+    EXPECT_EQ(view->TimeLeft(), 172830);    // the fields: the whole duration
     EXPECT_EQ(view->GetProgress(), std::make_pair(86430.0f, 172830.0f));
 
     clock().Advance(86430s);
     Step(3);
     EXPECT_EQ(local.count, 1);
     EXPECT_TRUE(view->IsTimerOut());
-    EXPECT_EQ(view->TimeLeft(), 0);
+    EXPECT_EQ(view->TimeCurrent(), 0);
+    EXPECT_EQ(view->TimeLeft(), 172830);
     EXPECT_EQ(view->TimerText(), "00:00:00");
 }
 
-TEST_F(ZethTimerViewTest, LowTimeStyleShowsInTheLastSecondsInBothModes) {
-    for (bool scaled : {true, false}) {
-        ZethTimerView* view = MakeView(scaled);
+// The low-time style reads the countdown fields: a scaled view's count down, a wall-clock view's hold
+// its duration, so only a wall-clock view that short turns low, and from its start.
+TEST_F(ZethTimerViewTest, LowTimeStyleReadsTheCountdownFields) {
+    struct Case {
+        const char* name;
+        bool scaled;
+        int seconds;
+        double after;  // s of game time and of the clock
+        int low;       // the last LowTime argument; -1: none
+    };
+    const Case cases[] = {
+        {"scaled, a minute, at its start", true, 60, 0.0, -1},
+        {"scaled, a minute, 4 s left", true, 60, 55.9, 4},
+        {"wall clock, a minute, 4 s left", false, 60, 56.0, -1},
+        {"wall clock, 4 s, at its start", false, 4, 0.0, 4},
+        {"wall clock, 6 s, at its start", false, 6, 0.0, -1},
+    };
+    for (const Case& c : cases) {
+        ZethTimerView* view = MakeView(c.scaled);
         view->useLowStyle = true;
         int lastLow = -1;
         auto low = view->LowTime().Subscribe([&](int seconds) { lastLow = seconds; });
-        view->RestartTimer(60).PlayTimer();
+        view->RestartTimer(c.seconds).PlayTimer();
         Step(3);
-        EXPECT_EQ(lastLow, -1) << scaled;
-        EXPECT_NE(view->TimerColor(), view->lowTimeColor);
-        clock().Advance(56s);
-        Step(1, 55.9);
-        EXPECT_EQ(lastLow, 4) << scaled;
-        EXPECT_EQ(view->TimerColor(), view->lowTimeColor);
+        if (c.after > 0.0) {
+            clock().Advance(std::chrono::milliseconds(static_cast<long long>(c.after * 1000.0)));
+            Step(1, c.after);
+        }
+        EXPECT_EQ(lastLow, c.low) << c.name;
+        EXPECT_EQ(view->TimerColor() == view->lowTimeColor, c.low >= 0) << c.name;
+        engine::Destroy(&view->gameObject());
+        Step();
     }
 }
 
@@ -185,7 +205,7 @@ TEST_F(ZethTimerViewTest, FreezingHoldsTheCountdownAndMovesItsEnd) {
     RunFor(1.1);
     EXPECT_TRUE(view->IsRunning());
     EXPECT_EQ(view->TimerColor(), view->defaultColor);
-    EXPECT_EQ(view->TimeLeft(), 101);  // the fixed clock stood; the end moved a second on
+    EXPECT_EQ(view->TimeCurrent(), 101);  // the fixed clock stood; the end moved a second on
 }
 
 TEST_F(ZethTimerViewTest, ARealtimeCountdownResumesAfterARestart) {
@@ -262,6 +282,35 @@ TEST_F(ZethTimerUtilsTest, RemovingAllTimersStopsTheLiveViewsAndSkipsTheGoneOnes
     EXPECT_EQ(live->TimeLeft(), 0);
     EXPECT_EQ(label->text(), "00:00:00");
     EXPECT_EQ(engine::Preferences::GetString("realtime_timers", "missing"), "");
+}
+
+TEST_F(ZethTimerUtilsTest, RemovedRecordsDoNotComeBackWhenTheOldViewsGo) {
+    auto* old = engine::GameObject::Create("Parcel")->AddComponent<ZethTimerView>();
+    old->realtime = true;
+    old->uniqIndex = 5;
+    Step();
+    old->RestartTimer(600).PlayTimer();
+    world().SetApplicationFocus(false);  // saved
+    world().SetApplicationFocus(true);
+    ASSERT_TRUE(ZethTimerUtils::GetValue(5).has_value());
+
+    ZethTimerUtils::RemoveAllTimers();
+    world().SetApplicationFocus(false);   // the old scene still runs a moment
+    engine::Destroy(&old->gameObject());  // then its views go, each disabled
+    Step();
+    EXPECT_EQ(engine::Preferences::GetString("realtime_timers", "missing"), "");
+
+    // A view played after the reset keeps its record again.
+    auto* fresh = engine::GameObject::Create("Parcel")->AddComponent<ZethTimerView>();
+    fresh->realtime = true;
+    fresh->uniqIndex = 5;
+    Step();
+    EXPECT_FALSE(ZethTimerUtils::GetValue(5).has_value());
+    fresh->RestartTimer(60).PlayTimer();
+    engine::Destroy(&fresh->gameObject());
+    Step();
+    ASSERT_TRUE(ZethTimerUtils::GetValue(5).has_value());
+    EXPECT_EQ(ZethTimerUtils::GetValue(5)->timerSeconds, 60);
 }
 
 TEST(ZethTimerProgressBarTest, BarsFillAsTheTimeRunsOut) {

@@ -219,7 +219,7 @@ static class SavePeer
         string head = new string(' ', depth * 2) + name + ": ";
         if (type == typeof(int)) { Line(text, 0, head + (int)value); return; }
         if (type == typeof(bool)) { Line(text, 0, head + ((bool)value ? "true" : "false")); return; }
-        if (type == typeof(string)) { Line(text, 0, head + "\"" + (string)value + "\""); return; }
+        if (type == typeof(string)) { Line(text, 0, head + (value == null ? "null" : "\"" + (string)value + "\"")); return; }
         if (type.IsEnum) { Line(text, 0, head + Convert.ToInt32(value)); return; }
         if (type == typeof(int[])) { Line(text, 0, head + "[" + (value == null ? "" : string.Join(", ", (int[])value)) + "]"); return; }
         if (type == typeof(float[]))
