@@ -13,9 +13,9 @@
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
-#include "farm_map/facade/map_adapter.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
+#include "farm_map/services/map_facade.h"
 
 namespace app {
 namespace {
@@ -90,8 +90,8 @@ bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string&
 }
 
 bool FarmIsRestored() {
-    const MetaWorld::MapAdapter* facade = MetaWorld::MapAdapter::Instance();
-    return facade == nullptr || facade->IsRestored();
+    const MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
+    return map == nullptr || map->IsRestored();
 }
 
 void AddFarmSteps(ScriptRunner& runner) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/farm_steps.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/atomic_file.h"
@@ -32,8 +33,8 @@ void OnStopSignal(int signal) {
     g_stop = signal;
 }
 
-// One game per data folder, for as long as the process runs.
-std::optional<engine::DataFolderLock> g_folderLock;
+// One game per data folder: the lock lives as long as the world that runs there, the whole run.
+engine::PerWorld<std::optional<engine::DataFolderLock>> g_folderLock;
 
 }  // namespace
 
@@ -44,9 +45,8 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
         std::fprintf(stderr, "hayloft: no data folder: %s\n", error.c_str());
         return nullptr;
     }
-    g_folderLock.reset();  // a world made again in the same process takes the folder again
-    g_folderLock = engine::DataFolderLock::Acquire(*dataFolder, &error);
-    if (!g_folderLock) {
+    std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(*dataFolder, &error);
+    if (!lock) {
         std::fprintf(stderr, "hayloft: %s\n", error.c_str());
         return nullptr;
     }
@@ -55,7 +55,9 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
     engine::WorldOptions worldOptions;
     worldOptions.dataFolder = *dataFolder;
     worldOptions.headless = headless;
-    return std::make_unique<engine::World>(std::move(worldOptions));
+    auto world = std::make_unique<engine::World>(std::move(worldOptions));
+    *g_folderLock = std::move(lock);
+    return world;
 }
 
 std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {

@@ -23,7 +23,6 @@ using MetaWorld::ObjectType;
 // The shipped farm, every open cell filled with one-cell items that do not merge with their
 // neighbours; null with the benchmark marked as failed.
 std::unique_ptr<hayloft::testing::Farm> FullFarm(benchmark::State& state, engine::test::TestWorld& harness) {
-    SaveSystem::SaveSystemAdapter::ClearData();
     std::unique_ptr<hayloft::testing::Farm> farm = hayloft::testing::Farm::Load(harness);
     if (!farm) {
         state.SkipWithError("the farm did not load");
@@ -63,7 +62,6 @@ void BM_FrameWithABalanceChange(benchmark::State& state) {
         (void)Prototype::CurrencySystem::CurrencySettings::AddCurrency("Seeds", 3);
         harness.Step();
     }
-    SaveSystem::SaveSystemAdapter::ClearData();
 }
 BENCHMARK(BM_FrameWithABalanceChange)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +75,6 @@ void BM_FrameWithoutAChange(benchmark::State& state) {
     for (auto _ : state) {
         harness.Step();
     }
-    SaveSystem::SaveSystemAdapter::ClearData();
 }
 BENCHMARK(BM_FrameWithoutAChange)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +88,6 @@ void BM_SaveOfTheFullFarm(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(farm->adapter().SaveGame());
     }
-    SaveSystem::SaveSystemAdapter::ClearData();
 }
 BENCHMARK(BM_SaveOfTheFullFarm)->Unit(benchmark::kMillisecond);
 

@@ -64,14 +64,12 @@ void BM_SaveAndRestoreTheFarm(benchmark::State& state) {
         state.PauseTiming();
         grid.DestroyAreaItem(grid.GetItemDragNDropsOfType<AreaItemDragNDrop>());
         harness.Step();
-        SaveSystem::SaveSystemAdapter::ClearData();
         state.ResumeTiming();
         SaveSystem::SaveSystemAdapter::LoadData();
         farm.scene.adapter->LoadNSpawnAreaItemsData();
         restored = grid.GetItemDragNDropsOfType<AreaItemDragNDrop>().size();
     }
     state.counters["items"] = static_cast<double>(restored);
-    SaveSystem::SaveSystemAdapter::ClearData();
 }
 BENCHMARK(BM_SaveAndRestoreTheFarm)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -173,7 +174,7 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     auto* lockEffects = engine::GameObject::Create("AreaLocksVFX")->AddComponent<MetaWorld::AreaLocksVFX>();
     lockEffects->SetPrefab("AreaLockVFX");
     adapter->SetAreaLocksVFX(lockEffects);
-    facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>()->SetMapAdapter(adapter);
+    facade->AddComponent<MetaWorld::MergeSystem::MergeAdapter>();
     facade->AddComponent<MetaWorld::StartValuesInitializer>()->SetStarterItems(StarterItems());
     facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
     // Merges and used seeds send seed energy to the locked cells.
@@ -195,14 +196,14 @@ void AddSounds() {
 // The data-asset store with the databases the farm uses, unless an earlier scene made it: the first
 // store outlives scene loads. The assets start from their editor data, then the store reads their files.
 void AddDataAssetStore() {
-    static std::unique_ptr<Warehouses::WarehousesDatabase> warehouses;
+    static engine::PerWorld<std::unique_ptr<Warehouses::WarehousesDatabase>> warehouses;
     if (Kestrin::PersistableSO::Instance() != nullptr) {
         return;
     }
-    warehouses = Warehouses::WarehousesDatabase::LoadAsset();
+    *warehouses = Warehouses::WarehousesDatabase::LoadAsset();
     auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<Kestrin::PersistableSO>();
-    store->objectsToPersist = {warehouses.get()};
-    store->warehousesDatabase = warehouses.get();
+    store->objectsToPersist = {warehouses->get()};
+    store->warehousesDatabase = warehouses->get();
 }
 
 // The flying icons of one item kind, aimed at a counter of the top bar.

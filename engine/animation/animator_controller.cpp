@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/detail/content_reader.h"
+#include "engine/serial/enum_names.h"
 
 namespace engine {
 
@@ -12,42 +13,29 @@ using nlohmann::json;
 
 namespace {
 
+// The names the animation content uses.
+constexpr auto kParameterTypeNames = MakeEnumNames<AnimatorParameterType>({
+    {AnimatorParameterType::Float, "float"},
+    {AnimatorParameterType::Int, "int"},
+    {AnimatorParameterType::Bool, "bool"},
+    {AnimatorParameterType::Trigger, "trigger"},
+});
+
+constexpr auto kConditionModeNames = MakeEnumNames<AnimatorConditionMode>({
+    {AnimatorConditionMode::If, "If"},
+    {AnimatorConditionMode::IfNot, "IfNot"},
+    {AnimatorConditionMode::Greater, "Greater"},
+    {AnimatorConditionMode::Less, "Less"},
+    {AnimatorConditionMode::Equals, "Equals"},
+    {AnimatorConditionMode::NotEqual, "NotEqual"},
+});
+
 std::optional<AnimatorParameterType> ParameterType(std::string_view text) {
-    if (text == "float") {
-        return AnimatorParameterType::Float;
-    }
-    if (text == "int") {
-        return AnimatorParameterType::Int;
-    }
-    if (text == "bool") {
-        return AnimatorParameterType::Bool;
-    }
-    if (text == "trigger") {
-        return AnimatorParameterType::Trigger;
-    }
-    return std::nullopt;
+    return kParameterTypeNames.Parse(text);
 }
 
 std::optional<AnimatorConditionMode> ConditionMode(std::string_view text) {
-    if (text == "If") {
-        return AnimatorConditionMode::If;
-    }
-    if (text == "IfNot") {
-        return AnimatorConditionMode::IfNot;
-    }
-    if (text == "Greater") {
-        return AnimatorConditionMode::Greater;
-    }
-    if (text == "Less") {
-        return AnimatorConditionMode::Less;
-    }
-    if (text == "Equals") {
-        return AnimatorConditionMode::Equals;
-    }
-    if (text == "NotEqual") {
-        return AnimatorConditionMode::NotEqual;
-    }
-    return std::nullopt;
+    return kConditionModeNames.Parse(text);
 }
 
 // Whether the mode can test a parameter of that type.

@@ -1,12 +1,14 @@
 #include "engine/core/application.h"
 
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 
 namespace engine {
 namespace {
 
-int g_targetFrameRate = Application::kDefaultTargetFrameRate;
-bool g_sustainedPerformanceMode = false;
+// The running world's, as the game set them.
+PerWorld<int> g_targetFrameRate{Application::kDefaultTargetFrameRate};
+PerWorld<bool> g_sustainedPerformanceMode{false};
 
 }  // namespace
 
@@ -39,19 +41,19 @@ bool Application::isDebugBuild() {
 }
 
 int Application::targetFrameRate() {
-    return g_targetFrameRate;
+    return *g_targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    g_targetFrameRate = framesPerSecond;
+    *g_targetFrameRate = framesPerSecond;
 }
 
 bool Application::sustainedPerformanceMode() {
-    return g_sustainedPerformanceMode;
+    return *g_sustainedPerformanceMode;
 }
 
 void Application::SetSustainedPerformanceMode(bool value) {
-    g_sustainedPerformanceMode = value;
+    *g_sustainedPerformanceMode = value;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -98,7 +99,45 @@ World::~World() {
     while (!systems_.empty()) {
         systems_.pop_back();
     }
+    // The game's state last: what the objects and systems let go of on their way out is still there.
+    // A destructor may make another slot; it goes in the same loop.
+    while (!localOrder_.empty()) {
+        const std::size_t id = localOrder_.back();
+        localOrder_.pop_back();
+        std::unique_ptr<detail::WorldLocalBase> local = std::move(locals_[id]);
+        local.reset();
+    }
+    locals_.clear();
     current_ = nullptr;
+}
+
+detail::WorldLocalBase& World::Local(std::size_t id,
+                                     const std::function<std::unique_ptr<detail::WorldLocalBase>()>& make) {
+    if (id >= locals_.size()) {
+        locals_.resize(id + 1);
+    }
+    if (locals_[id] == nullptr) {
+        // Made first, stored after: making one may make others (a value whose constructor reads
+        // another PerWorld), which may grow the list.
+        std::unique_ptr<detail::WorldLocalBase> made = make();
+        if (id >= locals_.size()) {
+            locals_.resize(id + 1);
+        }
+        HAYLOFT_ASSERT(locals_[id] == nullptr, "a PerWorld value made itself while being made");
+        locals_[id] = std::move(made);
+        localOrder_.push_back(id);
+    }
+    return *locals_[id];
+}
+
+std::size_t detail::NewWorldLocalId() {
+    static std::atomic<std::size_t> next{0};  // slot numbers, not state: the same in every world
+    return next.fetch_add(1);
+}
+
+detail::WorldLocalBase& detail::WorldLocal(std::size_t id,
+                                           const std::function<std::unique_ptr<WorldLocalBase>()>& make) {
+    return World::Current().Local(id, make);
 }
 
 World& World::Current() {

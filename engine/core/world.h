@@ -12,6 +12,7 @@
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_registry.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/crypto_random.h"
 #include "engine/platform/random.h"
 #include "engine/time/clock.h"
@@ -117,6 +118,12 @@ class World {
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_; }
     [[nodiscard]] const ObjectRegistry& registry() const { return registry_; }
 
+    // --- Game state of this world (engine::PerWorld)
+    // The value in that slot, made by `make` at the first use; destroyed with the world, after its
+    // objects and in the reverse order of making.
+    [[nodiscard]] detail::WorldLocalBase& Local(
+        std::size_t id, const std::function<std::unique_ptr<detail::WorldLocalBase>()>& make);
+
   private:
     friend class GameObject;
     friend class Component;
@@ -162,6 +169,8 @@ class World {
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<ResourceStore> resources_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<detail::WorldLocalBase>> locals_;  // by PerWorld slot; null: not made
+    std::vector<std::size_t> localOrder_;                          // slots in the order they were made
     bool headless_ = true;
     double maxFrameTime_ = 0.1;
 

@@ -1,24 +1,81 @@
 #include "engine/input/key_code.h"
 
-#include <array>
 #include <cctype>
+
+#include "engine/serial/enum_names.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kCount = static_cast<size_t>(KeyCode::Count);
-
-constexpr std::array<std::string_view, kCount> kNames = {
-    "none",     "a",         "b",    "c",    "d",     "e",          "f",           "g",         "h",
-    "i",        "j",         "k",    "l",    "m",     "n",          "o",           "p",         "q",
-    "r",        "s",         "t",    "u",    "v",     "w",          "x",           "y",         "z",
-    "0",        "1",         "2",    "3",    "4",     "5",          "6",           "7",         "8",
-    "9",        "f1",        "f2",   "f3",   "f4",    "f5",         "f6",          "f7",        "f8",
-    "f9",       "f10",       "f11",  "f12",  "space", "return",     "escape",      "backspace", "tab",
-    "delete",   "up",        "down", "left", "right", "left shift", "right shift", "left ctrl", "right ctrl",
-    "left alt", "right alt",
-};
-static_assert(kNames.back() == "right alt", "one name per key code");
+// The names the scripts and the log use.
+constexpr auto kNames = MakeEnumNames<KeyCode>({
+    {KeyCode::None, "none"},
+    {KeyCode::A, "a"},
+    {KeyCode::B, "b"},
+    {KeyCode::C, "c"},
+    {KeyCode::D, "d"},
+    {KeyCode::E, "e"},
+    {KeyCode::F, "f"},
+    {KeyCode::G, "g"},
+    {KeyCode::H, "h"},
+    {KeyCode::I, "i"},
+    {KeyCode::J, "j"},
+    {KeyCode::K, "k"},
+    {KeyCode::L, "l"},
+    {KeyCode::M, "m"},
+    {KeyCode::N, "n"},
+    {KeyCode::O, "o"},
+    {KeyCode::P, "p"},
+    {KeyCode::Q, "q"},
+    {KeyCode::R, "r"},
+    {KeyCode::S, "s"},
+    {KeyCode::T, "t"},
+    {KeyCode::U, "u"},
+    {KeyCode::V, "v"},
+    {KeyCode::W, "w"},
+    {KeyCode::X, "x"},
+    {KeyCode::Y, "y"},
+    {KeyCode::Z, "z"},
+    {KeyCode::Alpha0, "0"},
+    {KeyCode::Alpha1, "1"},
+    {KeyCode::Alpha2, "2"},
+    {KeyCode::Alpha3, "3"},
+    {KeyCode::Alpha4, "4"},
+    {KeyCode::Alpha5, "5"},
+    {KeyCode::Alpha6, "6"},
+    {KeyCode::Alpha7, "7"},
+    {KeyCode::Alpha8, "8"},
+    {KeyCode::Alpha9, "9"},
+    {KeyCode::F1, "f1"},
+    {KeyCode::F2, "f2"},
+    {KeyCode::F3, "f3"},
+    {KeyCode::F4, "f4"},
+    {KeyCode::F5, "f5"},
+    {KeyCode::F6, "f6"},
+    {KeyCode::F7, "f7"},
+    {KeyCode::F8, "f8"},
+    {KeyCode::F9, "f9"},
+    {KeyCode::F10, "f10"},
+    {KeyCode::F11, "f11"},
+    {KeyCode::F12, "f12"},
+    {KeyCode::Space, "space"},
+    {KeyCode::Return, "return"},
+    {KeyCode::Escape, "escape"},
+    {KeyCode::Backspace, "backspace"},
+    {KeyCode::Tab, "tab"},
+    {KeyCode::Delete, "delete"},
+    {KeyCode::UpArrow, "up"},
+    {KeyCode::DownArrow, "down"},
+    {KeyCode::LeftArrow, "left"},
+    {KeyCode::RightArrow, "right"},
+    {KeyCode::LeftShift, "left shift"},
+    {KeyCode::RightShift, "right shift"},
+    {KeyCode::LeftControl, "left ctrl"},
+    {KeyCode::RightControl, "right ctrl"},
+    {KeyCode::LeftAlt, "left alt"},
+    {KeyCode::RightAlt, "right alt"},
+});
+static_assert(kNames.size() == static_cast<size_t>(KeyCode::Count), "one name per key code");
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -36,14 +93,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string_view KeyCodeName(KeyCode key) {
-    const auto index = static_cast<size_t>(key);
-    return index < kCount ? kNames[index] : std::string_view("none");
+    return kNames.NameOr(key, "none");
 }
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
-    for (size_t i = 1; i < kCount; ++i) {
-        if (EqualsIgnoringCase(kNames[i], name)) {
-            return static_cast<KeyCode>(i);
+    for (const EnumEntry<KeyCode>& entry : kNames.entries()) {
+        if (entry.value != KeyCode::None && EqualsIgnoringCase(entry.name, name)) {
+            return entry.value;
         }
     }
     if (EqualsIgnoringCase(name, "enter")) {

@@ -1,13 +1,14 @@
 #include "engine/platform/display_metrics.h"
 
+#include "engine/core/per_world.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 namespace {
 
 std::shared_ptr<DisplayMetricsSource>& CurrentSource() {
-    static std::shared_ptr<DisplayMetricsSource> source;
-    return source;
+    static PerWorld<std::shared_ptr<DisplayMetricsSource>> source;  // the running world's
+    return *source;
 }
 
 }  // namespace

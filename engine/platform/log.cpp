@@ -1,5 +1,7 @@
 #include "engine/platform/log.h"
 
+#include "engine/serial/enum_names.h"
+
 #include <cstdio>
 
 namespace engine {
@@ -19,15 +21,12 @@ LogState& State() {
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "unknown";
+    static constexpr auto kNames = MakeEnumNames<LogLevel>({
+        {LogLevel::Info, "info"},
+        {LogLevel::Warning, "warning"},
+        {LogLevel::Error, "error"},
+    });
+    return kNames.NameOr(level, "unknown");
 }
 
 void Log::Info(std::string_view message) {

@@ -1,27 +1,30 @@
 #include "engine/render/quality_settings.h"
 
+#include "engine/core/per_world.h"
+
 namespace engine {
 namespace {
 
-int g_vSyncCount = QualitySettings::kDefaultVSyncCount;
-int g_masterTextureLimit = 0;
+// The running world's, as the game set them.
+PerWorld<int> g_vSyncCount{QualitySettings::kDefaultVSyncCount};
+PerWorld<int> g_masterTextureLimit{0};
 
 }  // namespace
 
 int QualitySettings::vSyncCount() {
-    return g_vSyncCount;
+    return *g_vSyncCount;
 }
 
 void QualitySettings::SetVSyncCount(int value) {
-    g_vSyncCount = value;
+    *g_vSyncCount = value;
 }
 
 int QualitySettings::masterTextureLimit() {
-    return g_masterTextureLimit;
+    return *g_masterTextureLimit;
 }
 
 void QualitySettings::SetMasterTextureLimit(int value) {
-    g_masterTextureLimit = value;
+    *g_masterTextureLimit = value;
 }
 
 }  // namespace engine

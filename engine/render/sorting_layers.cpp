@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ struct State {
 };
 
 State& Get() {
-    static State state;
-    return state;
+    static PerWorld<State> state;  // the running world's, as the game set them
+    return *state;
 }
 
 }  // namespace

@@ -7,19 +7,20 @@
 
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "engine/serial/enum_names.h"
 #include "engine/serial/json_text.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<SpriteShape, std::string_view>, 6> kShapes = {{
+constexpr auto kShapes = MakeEnumNames<SpriteShape>({
     {SpriteShape::Rect, "rect"},
     {SpriteShape::RoundedRect, "rounded_rect"},
     {SpriteShape::Circle, "circle"},
     {SpriteShape::Diamond, "diamond"},
     {SpriteShape::Triangle, "triangle"},
     {SpriteShape::Hexagon, "hexagon"},
-}};
+});
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -128,21 +129,11 @@ std::optional<Color> SpriteCatalogue::ParseColor(std::string_view text) {
 }
 
 std::optional<SpriteShape> SpriteCatalogue::ParseShape(std::string_view name) {
-    for (const auto& [shape, shapeName] : kShapes) {
-        if (shapeName == name) {
-            return shape;
-        }
-    }
-    return std::nullopt;
+    return kShapes.Parse(name);
 }
 
 std::string_view SpriteCatalogue::ShapeName(SpriteShape shape) {
-    for (const auto& [known, name] : kShapes) {
-        if (known == shape) {
-            return name;
-        }
-    }
-    return "rect";
+    return kShapes.NameOr(shape, "rect");
 }
 
 SpriteCatalogue SpriteCatalogue::FromJson(const nlohmann::json& json, std::string_view source) {

@@ -1,12 +1,17 @@
 #include "engine/services/desktop_analytics_services.h"
 
 #include "engine/platform/log.h"
+#include "engine/serial/enum_names.h"
 
 namespace engine {
 namespace {
 
-const char* EnvironmentName(AttributionConfig::Environment environment) {
-    return environment == AttributionConfig::Environment::Sandbox ? "sandbox" : "production";
+std::string EnvironmentName(AttributionConfig::Environment environment) {
+    static constexpr auto kNames = MakeEnumNames<AttributionConfig::Environment>({
+        {AttributionConfig::Environment::Sandbox, "sandbox"},
+        {AttributionConfig::Environment::Production, "production"},
+    });
+    return std::string(kNames.NameOr(environment, "production"));
 }
 
 const char* KeyState(const std::string& key) {

@@ -7,13 +7,9 @@
 #include <system_error>
 
 #include "engine/backends/headless/headless_systems.h"
-#include "engine/core/application.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/crypto_random.h"
-#include "engine/platform/display_metrics.h"
-#include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/atomic_file.h"
 
@@ -54,18 +50,11 @@ void TestWorld::MakeWorld(LocalDateTime clockStart) {
     options.maxFrameTime = std::numeric_limits<double>::infinity();
     world_ = std::make_unique<World>(std::move(options));
     Screen::SetResolution(options_.screenWidth, options_.screenHeight);
-    Screen::SetDpi(Screen::kDefaultDpi);
-    DisplayMetrics::SetSource(nullptr);
-    Application::SetTargetFrameRate(Application::kDefaultTargetFrameRate);
-    Application::SetSustainedPerformanceMode(false);
-    QualitySettings::SetVSyncCount(QualitySettings::kDefaultVSyncCount);
-    QualitySettings::SetMasterTextureLimit(0);
     // The headless backends, in frame order: input first, so that everything after it reads the
     // frame's snapshot.
     const HeadlessSystems systems = AddHeadlessSystems(*world_);
     input_ = systems.input;
     renderBackend_ = systems.render;
-    SortingLayers::SetLayers({});
 }
 
 void TestWorld::Step(int frames, std::optional<double> frameTime) {

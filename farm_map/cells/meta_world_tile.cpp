@@ -7,23 +7,14 @@
 #include "farm_map/services/tutorial_progress.h"
 
 namespace MetaWorld {
-namespace {
-
-MetaWorldTile* AsTile(const engine::Ref<engine::Component>& ref) {
-    return static_cast<MetaWorldTile*>(ref.Get());
-}
-
-}  // namespace
 
 MetaWorldTile* MetaWorldTile::IsInQueue() const {
-    return AsTile(isInQueue_);
+    return isInQueue_.Get();
 }
 
 void MetaWorldTile::Awake() {
     // The node belongs to the cell's object from the scene on; look for it once.
-    if (auto* node = GetComponent<Services::IPathNode>()) {
-        node_ = dynamic_cast<engine::Component*>(node);
-    }
+    node_ = GetComponent<Services::IPathNode>();
 }
 
 void MetaWorldTile::Setup(int index, engine::Vector2Int positionOnTilemap, bool interactable,
@@ -48,7 +39,7 @@ void MetaWorldTile::SetInteractableFlag(bool value) {
     if (!Services::TutorialProgress::IsTutorialComplete()) {
         return;
     }
-    if (auto* node = dynamic_cast<Services::IPathNode*>(node_.Get())) {
+    if (Services::IPathNode* node = node_.Get()) {
         node->SetWalkable(value);
     }
 }
@@ -107,7 +98,7 @@ bool MetaWorldTile::TakeFor(IGridItem& gridItem) {
 // of that item hang off this cell and would point here for good. They are freed first.
 void MetaWorldTile::ReleaseStaleQueue(IGridItem* formerOccupant) {
     for (const auto& ref : queue_) {
-        MetaWorldTile* cell = AsTile(ref);
+        MetaWorldTile* cell = ref.Get();
         if (cell != nullptr && cell != this && cell->IsInQueue() == this &&
             cell->OccupiedItem() == formerOccupant) {
             cell->Release(false);
@@ -157,11 +148,11 @@ void MetaWorldTile::Release(bool /*forced*/, IGridItem* holder) {
     occupiedItem_.Reset();
     isInQueue_.Reset();
     // Taken first: a cell of the queue may lead back here.
-    std::vector<engine::Ref<engine::Component>> queue = std::move(queue_);
+    std::vector<engine::Ref<MetaWorldTile>> queue = std::move(queue_);
     queue_.clear();
     hasQueue_ = false;
     for (const auto& ref : queue) {
-        if (MetaWorldTile* cell = AsTile(ref); cell != nullptr && cell != this) {
+        if (MetaWorldTile* cell = ref.Get(); cell != nullptr && cell != this) {
             cell->Release(false);
         }
     }
@@ -170,7 +161,7 @@ void MetaWorldTile::Release(bool /*forced*/, IGridItem* holder) {
 std::vector<MetaWorldTile*> MetaWorldTile::Queue() const {
     std::vector<MetaWorldTile*> cells;
     for (const auto& ref : queue_) {
-        if (MetaWorldTile* cell = AsTile(ref)) {
+        if (MetaWorldTile* cell = ref.Get()) {
             cells.push_back(cell);
         }
     }

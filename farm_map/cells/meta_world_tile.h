@@ -9,6 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/collider_2d.h"
 #include "farm_map/cells/i_tile_data.h"
+#include "farm_map/fwd.h"
 #include "farm_map/items/i_grid_item.h"
 
 namespace MetaWorld {
@@ -85,11 +86,10 @@ class MetaWorldTile final : public engine::Component, public TilemapExtension::I
     engine::Ref<IGridItem> occupiedItem_;
     engine::Ref<IGridItem> lockedBy_;
     engine::Ref<engine::Collider2D> collider_;
-    engine::Ref<engine::Component> node_;  // the dogs' path node, when the cell has one
-    // Cells of this class, kept as components: a class cannot name a Ref to itself inside its own body.
-    std::vector<engine::Ref<engine::Component>> queue_;
+    engine::Ref<Services::IPathNode> node_;  // the dogs' path node, when the cell has one
+    std::vector<engine::Ref<MetaWorldTile>> queue_;
     bool hasQueue_ = false;
-    engine::Ref<engine::Component> isInQueue_;
+    engine::Ref<MetaWorldTile> isInQueue_;
 };
 
 }  // namespace MetaWorld

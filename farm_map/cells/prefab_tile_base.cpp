@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "farm_map/cells/i_tile_data.h"
-#include "farm_map/facade/template_prototypes.h"
+#include "farm_map/items/template_prototypes.h"
 
 namespace TilemapExtension {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -18,7 +19,7 @@ long long Key(engine::Vector2Int position) {
     return (static_cast<long long>(position.x) << 32) ^ static_cast<unsigned int>(position.y);
 }
 
-engine::Ref<WorldTilemapMeta> g_instance;
+engine::PerWorld<engine::Ref<WorldTilemapMeta>> g_instance;
 
 int PlainOrder(engine::Vector2Int position) {
     return position.y + WorldTilemapMeta::StaticSize().x - position.x;
@@ -27,21 +28,21 @@ int PlainOrder(engine::Vector2Int position) {
 }  // namespace
 
 WorldTilemapMeta* WorldTilemapMeta::Instance() {
-    return g_instance.Get();
+    return g_instance->Get();
 }
 
 void WorldTilemapMeta::Awake() {
-    if (!g_instance) {
-        g_instance = this;
+    if (!*g_instance) {
+        *g_instance = this;
     }
-    staticSize_ = matrixSize_;
+    *staticSize_ = matrixSize_;
 }
 
 int WorldTilemapMeta::SortingOrderAt(engine::Vector2Int gridPosition) {
     if (const WorldTilemapMeta* map = Instance()) {
         return map->GetSortingOrder(gridPosition);
     }
-    return PlainOrder(gridPosition) + baseSortingOrder_;
+    return PlainOrder(gridPosition) + *baseSortingOrder_;
 }
 
 void WorldTilemapMeta::SetHandHelpers(engine::Component* dragNDrop, engine::Component* doubleTap,
@@ -83,7 +84,7 @@ int WorldTilemapMeta::GetSortingOrder(engine::Vector2Int gridPosition) const {
                 return item != nullptr && item->HoldPosition().gridPosition == gridPosition;
             });
     }
-    return PlainOrder(gridPosition) + (lifted ? baseSortingOrder_ : 0);
+    return PlainOrder(gridPosition) + (lifted ? *baseSortingOrder_ : 0);
 }
 
 engine::Vector2Int WorldTilemapMeta::CheckPosition(engine::Vector2Int position) const {
@@ -199,7 +200,7 @@ void WorldTilemapMeta::DarknessMapShow(const std::vector<IGridItem*>* items) {
     }
     fadeTarget_ = darknessValue_;
     fading_ = true;
-    baseSortingOrder_ = addSoritnOrder_;
+    *baseSortingOrder_ = addSoritnOrder_;
     if (visuallySelectedItems_) {
         std::vector<IGridItem*> remembered;
         for (const auto& ref : *visuallySelectedItems_) {
@@ -214,7 +215,7 @@ void WorldTilemapMeta::DarknessMapShow(const std::vector<IGridItem*>* items) {
 void WorldTilemapMeta::DarknessMapHide() {
     fadeTarget_ = 0.0f;
     fading_ = true;
-    baseSortingOrder_ = 0;
+    *baseSortingOrder_ = 0;
     RefreshSortingOrders(nullptr);
 }
 

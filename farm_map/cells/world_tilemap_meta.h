@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2_int.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,9 +31,9 @@ class WorldTilemapMeta final : public engine::Component {
     // The map; null before the farm scene has made one.
     [[nodiscard]] static WorldTilemapMeta* Instance();
     // The size of the last map made; (31, 30) before any.
-    [[nodiscard]] static engine::Vector2Int StaticSize() { return staticSize_; }
+    [[nodiscard]] static engine::Vector2Int StaticSize() { return *staticSize_; }
     // 0, or the spotlight offset while the overlay shows.
-    [[nodiscard]] static int BaseSortingOrder() { return baseSortingOrder_; }
+    [[nodiscard]] static int BaseSortingOrder() { return *baseSortingOrder_; }
     // The drawing order of a cell through the map when there is one, else by the plain rule.
     [[nodiscard]] static int SortingOrderAt(engine::Vector2Int gridPosition);
 
@@ -99,8 +100,8 @@ class WorldTilemapMeta final : public engine::Component {
     // Each given item (every registered one for null) takes its resting drawing order.
     void RefreshSortingOrders(const std::vector<IGridItem*>* items) const;
 
-    static inline engine::Vector2Int staticSize_{31, 30};
-    static inline int baseSortingOrder_ = 0;
+    static inline engine::PerWorld<engine::Vector2Int> staticSize_{31, 30};
+    static inline engine::PerWorld<int> baseSortingOrder_;
 
     engine::Vector2Int matrixSize_{30, 30};  // cells per row and column; default 30 x 30
     std::string gridItemLockTag_ = "AreaLock";

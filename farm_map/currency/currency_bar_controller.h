@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
@@ -40,8 +41,8 @@ class CurrencyBarController : public engine::Component {
   protected:
     virtual void CheckHint();
     static engine::Event<Currency>& onStartHint() {
-        static engine::Event<Currency> event("OnStartHint");
-        return event;
+        static engine::PerWorld<engine::Event<Currency>> event("OnStartHint");
+        return *event;
     }
 
   private:

@@ -8,13 +8,12 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/currency/currency_ui_visual_effects.h"
 #include "farm_map/data/scriptable_adapter.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/items/residue.h"
 #include "farm_map/items/resource_grid_item.h"
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/spawn_prefs.h"
 #include "farm_map/services/lives_store.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 
@@ -122,7 +121,7 @@ void CurrencyManager::CurrencySystemAdapterOnResidue(Currency currency, int amou
     record->additionalData = std::make_shared<ResidueAdditionalData>(amount, currency);
     const SpawnPrefs prefs(record, SpawnPositionMode::ScreenCenter, false, SpawnFromMode::SystemAdapter,
                            SpawnMoveMode::Default, SaveSystem::Vector2{});
-    MapAdapter* map = MapAdapter::Instance();
+    Services::IMapFacade* map = Services::MapFacade::Installed();
     if (map == nullptr) {
         engine::Log::Warning("CurrencyManager: no map for a residue of " + std::to_string(amount));
         return;
@@ -130,9 +129,7 @@ void CurrencyManager::CurrencySystemAdapterOnResidue(Currency currency, int amou
     if (map->InstantiateAreaItemInScreenCenter(record, true, &prefs) == nullptr) {
         engine::Log::Warning("CurrencyManager: no room for a residue of " + std::to_string(amount));
     }
-    if (MapPlayerHelper* helper = map->PlayerHelper()) {
-        helper->ShowTipWarehouseIsFull(warehouse);
-    }
+    map->ShowTipWarehouseIsFull(warehouse);
 }
 
 void CurrencyManager::AddCoins(int amount) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
 
@@ -28,13 +29,13 @@ std::string CallLine(const char* operation, std::string_view name, int value) {
 }  // namespace
 
 engine::Event<const std::string&, int>& CurrencySettings::onAdd() {
-    static engine::Event<const std::string&, int> event("OnAdd");
-    return event;
+    static engine::PerWorld<engine::Event<const std::string&, int>> event("OnAdd");
+    return *event;
 }
 
 engine::Event<const std::string&, int>& CurrencySettings::onSpend() {
-    static engine::Event<const std::string&, int> event("OnSpend");
-    return event;
+    static engine::PerWorld<engine::Event<const std::string&, int>> event("OnSpend");
+    return *event;
 }
 
 int CurrencySettings::GetCurrency(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_settings.h"
@@ -36,8 +37,8 @@ struct RunState {
 };
 
 RunState& Run() {
-    static RunState state;
-    return state;
+    static engine::PerWorld<RunState> state;
+    return *state;
 }
 
 int Clamped(std::int64_t value) {
@@ -55,16 +56,19 @@ constexpr std::array kKeys = {CurrencySystemAdapter::TracksCurrency,   CurrencyS
 // --- Keys and events
 
 engine::Event<int>& CurrencySystemAdapter::Changed(Kind kind) {
-    static std::array<engine::Event<int>, 6> events{
-        engine::Event<int>("OnTracksChanged"),   engine::Event<int>("OnCoinsChanged"),
-        engine::Event<int>("OnSeedsChanged"),    engine::Event<int>("OnWoodsChanged"),
-        engine::Event<int>("OnCrystalsChanged"), engine::Event<int>("OnStarsChanged")};
-    return events[static_cast<std::size_t>(kind)];
+    static const std::array<engine::PerWorld<engine::Event<int>>, 6> events{
+        engine::PerWorld<engine::Event<int>>("OnTracksChanged"),
+        engine::PerWorld<engine::Event<int>>("OnCoinsChanged"),
+        engine::PerWorld<engine::Event<int>>("OnSeedsChanged"),
+        engine::PerWorld<engine::Event<int>>("OnWoodsChanged"),
+        engine::PerWorld<engine::Event<int>>("OnCrystalsChanged"),
+        engine::PerWorld<engine::Event<int>>("OnStarsChanged")};
+    return *events[static_cast<std::size_t>(kind)];
 }
 
 engine::Event<Currency, int>& CurrencySystemAdapter::onResidue() {
-    static engine::Event<Currency, int> event("OnResidue");
-    return event;
+    static engine::PerWorld<engine::Event<Currency, int>> event("OnResidue");
+    return *event;
 }
 
 void CurrencySystemAdapter::Init() {

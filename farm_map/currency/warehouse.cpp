@@ -4,28 +4,26 @@
 #include <array>
 
 #include "engine/platform/log.h"
+#include "engine/serial/enum_names.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kWarehouseNames = {"None", "CoinsWarehouse", "WoodsWarehouse",
-                                                             "CrystalsWarehouse"};
+// Stored by name in the warehouses' file.
+constexpr auto kWarehouseNames = engine::MakeEnumNames<WarehouseNames>({
+    {WarehouseNames::None, "None"},
+    {WarehouseNames::CoinsWarehouse, "CoinsWarehouse"},
+    {WarehouseNames::WoodsWarehouse, "WoodsWarehouse"},
+    {WarehouseNames::CrystalsWarehouse, "CrystalsWarehouse"},
+});
 
 }  // namespace
 
 std::string ToString(WarehouseNames value) {
-    const auto index = static_cast<std::int64_t>(value);
-    if (index >= 0 && index < static_cast<std::int64_t>(kWarehouseNames.size())) {
-        return std::string(kWarehouseNames[static_cast<std::size_t>(index)]);
-    }
-    return std::to_string(index);
+    return kWarehouseNames.NameOrNumber(value);
 }
 
 std::optional<WarehouseNames> ParseWarehouseNames(std::string_view name) {
-    const auto found = std::find(kWarehouseNames.begin(), kWarehouseNames.end(), name);
-    if (found == kWarehouseNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<WarehouseNames>(found - kWarehouseNames.begin());
+    return kWarehouseNames.Parse(name);
 }
 
 namespace Warehouses {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "farm_map/currency/currency_settings.h"
@@ -23,8 +24,8 @@ void LogCall(const char* what, WarehouseNames name, int level) {
 }  // namespace
 
 ChangedSize& WarehousesDatabase::onChangedSize() {
-    static ChangedSize event("OnChangedSize");
-    return event;
+    static engine::PerWorld<ChangedSize> event("OnChangedSize");
+    return *event;
 }
 
 std::unique_ptr<WarehousesDatabase> WarehousesDatabase::LoadAsset() {

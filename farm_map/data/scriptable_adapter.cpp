@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/per_world.h"
 #include "engine/resources/resources.h"
 #include "foundation/kit/debug_utility_prefs.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 // Why each asset that could not be loaded is missing, by name; read by CheckResources.
 std::map<std::string, std::string, std::less<>>& LoadErrors() {
-    static std::map<std::string, std::string, std::less<>> errors;
-    return errors;
+    static engine::PerWorld<std::map<std::string, std::string, std::less<>>> errors;
+    return *errors;
 }
 
 template <class Asset>
@@ -56,29 +57,20 @@ void ScriptableAdapter::Init() {
 
 void ScriptableAdapter::LoadResources() {
     LoadErrors().clear();
-    debugSettings_ = Load<DebugUtility::DebugUtilitySettings>("DebugSettings");
-    DebugUtility::DebugUtilityPrefs::SetSettings(debugSettings_);
-    metaGameObjects_ = Load<::MetaWorld::MetaGameObjects>("MetaGameObjects");
-    mergeData_ = Load<MergeSystem::MergeData>("MergeData");
-    animalsBalance_ = Load<::MetaWorld::AnimalsBalance>("AnimalsBalance");
-    currenciesBalance_ = Load<::MetaWorld::CurrenciesBalance>("CurrenciesBalance");
+    *debugSettings_ = Load<DebugUtility::DebugUtilitySettings>("DebugSettings");
+    DebugUtility::DebugUtilityPrefs::SetSettings(*debugSettings_);
+    *metaGameObjects_ = Load<::MetaWorld::MetaGameObjects>("MetaGameObjects");
+    *mergeData_ = Load<MergeSystem::MergeData>("MergeData");
+    *animalsBalance_ = Load<::MetaWorld::AnimalsBalance>("AnimalsBalance");
+    *currenciesBalance_ = Load<::MetaWorld::CurrenciesBalance>("CurrenciesBalance");
 }
 
 void ScriptableAdapter::CheckResources() {
-    Check(metaGameObjects_, "MetaGameObjects");
-    Check(mergeData_, "MergeData");
-    Check(animalsBalance_, "AnimalsBalance");
-    Check(currenciesBalance_, "CurrenciesBalance");
-    Check(debugSettings_, "DebugSettings");
-}
-
-void ScriptableAdapter::Clear() {
-    debugSettings_.reset();
-    DebugUtility::DebugUtilityPrefs::SetSettings(nullptr);
-    metaGameObjects_.reset();
-    mergeData_.reset();
-    animalsBalance_.reset();
-    currenciesBalance_.reset();
+    Check(*metaGameObjects_, "MetaGameObjects");
+    Check(*mergeData_, "MergeData");
+    Check(*animalsBalance_, "AnimalsBalance");
+    Check(*currenciesBalance_, "CurrenciesBalance");
+    Check(*debugSettings_, "DebugSettings");
 }
 
 }  // namespace MetaWorld

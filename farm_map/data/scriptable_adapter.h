@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/per_world.h"
 #include "farm_map/data/animals_balance.h"
 #include "farm_map/data/currencies_balance.h"
 #include "farm_map/data/meta_game_objects.h"
@@ -21,15 +22,17 @@ class ScriptableAdapter {
     static void Init();
     // Each asset, or null before Init (or when its load failed).
     [[nodiscard]] static const DebugUtility::DebugUtilitySettings* DebugSettings() {
-        return debugSettings_.get();
+        return debugSettings_->get();
     }
     [[nodiscard]] static const ::MetaWorld::MetaGameObjects* MetaGameObjects() {
-        return metaGameObjects_.get();
+        return metaGameObjects_->get();
     }
-    [[nodiscard]] static const MergeSystem::MergeData* MergeData() { return mergeData_.get(); }
-    [[nodiscard]] static const ::MetaWorld::AnimalsBalance* AnimalsBalance() { return animalsBalance_.get(); }
+    [[nodiscard]] static const MergeSystem::MergeData* MergeData() { return mergeData_->get(); }
+    [[nodiscard]] static const ::MetaWorld::AnimalsBalance* AnimalsBalance() {
+        return animalsBalance_->get();
+    }
     [[nodiscard]] static const ::MetaWorld::CurrenciesBalance* CurrenciesBalance() {
-        return currenciesBalance_.get();
+        return currenciesBalance_->get();
     }
 
     // The steps of Init. LoadResources never throws: an asset that cannot be loaded is left null and
@@ -37,15 +40,12 @@ class ScriptableAdapter {
     static void LoadResources();
     static void CheckResources();
 
-    // Tests: forget every asset.
-    static void Clear();
-
   private:
-    static inline std::shared_ptr<DebugUtility::DebugUtilitySettings> debugSettings_;
-    static inline std::shared_ptr<::MetaWorld::MetaGameObjects> metaGameObjects_;
-    static inline std::shared_ptr<MergeSystem::MergeData> mergeData_;
-    static inline std::shared_ptr<::MetaWorld::AnimalsBalance> animalsBalance_;
-    static inline std::shared_ptr<::MetaWorld::CurrenciesBalance> currenciesBalance_;
+    static inline engine::PerWorld<std::shared_ptr<DebugUtility::DebugUtilitySettings>> debugSettings_;
+    static inline engine::PerWorld<std::shared_ptr<::MetaWorld::MetaGameObjects>> metaGameObjects_;
+    static inline engine::PerWorld<std::shared_ptr<MergeSystem::MergeData>> mergeData_;
+    static inline engine::PerWorld<std::shared_ptr<::MetaWorld::AnimalsBalance>> animalsBalance_;
+    static inline engine::PerWorld<std::shared_ptr<::MetaWorld::CurrenciesBalance>> currenciesBalance_;
 };
 
 }  // namespace MetaWorld

@@ -5,14 +5,15 @@
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/debug/progress_reset.h"
 #include "farm_map/debug/reload_farm_scene.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
-#include "farm_map/facade/map_adapter.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
 #include "farm_map/services/dogs_registry.h"
+#include "farm_map/services/map_facade.h"
 #include "farm_map/services/progress_reset_services.h"
 
 namespace MetaWorld {
@@ -76,17 +77,17 @@ void DebugAPI::DeleteAllPets() {
 void DebugAPI::DiscardGameProgress() {
     DeleteAllPets();
     SaveSystem::SaveSystemAdapter::ClearData();
-    (void)SaveSystem::SaveSystemCore::RemoveAllGameDataNRestart();
+    (void)SaveSystem::ProgressReset::RemoveAllGameDataNRestart();
 }
 
 void DebugAPI::RemoveAllGridItems() {
-    MapAdapter* adapter = MapAdapter::Instance();
-    if (adapter == nullptr || adapter->GridManager() == nullptr) {
+    const Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr || map->GridManager() == nullptr) {
         return;
     }
     // A copy: each destruction takes its item out of the grid manager's list.
     const std::vector<engine::Ref<Map2DragNDrop::Map2dDragNDrop>> dragNDrops =
-        adapter->GridManager()->DragNDrops();
+        map->GridManager()->DragNDrops();
     for (const auto& ref : dragNDrops) {
         auto* item = dynamic_cast<Map2DragNDrop::AreaItemDragNDrop*>(ref.Get());
         if (item == nullptr) {
@@ -111,8 +112,8 @@ void DebugAPI::SkipIntro() {
 void DebugAPI::RestartScene() {
     // The farm comes back from the saved game: without a save now, what was played since the last one
     // would be lost.
-    if (MapAdapter* adapter = MapAdapter::Instance()) {
-        (void)adapter->SaveGame();
+    if (Services::IMapFacade* map = Services::MapFacade::Installed()) {
+        (void)map->SaveGame();
     }
     (void)ReloadFarmScene();
 }

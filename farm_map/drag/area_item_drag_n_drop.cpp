@@ -1,14 +1,15 @@
 #include "farm_map/drag/area_item_drag_n_drop.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "farm_map/items/area_item_focus.h"
 #include "farm_map/save/object_data.h"
 
 namespace Map2DragNDrop {
 
 engine::Event<AreaItemDragNDrop&>& AreaItemDragNDrop::singleTapRelease() {
-    static engine::Event<AreaItemDragNDrop&> event("SingleTapRelease");
-    return event;
+    static engine::PerWorld<engine::Event<AreaItemDragNDrop&>> event("SingleTapRelease");
+    return *event;
 }
 
 void AreaItemDragNDrop::Awake() {
@@ -28,7 +29,7 @@ MetaWorld::AreaItemFocus* AreaItemDragNDrop::ItemFocus() const {
     if (!itemFocus_) {
         itemFocus_ = GetComponentInChildren<MetaWorld::AreaItemFocus>(true);
     }
-    return static_cast<MetaWorld::AreaItemFocus*>(itemFocus_.Get());
+    return itemFocus_.Get();
 }
 
 int AreaItemDragNDrop::Level() const {

@@ -67,7 +67,7 @@ class AreaItemDragNDrop : public Map2dDragNDrop {
 
     mutable engine::Ref<MetaWorld::GridItem> gridItem_;
     // Kept as a component: the marker's header includes this one.
-    mutable engine::Ref<engine::Component> itemFocus_;
+    mutable engine::Ref<MetaWorld::AreaItemFocus> itemFocus_;
     engine::Event<> singleTapEvent_{"SingleTapEvent"};
     engine::Event<> singleTapReleaseEvent_{"SingleTapReleaseEvent"};
     engine::Event<> doubleTapEvent_{"DoubleTapEvent"};

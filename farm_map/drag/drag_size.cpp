@@ -1,18 +1,24 @@
 #include "farm_map/drag/drag_size.h"
 
-#include <array>
+#include "engine/serial/enum_names.h"
 
 namespace Map2DragNDrop {
+namespace {
+
+constexpr auto kNames = engine::MakeEnumNames<DragSize>({
+    {DragSize::One, "One"},
+    {DragSize::TwoHorizontal, "TwoHorizontal"},
+    {DragSize::TwoVertical, "TwoVertical"},
+    {DragSize::ThreeHorizontal, "ThreeHorizontal"},
+    {DragSize::ThreeVertical, "ThreeVertical"},
+    {DragSize::Four, "Four"},
+    {DragSize::None, "None"},
+});
+
+}  // namespace
 
 std::optional<DragSize> ParseDragSize(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kNames = {
-        "One", "TwoHorizontal", "TwoVertical", "ThreeHorizontal", "ThreeVertical", "Four", "None"};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) {
-            return static_cast<DragSize>(i);
-        }
-    }
-    return std::nullopt;
+    return kNames.Parse(name);
 }
 
 }  // namespace Map2DragNDrop

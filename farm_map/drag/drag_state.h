@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/serial/enum_names.h"
+
 namespace Map2DragNDrop {
 
 // The steps of one touch of a draggable. Append-only.
@@ -14,21 +16,17 @@ enum class DragState : std::int32_t {
     CalibratingDrag = 4,
 };
 
+inline constexpr auto kDragStateNames = engine::MakeEnumNames<DragState>({
+    {DragState::Release, "Release"},
+    {DragState::Tap, "Tap"},
+    {DragState::BeforeDrag, "BeforeDrag"},
+    {DragState::Drag, "Drag"},
+    {DragState::CalibratingDrag, "CalibratingDrag"},
+});
+
 // The member's name; "Unknown" outside the enumeration.
 [[nodiscard]] constexpr std::string_view ToString(DragState state) {
-    switch (state) {
-        case DragState::Release:
-            return "Release";
-        case DragState::Tap:
-            return "Tap";
-        case DragState::BeforeDrag:
-            return "BeforeDrag";
-        case DragState::Drag:
-            return "Drag";
-        case DragState::CalibratingDrag:
-            return "CalibratingDrag";
-    }
-    return "Unknown";
+    return kDragStateNames.NameOr(state, "Unknown");
 }
 
 }  // namespace Map2DragNDrop

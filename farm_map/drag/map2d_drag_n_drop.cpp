@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "engine/time/time.h"
@@ -18,13 +19,13 @@ Map2dDragNDrop::Map2dDragNDrop()
     : autoMoveCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
 
 engine::Event<Map2dDragNDrop&>& Map2dDragNDrop::focus() {
-    static engine::Event<Map2dDragNDrop&> event("Focus");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("Focus");
+    return *event;
 }
 
 engine::Event<Map2dDragNDrop&, engine::Vector2>& Map2dDragNDrop::release() {
-    static engine::Event<Map2dDragNDrop&, engine::Vector2> event("Release");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&, engine::Vector2>> event("Release");
+    return *event;
 }
 
 void Map2dDragNDrop::Awake() {

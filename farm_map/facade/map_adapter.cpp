@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -24,9 +25,9 @@
 #include "farm_map/currency/currency_settings.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
-#include "farm_map/facade/template_prototypes.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/i_container_data.h"
+#include "farm_map/items/spawn_records.h"
 #include "farm_map/merge/merge_adapter.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/merge/merge_utility.h"
@@ -46,67 +47,31 @@ using Map2DragNDrop::Map2dGridManager;
 // [SECTION] helpers
 namespace {
 
-engine::Ref<MapAdapter> g_instance;
-
-std::string KindText(ObjectType type, ObjectSort sort, int level) {
-    return ToString(type) + "." + ToString(sort) + "." + std::to_string(level);
-}
-
-// The template of that kind, or none (logged as the data error it is).
-std::optional<std::string> TemplateOf(ObjectType type, ObjectSort sort, int level) {
-    const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
-    std::optional<std::string> prefab =
-        catalogue == nullptr ? std::nullopt : catalogue->GetPrefab(type, level, sort);
-    if (!prefab) {
-        engine::Log::Error(MetaGameObjects::NotFoundMessage(type, sort, level));
-    }
-    return prefab;
-}
-
-// The container record a template holds, or null when the template is no container.
-std::shared_ptr<SaveSystem::ContainerItemData> TemplateContainer(const std::string& prefab) {
-    engine::GameObject* prototype = TemplatePrototypes::Get(prefab);
-    IContainerData* container =
-        prototype == nullptr ? nullptr : prototype->GetComponentInChildren<IContainerData>(true);
-    return container == nullptr ? nullptr : container->GetContainerItemData();
-}
-
-// A new record with the template's contents (copies of them) and that kind, sort and level.
-std::shared_ptr<SaveSystem::ContainerItemData> ContainerCopy(
-    const SaveSystem::ContainerItemData& templateRecord, ObjectType type, ObjectSort sort, int level) {
-    auto copy = SaveSystem::ContainerItemData::CopyOf(templateRecord);
-    copy->itemType = type;
-    copy->itemSort = sort;
-    copy->level = level;
-    return copy;
-}
-
-std::shared_ptr<SaveSystem::AreaItemData> ItemRecord(ObjectType type, ObjectSort sort, int level) {
-    auto record = std::make_shared<SaveSystem::AreaItemData>();
-    record->itemType = type;
-    record->itemSort = sort;
-    record->level = level;
-    return record;
-}
+engine::PerWorld<engine::Ref<MapAdapter>> g_instance;
 
 }  // namespace
 
 // [SECTION] instance and scene data
 
 engine::Event<const SaveSystem::ObjectData&>& MapAdapter::onStoreBuy() {
-    static engine::Event<const SaveSystem::ObjectData&> event("OnStoreBuy");
-    return event;
+    static engine::PerWorld<engine::Event<const SaveSystem::ObjectData&>> event("OnStoreBuy");
+    return *event;
 }
 
 MapAdapter* MapAdapter::Instance() {
-    return g_instance.Get();
+    return g_instance->Get();
 }
 
 void MapAdapter::Awake() {
     SaveSystem::SaveSystemAdapter::BeginFarm();
-    g_instance = this;
+    *g_instance = this;
+    OpenDoor();
     (void)GridManager();
     (void)PlayerHelper();
+}
+
+void MapAdapter::OnDestroy() {
+    CloseDoor();
 }
 
 void MapAdapter::OnEnable() {
@@ -144,7 +109,7 @@ WorldAreas* MapAdapter::Regions() const {
     if (!regions_) {
         regions_ = engine::FindObjectOfType<WorldAreas>();
     }
-    return static_cast<WorldAreas*>(regions_.Get());
+    return regions_.Get();
 }
 
 void MapAdapter::SetSpawnAreaItemPoint(engine::Transform* point) {
@@ -170,10 +135,11 @@ engine::Vector2 MapAdapter::ExceptionAnimalSpawnPosition() const {
 Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level, ObjectSort objectSort,
                                                  const SpawnPrefs* spawnPrefs) {
     Map2dGridManager* grid = GridManager();
-    const std::optional<std::string> prefab = TemplateOf(itemType, objectSort, level);
+    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(itemType, objectSort, level);
     if (grid == nullptr || !prefab) {
         if (grid == nullptr) {
-            engine::Log::Error("No grid to put " + KindText(itemType, objectSort, level) + " on");
+            engine::Log::Error("No grid to put " + SpawnRecords::KindText(itemType, objectSort, level) +
+                               " on");
         }
         return nullptr;
     }
@@ -310,19 +276,19 @@ void MapAdapter::InstantiateAreaItemInScreenCenterFromPrefab(const SpawnPrefs& s
     const ObjectType type = wanted->itemType;
     const ObjectSort sort = wanted->itemSort;
     const int level = wanted->level;
-    const std::optional<std::string> prefab = TemplateOf(type, sort, level);
+    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(type, sort, level);
     if (!prefab) {
         return;
     }
     if (MergeEnumUtility::IsContainerGroup(type)) {
-        const auto container = TemplateContainer(*prefab);
+        const auto container = SpawnRecords::TemplateContainer(*prefab);
         const std::shared_ptr<SaveSystem::AreaItemData> record =
-            container != nullptr ? ContainerCopy(*container, type, sort, level)
-                                 : ItemRecord(type, sort, level);
+            container != nullptr ? SpawnRecords::ContainerCopy(*container, type, sort, level)
+                                 : SpawnRecords::ItemRecord(type, sort, level);
         (void)InstantiateAreaItemInScreenCenter(record, true, &spawnPrefs);
         return;
     }
-    (void)InstantiateAreaItemInScreenCenter(ItemRecord(type, sort, level), false, nullptr);
+    (void)InstantiateAreaItemInScreenCenter(SpawnRecords::ItemRecord(type, sort, level), false, nullptr);
 }
 
 bool MapAdapter::SpawnOnPosition(const std::shared_ptr<SaveSystem::ObjectData>& record,
@@ -372,8 +338,8 @@ void MapAdapter::SpawnItemFromPrefab(ObjectType type, ObjectSort sort, int level
     MapAdapter* adapter = Instance();
     // A residue is made at level 1 without a sort whatever was asked: its template is that one.
     const bool residue = MergeEnumUtility::IsResidueType(type);
-    const std::optional<std::string> prefab =
-        residue ? TemplateOf(type, ObjectSort::None, 1) : TemplateOf(type, sort, level);
+    const std::optional<std::string> prefab = residue ? SpawnRecords::TemplateOf(type, ObjectSort::None, 1)
+                                                      : SpawnRecords::TemplateOf(type, sort, level);
     if (adapter == nullptr || !prefab) {
         if (adapter == nullptr) {
             engine::Log::Error("No map to put an item on");
@@ -382,14 +348,14 @@ void MapAdapter::SpawnItemFromPrefab(ObjectType type, ObjectSort sort, int level
     }
     std::shared_ptr<SaveSystem::AreaItemData> record;
     bool isNew = true;
-    if (const auto container = TemplateContainer(*prefab)) {
-        record = ContainerCopy(*container, type, sort, level);
+    if (const auto container = SpawnRecords::TemplateContainer(*prefab)) {
+        record = SpawnRecords::ContainerCopy(*container, type, sort, level);
     } else if (residue) {
-        record = ItemRecord(type, ObjectSort::None, 1);
+        record = SpawnRecords::ItemRecord(type, ObjectSort::None, 1);
         record->additionalData = std::make_shared<ResidueAdditionalData>(
             kResidueAmount, MergeEnumUtility::ConvertTypeToCurrency(type));
     } else {
-        record = ItemRecord(type, sort, level);
+        record = SpawnRecords::ItemRecord(type, sort, level);
         isNew = false;
     }
     (void)adapter->InstantiateAreaItemInScreenCenter(record, isNew, spawnPrefs);
@@ -409,50 +375,7 @@ MetaWorldTile* MapAdapter::GetScreenCenterArea() {
 // [SECTION] records for new items
 
 std::shared_ptr<SaveSystem::AreaItemData> MapAdapter::GetSpawnData(const SaveSystem::ObjectData& item) {
-    const ObjectType type = item.itemType;
-    switch (type) {
-        case ObjectType::Trash:
-        case ObjectType::Chest:
-        case ObjectType::StarBox:
-        case ObjectType::Box: {
-            const std::optional<std::string> prefab = TemplateOf(type, item.itemSort, item.level);
-            const auto container = prefab ? TemplateContainer(*prefab) : nullptr;
-            if (container != nullptr) {
-                return ContainerCopy(*container, type, item.itemSort, item.level);
-            }
-            return ItemRecord(type, item.itemSort, item.level);
-        }
-        case ObjectType::Basket: {
-            const ObjectSort sort = item.itemSort == ObjectSort::None
-                                        ? MergeUtility::RandomEnumValue(MergeEnumUtility::DogBreeds())
-                                        : item.itemSort;
-            auto basket = std::make_shared<SaveSystem::ContainerItemData>();
-            basket->itemType = ObjectType::Basket;
-            basket->itemSort = sort;
-            basket->level = 1;
-            basket->items.push_back(std::make_shared<SaveSystem::ObjectData>(ObjectType::Dog, sort, 1));
-            return basket;
-        }
-        default:
-            break;
-    }
-    if (MergeEnumUtility::IsResidueType(type)) {
-        // Its own copy: the record handed in may be a container's content, which must stay the
-        // container's.
-        const auto* residue = dynamic_cast<const SaveSystem::AreaItemData*>(&item);
-        if (residue == nullptr) {
-            engine::Log::Error("A residue item needs its item record with its amount: " + item.ToString());
-            return nullptr;
-        }
-        auto copy = ItemRecord(type, item.itemSort, item.level);
-        if (const auto* amount = dynamic_cast<const ResidueAdditionalData*>(residue->additionalData.get())) {
-            copy->additionalData = std::make_shared<ResidueAdditionalData>(*amount);
-        } else {
-            copy->additionalData = residue->additionalData;
-        }
-        return copy;
-    }
-    return ItemRecord(type, item.itemSort, item.level);
+    return SpawnRecords::GetSpawnData(item);
 }
 
 // [SECTION] shop
@@ -473,27 +396,28 @@ void MapAdapter::OnBuyBuild(const Services::ShopItemShortInfo& item) {
 }
 
 void MapAdapter::OnBuyBuild(const Services::ShopItem& shopItem) {
-    if (!TemplateOf(shopItem.type, shopItem.sort, shopItem.stage)) {
+    if (!SpawnRecords::TemplateOf(shopItem.type, shopItem.sort, shopItem.stage)) {
         return;
     }
-    const auto record = ItemRecord(shopItem.type, shopItem.sort, shopItem.stage);
+    const auto record = SpawnRecords::ItemRecord(shopItem.type, shopItem.sort, shopItem.stage);
     const SpawnPrefs prefs(record, SpawnPositionMode::ScreenCenter, false, SpawnFromMode::Buy,
                            SpawnMoveMode::Instantly, {});
     (void)InstantiateAreaItemInScreenCenter(record, true, &prefs);
 }
 
 void MapAdapter::OnBuyBasket(const Services::ShopItem& shopItem) {
-    const std::optional<std::string> prefab = TemplateOf(ObjectType::Basket, shopItem.sort, 1);
+    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(ObjectType::Basket, shopItem.sort, 1);
     if (!prefab) {
         return;
     }
-    const auto container = TemplateContainer(*prefab);
+    const auto container = SpawnRecords::TemplateContainer(*prefab);
     if (container == nullptr) {
         engine::Log::Error("IContainerData not found in the '" +
-                           KindText(ObjectType::Basket, shopItem.sort, shopItem.stage) + "'");
+                           SpawnRecords::KindText(ObjectType::Basket, shopItem.sort, shopItem.stage) + "'");
         return;
     }
-    const auto record = ContainerCopy(*container, ObjectType::Basket, shopItem.sort, shopItem.stage);
+    const auto record =
+        SpawnRecords::ContainerCopy(*container, ObjectType::Basket, shopItem.sort, shopItem.stage);
     const SpawnPrefs prefs(record, SpawnPositionMode::ScreenCenter, false, SpawnFromMode::Buy,
                            SpawnMoveMode::Instantly, {});
     (void)InstantiateAreaItemInScreenCenter(record, true, &prefs);
@@ -658,22 +582,7 @@ DragSize MapAdapter::GetObjectDragSize(const SaveSystem::ObjectData& objectData)
 }
 
 DragSize MapAdapter::GetObjectDragSize(ObjectType type, ObjectSort sort, int leve) {
-    if (type == ObjectType::Dog || type == ObjectType::Puppy) {
-        return DragSize::None;
-    }
-    const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
-    const std::optional<std::string> prefab =
-        catalogue == nullptr ? std::nullopt : catalogue->GetPrefab(type, leve, sort);
-    engine::GameObject* prototype = prefab ? TemplatePrototypes::Get(*prefab) : nullptr;
-    if (prototype == nullptr) {
-        return DragSize::One;
-    }
-    const Map2dDragNDrop* dragNDrop = prototype->GetComponentInChildren<Map2dDragNDrop>(true);
-    if (dragNDrop == nullptr) {
-        engine::Log::Error("Map2dDragNDrop not found on '" + prototype->name() + "' prefab!");
-        return DragSize::One;
-    }
-    return dragNDrop->Size();
+    return SpawnRecords::GetObjectDragSize(type, sort, leve);
 }
 
 bool MapAdapter::HasFreeSpace(DragSize dragSize) {

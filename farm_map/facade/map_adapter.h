@@ -44,6 +44,10 @@ class WorldAreas;
 // the map-is-occupied tip and answers false (or null). A record the catalogue has no template for is
 // logged ("Fail to find the prefab of '...' in area items data;") and refused the same way.
 //
+// The rest of the game reaches it through its front door, Services::IMapFacade
+// (farm_map/services/map_facade.h), which it installs when it wakes and removes when it goes; the
+// static operations below are kept for the farm's own facade code and forward to the newest facade.
+//
 // Its life in the farm: at start it ties the map camera's touches to the drag lock, waits one fixed
 // step (the other components of the farm start meanwhile: regions, dogs, the first launch's starter
 // items) and restores every saved item on its own cell. It is the one writer of the save game: at
@@ -53,6 +57,9 @@ class WorldAreas;
 class MapAdapter final : public engine::Component {
   public:
     static constexpr int kResidueAmount = 7;  // currency a residue item made from its template carries
+
+    MapAdapter();
+    ~MapAdapter() override;
 
     // The farm's facade (the newest one); null without a farm.
     [[nodiscard]] static MapAdapter* Instance();
@@ -106,10 +113,7 @@ class MapAdapter final : public engine::Component {
     [[nodiscard]] static bool InstantiateAreaItemOnPosition(
         const std::shared_ptr<SaveSystem::AreaItemData>& itemData, engine::Vector2 position, bool isNew,
         bool quick, const SpawnPrefs* spawnPrefs);
-    // The record a new item of that kind gets, always its own: trash, chests, star boxes and boxes
-    // copy their template's contents; a basket is a level-1 basket holding one level-1 dog of its
-    // sort (a random breed for none); a residue copies its item record with its amount (null, logged,
-    // for a bare record, which carries no amount); anything else a plain item record.
+    // The record a new item of that kind gets (SpawnRecords::GetSpawnData).
     [[nodiscard]] static std::shared_ptr<SaveSystem::AreaItemData> GetSpawnData(
         const SaveSystem::ObjectData& item);
     // In the middle of the screen: a container kind with its template's contents (new), a residue kind
@@ -163,8 +167,7 @@ class MapAdapter final : public engine::Component {
     void VisuallyDisselectAll();
 
     // --- Room
-    // Dogs and puppies stand on no cell (None); a kind without a template takes one cell; else the
-    // footprint of its template's draggable.
+    // The footprint of a kind (SpawnRecords::GetObjectDragSize).
     [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(const SaveSystem::ObjectData& objectData);
     [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(ObjectType type, ObjectSort sort,
                                                                    int leve);
@@ -206,7 +209,14 @@ class MapAdapter final : public engine::Component {
     void SaveAfterRestore();
 
   private:
+    // The front door's implementation: each operation forwards to this facade.
+    class Door;
+    // Installs the door as the farm's, and takes it away again while it is still the installed one.
+    void OpenDoor();
+    void CloseDoor();
+
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -244,7 +254,7 @@ class MapAdapter final : public engine::Component {
     mutable engine::Ref<MapPlayerHelper> playerHelper_;
     engine::Ref<engine::GameObject> spawnAreaItemPoint_;
     engine::Ref<AreaLocksVFX> areaLocksVFX_;
-    mutable engine::Ref<engine::Component> regions_;  // the WorldAreas
+    mutable engine::Ref<WorldAreas> regions_;
     engine::Ref<engine::GameObject> exceptionAnimalSpawnPosition_;
     std::string doubleTapTipPrefab_;           // template of the tip bubble
     std::string visuallySelectPrefabDefalut_;  // template of the highlight stroke
@@ -258,6 +268,7 @@ class MapAdapter final : public engine::Component {
     bool balanceChanged_ = false;    // since the last save
     bool saveAtEndOfFrame_ = false;  // the end-of-frame save is waiting
 
+    std::unique_ptr<Door> door_;
     engine::Subscription onBuyItem_;
     engine::Subscription balanceAdded_;
     engine::Subscription balanceSpent_;

@@ -30,10 +30,9 @@ void MapPlayerHelper::Awake() {
 
 Services::IPlayerHelperWindow* MapPlayerHelper::Window() {
     if (!helperWindow_) {
-        helperWindow_ =
-            dynamic_cast<engine::Component*>(engine::FindObjectOfType<Services::IPlayerHelperWindow>(true));
+        helperWindow_ = engine::FindObjectOfType<Services::IPlayerHelperWindow>(true);
     }
-    return dynamic_cast<Services::IPlayerHelperWindow*>(helperWindow_.Get());
+    return helperWindow_.Get();
 }
 
 bool MapPlayerHelper::CanSpawnObject(Map2DragNDrop::DragSize dragSize, bool showTip) {

@@ -25,7 +25,7 @@ class MapPlayerHelper final : public engine::Component {
     using Records = std::span<const std::shared_ptr<SaveSystem::ObjectData>>;
 
     // --- Scene data: the window; without it the scene's is found at the first tip.
-    void SetHelperWindow(engine::Component* window) { helperWindow_ = window; }
+    void SetHelperWindow(Services::IPlayerHelperWindow* window) { helperWindow_ = window; }
 
     // --- Room checks (the tip shows on a refusal when showTip)
     [[nodiscard]] bool CanSpawnObject(Map2DragNDrop::DragSize dragSize, bool showTip);
@@ -52,7 +52,7 @@ class MapPlayerHelper final : public engine::Component {
     // The window, with one warning in the log the first time there is none.
     [[nodiscard]] Services::IPlayerHelperWindow* WindowForTip();
 
-    engine::Ref<engine::Component> helperWindow_;  // an IPlayerHelperWindow
+    engine::Ref<Services::IPlayerHelperWindow> helperWindow_;
     bool missingWindowLogged_ = false;
 };
 

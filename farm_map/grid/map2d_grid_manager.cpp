@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/log.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
@@ -19,18 +20,18 @@ namespace Map2DragNDrop {
 using MetaWorld::MetaWorldTile;
 
 engine::Event<const SpawnDragNDropInfo&>& Map2dGridManager::onBeforeSpawnDragNDrop() {
-    static engine::Event<const SpawnDragNDropInfo&> event("OnBeforeSpawnDragNDrop");
-    return event;
+    static engine::PerWorld<engine::Event<const SpawnDragNDropInfo&>> event("OnBeforeSpawnDragNDrop");
+    return *event;
 }
 
 engine::Event<Map2dDragNDrop&>& Map2dGridManager::onAddDragNDrop() {
-    static engine::Event<Map2dDragNDrop&> event("OnAddDragNDrop");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("OnAddDragNDrop");
+    return *event;
 }
 
 engine::Event<Map2dDragNDrop&>& Map2dGridManager::onAddNewDragNDrop() {
-    static engine::Event<Map2dDragNDrop&> event("OnAddNewDragNDrop");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("OnAddNewDragNDrop");
+    return *event;
 }
 
 void Map2dGridManager::OnEnable() {

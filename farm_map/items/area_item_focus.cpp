@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/random.h"
 #include "engine/routines/awaits.h"
 #include "engine/time/time.h"
@@ -18,18 +19,18 @@ AreaItemFocus::AreaItemFocus()
       mergeAnimationOutCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
 
 engine::Event<Map2dDragNDrop&>& AreaItemFocus::focused() {
-    static engine::Event<Map2dDragNDrop&> event("Focused");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("Focused");
+    return *event;
 }
 
 engine::Event<Map2dDragNDrop&>& AreaItemFocus::focusLoss() {
-    static engine::Event<Map2dDragNDrop&> event("FocusLoss");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("FocusLoss");
+    return *event;
 }
 
 engine::Event<Map2dDragNDrop&>& AreaItemFocus::focusedByTap() {
-    static engine::Event<Map2dDragNDrop&> event("FocusedByTap");
-    return event;
+    static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("FocusedByTap");
+    return *event;
 }
 
 void AreaItemFocus::SetMergeAnimationCurves(engine::AnimationCurve in, engine::AnimationCurve out) {

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/items/spawn_records.h"
 #include "farm_map/merge/merge_enum_utility.h"
+#include "farm_map/save/container_item_data.h"
+#include "farm_map/save/spawn_prefs.h"
 #include "farm_map/services/animal_creator.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 
 engine::Event<ContainerGridItem&>& ContainerGridItem::onSpawnContainerData() {
-    static engine::Event<ContainerGridItem&> event("OnSpawnContainerData");
-    return event;
+    static engine::PerWorld<engine::Event<ContainerGridItem&>> event("OnSpawnContainerData");
+    return *event;
 }
 
 namespace {
@@ -76,7 +79,12 @@ bool ContainerGridItem::SpawnContainerData() {
         engine::Log::Error("Container is empty!");
         return false;
     }
-    if (!MapPlayerHelper::CanSpawnContainer(containerData.get(), this)) {
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr) {
+        engine::Log::Error("No map to check a container's room on");
+        return false;
+    }
+    if (!map->CanSpawnContainer(containerData.get(), this)) {
         return false;
     }
     // Its cells are free from here on; its position is still read below.
@@ -96,13 +104,18 @@ bool ContainerGridItem::SpawnContent(const SaveSystem::ObjectData& item) {
         return Services::AnimalCreator::CreateAnimal(item.itemType, item.level, item.itemSort,
                                                      RootPosition());
     }
-    const auto record = MapAdapter::GetSpawnData(item);
+    const auto record = SpawnRecords::GetSpawnData(item);
     if (record == nullptr) {
+        return false;
+    }
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr) {
+        engine::Log::Error("No map to put an item on");
         return false;
     }
     const SpawnPrefs prefs(record, SpawnPositionMode::WorldPosition, false, SpawnFromMode::Container,
                            SpawnMoveMode::Default, {});
-    return MapAdapter::InstantiateAreaItemOnPosition(record, RootPosition(), true, false, &prefs);
+    return map->InstantiateAreaItemOnPosition(record, RootPosition(), true, false, &prefs);
 }
 
 }  // namespace MetaWorld

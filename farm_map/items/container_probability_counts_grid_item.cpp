@@ -1,8 +1,7 @@
 #include "farm_map/items/container_probability_counts_grid_item.h"
 
 #include "engine/platform/log.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 
@@ -22,9 +21,8 @@ bool ContainerProbabilityCountsGridItem::SpawnContainerData() {
     if (spawnItems.empty()) {
         return false;
     }
-    MapAdapter* adapter = MapAdapter::Instance();
-    MapPlayerHelper* helper = adapter == nullptr ? nullptr : adapter->PlayerHelper();
-    if (helper == nullptr || !helper->CanSpawnObjects(spawnItems, true)) {
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr || !map->CanSpawnObjects(spawnItems, true)) {
         return false;
     }
     for (const std::shared_ptr<SaveSystem::ObjectData>& item : spawnItems) {

@@ -2,19 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/items/spawn_records.h"
 #include "farm_map/save/additional_data.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
-namespace {
-
-MapPlayerHelper* Helper() {
-    MapAdapter* adapter = MapAdapter::Instance();
-    return adapter == nullptr ? nullptr : adapter->PlayerHelper();
-}
-
-}  // namespace
 
 void ContainerProbabilityGridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,
                                             const SpawnPrefs* spawnPrefs) {
@@ -64,8 +56,8 @@ bool ContainerProbabilityGridItem::SpawnContainerData() {
 }
 
 bool ContainerProbabilityGridItem::HasRoomFor(const SaveSystem::ObjectData& item) {
-    MapPlayerHelper* helper = Helper();
-    return helper != nullptr && helper->CanSpawnObject(item, true);
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    return map != nullptr && map->CanSpawnObject(item, true);
 }
 
 void ContainerProbabilityGridItem::CheckDestroy() {
@@ -78,7 +70,7 @@ void ContainerProbabilityGridItem::CheckDestroy() {
 }
 
 bool ContainerProbabilityGridItem::SpawnItem(const SaveSystem::ObjectData& item) {
-    if (MapAdapter::GetSpawnData(item) == nullptr) {
+    if (SpawnRecords::GetSpawnData(item) == nullptr) {
         SelfDestroy();
         engine::Log::Error("Spawn data is empty!");
         return false;

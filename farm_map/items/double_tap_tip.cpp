@@ -4,13 +4,10 @@
 #include "farm_map/services/animated_hint_arrow.h"
 
 namespace MetaWorld {
-namespace {
 
-Services::IAnimatedHintArrow* AsArrow(const engine::Ref<engine::Component>& ref) {
-    return dynamic_cast<Services::IAnimatedHintArrow*>(ref.Get());
+void DoubleTapTip::SetAnimatedHintArrow(Services::IAnimatedHintArrow* arrow) {
+    animatedHintArrow_ = arrow;
 }
-
-}  // namespace
 
 void DoubleTapTip::Awake() {
     canvas_ = GetComponentInChildren<engine::Canvas>(true);
@@ -38,7 +35,7 @@ void DoubleTapTip::ShowTip(const std::string& text, bool pulsation, bool showArr
     if (Zeth::TransformPulsationEffect* pulse = pulsationEffect_.Get()) {
         pulse->SetEnabled(pulsation);
     }
-    if (Services::IAnimatedHintArrow* arrow = AsArrow(animatedHintArrow_);
+    if (Services::IAnimatedHintArrow* arrow = animatedHintArrow_.Get();
         arrow != nullptr && (showArrow || isNeedShowArrow_)) {
         isNeedShowArrow_ = true;
         arrow->Show(true);
@@ -62,7 +59,7 @@ void DoubleTapTip::HideTip() {
     if (engine::Canvas* canvas = canvas_.Get()) {
         canvas->SetEnabled(false);
     }
-    if (Services::IAnimatedHintArrow* arrow = AsArrow(animatedHintArrow_)) {
+    if (Services::IAnimatedHintArrow* arrow = animatedHintArrow_.Get()) {
         arrow->Hide();
     }
     if (Zeth::TransformPulsationEffect* pulse = pulsationEffect_.Get()) {

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "farm_map/fwd.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
 namespace MetaWorld {
@@ -15,8 +16,8 @@ namespace MetaWorld {
 // bubble goes.
 class DoubleTapTip final : public engine::Component {
   public:
-    // --- Template data: an IAnimatedHintArrow component, or null
-    void SetAnimatedHintArrow(engine::Component* arrow) { animatedHintArrow_ = arrow; }
+    // --- Template data: the arrow, or null
+    void SetAnimatedHintArrow(Services::IAnimatedHintArrow* arrow);
 
     // --- Operations
     // The label takes the text unless it is empty; the bubble shows, pulsing when asked; the arrow
@@ -37,7 +38,7 @@ class DoubleTapTip final : public engine::Component {
     void Awake() override;
     void Start() override;
 
-    engine::Ref<engine::Component> animatedHintArrow_;
+    engine::Ref<Services::IAnimatedHintArrow> animatedHintArrow_;
     engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Text> textComponent_;
     engine::Ref<Zeth::TransformPulsationEffect> pulsationEffect_;

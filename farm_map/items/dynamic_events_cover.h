@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 
 namespace MetaWorld {
@@ -30,16 +31,16 @@ class DynamicEventsCover {
         }
     }
     static engine::Event<IGridItem&>& onBeforeHarvest() {
-        static engine::Event<IGridItem&> event("OnBeforeHarvest");
-        return event;
+        static engine::PerWorld<engine::Event<IGridItem&>> event("OnBeforeHarvest");
+        return *event;
     }
     static engine::Event<IGridItem&>& onHarvest() {
-        static engine::Event<IGridItem&> event("OnHarvest");
-        return event;
+        static engine::PerWorld<engine::Event<IGridItem&>> event("OnHarvest");
+        return *event;
     }
     static engine::Event<IGridItem&>& onDestroyHarvested() {
-        static engine::Event<IGridItem&> event("OnDestroyHarvested");
-        return event;
+        static engine::PerWorld<engine::Event<IGridItem&>> event("OnDestroyHarvested");
+        return *event;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
 #include "engine/render/mesh_renderer.h"
@@ -44,18 +45,18 @@ std::shared_ptr<SaveSystem::GridItemMetaData> FindHistory(const SaveSystem::Game
 }  // namespace
 
 engine::Event<GridItem&>& GridItem::onSelfDestroy() {
-    static engine::Event<GridItem&> event("OnSelfDestroy");
-    return event;
+    static engine::PerWorld<engine::Event<GridItem&>> event("OnSelfDestroy");
+    return *event;
 }
 
 engine::Event<GridItem&>& GridItem::onTryTap() {
-    static engine::Event<GridItem&> event("OnTryTap");
-    return event;
+    static engine::PerWorld<engine::Event<GridItem&>> event("OnTryTap");
+    return *event;
 }
 
 engine::Event<GridItem&>& GridItem::onTryDoubleTap() {
-    static engine::Event<GridItem&> event("OnTryDoubleTap");
-    return event;
+    static engine::PerWorld<engine::Event<GridItem&>> event("OnTryDoubleTap");
+    return *event;
 }
 
 void GridItem::SetIdentity(ObjectType type, ObjectSort sort, int itemLevel) {

@@ -1,6 +1,7 @@
 #include "farm_map/items/merge_vfx.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "farm_map/items/merge_vfx_item.h"
@@ -8,17 +9,17 @@
 namespace MetaWorld::MergeSystem {
 namespace {
 
-engine::Ref<MergeVFX> g_instance;
+engine::PerWorld<engine::Ref<MergeVFX>> g_instance;
 
 }  // namespace
 
 MergeVFX* MergeVFX::Instance() {
-    return g_instance.Get();
+    return g_instance->Get();
 }
 
 void MergeVFX::Awake() {
-    if (!g_instance) {
-        g_instance = this;
+    if (!*g_instance) {
+        *g_instance = this;
     }
 }
 

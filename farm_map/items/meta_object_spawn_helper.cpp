@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
+#include "farm_map/items/spawn_records.h"
+#include "farm_map/services/map_facade.h"
 #include "foundation/camera/meta_camera.h"
 
 namespace MetaGame {
@@ -15,8 +16,8 @@ namespace {
 
 // The middle of the cells the item stands on; its own position when it stands on none.
 engine::Vector3 FootprintCentre(Map2DragNDrop::AreaItemDragNDrop& item) {
-    const MetaWorld::MapAdapter* adapter = MetaWorld::MapAdapter::Instance();
-    const Map2DragNDrop::Map2dGridManager* grid = adapter == nullptr ? nullptr : adapter->GridManager();
+    const MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
+    const Map2DragNDrop::Map2dGridManager* grid = map == nullptr ? nullptr : map->GridManager();
     engine::Vector3 sum{};
     int cells = 0;
     if (grid != nullptr) {
@@ -58,17 +59,20 @@ std::shared_ptr<SaveSystem::ISaveData> MetaObjectSpawnHelper::GetSpawnData() {
     if (coverInParachute) {
         return SaveSystem::ContainerItemData::CopyOf(*ContainerItemData());
     }
-    return MetaWorld::MapAdapter::GetSpawnData(*containerItemData);
+    return MetaWorld::SpawnRecords::GetSpawnData(*containerItemData);
 }
 
 bool MetaObjectSpawnHelper::SpawnContainerData(const MetaWorld::SpawnPrefs* spawnPrefs) {
     const std::shared_ptr<SaveSystem::ContainerItemData> reward = ContainerItemData();
-    if (reward == nullptr || !MetaWorld::MapPlayerHelper::CanSpawnContainer(reward.get(), nullptr)) {
+    MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
+    if (reward != nullptr && map == nullptr) {
+        engine::Log::Error("No map to check a container's room on");
+    }
+    if (reward == nullptr || map == nullptr || !map->CanSpawnContainer(reward.get(), nullptr)) {
         return false;
     }
     const auto record = std::dynamic_pointer_cast<SaveSystem::ObjectData>(GetSpawnData());
-    MetaWorld::MapAdapter* adapter = MetaWorld::MapAdapter::Instance();
-    if (record == nullptr || adapter == nullptr) {
+    if (record == nullptr) {
         return false;
     }
     std::optional<MetaWorld::SpawnPrefs> made;
@@ -77,8 +81,7 @@ bool MetaObjectSpawnHelper::SpawnContainerData(const MetaWorld::SpawnPrefs* spaw
                                    MetaWorld::SpawnFromMode::Default, MetaWorld::SpawnMoveMode::Default,
                                    SaveSystem::Vector2{});
     }
-    Map2DragNDrop::AreaItemDragNDrop* item =
-        adapter->InstantiateAreaItemInScreenCenter(record, true, spawnPrefs);
+    Map2DragNDrop::AreaItemDragNDrop* item = map->InstantiateAreaItemInScreenCenter(record, true, spawnPrefs);
     if (item == nullptr) {
         return false;
     }

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/core/per_world.h"
 #include "engine/storage/preferences.h"
 
 namespace MetaWorld {
 
 engine::Event<const std::vector<RecycledBoosterSettings>&>& RecycledBooster::onClick() {
-    static engine::Event<const std::vector<RecycledBoosterSettings>&> event("OnClick");
-    return event;
+    static engine::PerWorld<engine::Event<const std::vector<RecycledBoosterSettings>&>> event("OnClick");
+    return *event;
 }
 
 void RecycledBooster::OnTapRelease() {

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/core/per_world.h"
 #include "engine/ui/text.h"
 
 namespace MetaWorld {
 
 engine::Event<Residue&>& Residue::onUse() {
-    static engine::Event<Residue&> event("OnUse");
-    return event;
+    static engine::PerWorld<engine::Event<Residue&>> event("OnUse");
+    return *event;
 }
 
 void Residue::SetCountText(engine::Text* text) {

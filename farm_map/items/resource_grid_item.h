@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 #include "farm_map/items/grid_item.h"
 
@@ -37,8 +38,8 @@ class ResourceGridItem : public GridItem {
 
   private:
     static engine::Event<Kind&>& onUse() {
-        static engine::Event<Kind&> event("OnUse");
-        return event;
+        static engine::PerWorld<engine::Event<Kind&>> event("OnUse");
+        return *event;
     }
 };
 

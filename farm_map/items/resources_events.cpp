@@ -1,13 +1,14 @@
 #include "farm_map/items/resources_events.h"
 
+#include "engine/core/per_world.h"
 #include "farm_map/items/residue.h"
 #include "farm_map/items/resource_grid_item.h"
 
 namespace Merge::MetaGame::Code::ResourcesSystem {
 
 engine::Event<MetaWorld::IGridItem&>& ResourcesEvents::onResourcePick() {
-    static engine::Event<MetaWorld::IGridItem&> event("OnResourcePick");
-    return event;
+    static engine::PerWorld<engine::Event<MetaWorld::IGridItem&>> event("OnResourcePick");
+    return *event;
 }
 
 void ResourcesEvents::OnEnable() {

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
-#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/items/dynamic_events_cover.h"
+#include "farm_map/save/container_item_data.h"
 #include "farm_map/save/trash_uses.h"
 #include "farm_map/services/dog_services.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 
@@ -132,7 +134,12 @@ bool Trash::HasRoomFor(const SaveSystem::ObjectData& item) {
             released.items.push_back(extra);
         }
     }
-    return MapPlayerHelper::CanSpawnContainer(&released, this);
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr) {
+        engine::Log::Error("No map to check a container's room on");
+        return false;
+    }
+    return map->CanSpawnContainer(&released, this);
 }
 
 void Trash::CheckDestroy() {

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "farm_map/data/scriptable_adapter.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
+#include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/area_item_focus.h"
 #include "farm_map/items/grid_item.h"
@@ -27,6 +27,7 @@
 #include "farm_map/merge/merge_core.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/services/animal_creator.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld::MergeSystem {
 
@@ -53,28 +54,21 @@ std::pair<int, int> MergeAdapter::CountToSpawn(int merge) {
 }
 
 engine::Event<const MergeInfo&>& MergeAdapter::onBeforeMerge() {
-    static engine::Event<const MergeInfo&> event("OnBeforeMerge");
-    return event;
+    static engine::PerWorld<engine::Event<const MergeInfo&>> event("OnBeforeMerge");
+    return *event;
 }
 
 engine::Event<const MergeInfo&>& MergeAdapter::onMerge() {
-    static engine::Event<const MergeInfo&> event("OnMerge");
-    return event;
+    static engine::PerWorld<engine::Event<const MergeInfo&>> event("OnMerge");
+    return *event;
 }
 
 void MergeAdapter::OutsideMerge(const MergeInfo& info) {
     onMerge().Raise(info);
 }
 
-void MergeAdapter::SetMapAdapter(MapAdapter* adapter) {
-    mapAdapter = adapter;
-}
-
-MapAdapter* MergeAdapter::Adapter() const {
-    if (!mapAdapter) {
-        mapAdapter = engine::FindObjectOfType<MapAdapter>();
-    }
-    return mapAdapter.Get();
+Services::IMapFacade* MergeAdapter::Map() {
+    return Services::MapFacade::Installed();
 }
 
 std::vector<AreaItemDragNDrop*> MergeAdapter::MergeGroup() const {
@@ -128,8 +122,8 @@ void MergeAdapter::DragCheck() {
     }
     _updateDelay = UpdateDelay;
     AreaItemDragNDrop* focus = _focusDragNDrop.Get();
-    MapAdapter* adapter = Adapter();
-    Map2DragNDrop::Map2dGridManager* grid = adapter == nullptr ? nullptr : adapter->GridManager();
+    Services::IMapFacade* map = Map();
+    Map2DragNDrop::Map2dGridManager* grid = map == nullptr ? nullptr : map->GridManager();
     const MergeableData* rule = focus == nullptr ? nullptr : RuleOf(*focus);
     if (rule == nullptr || grid == nullptr) {
         return;
@@ -193,11 +187,10 @@ void MergeAdapter::OnRelease() {
 
 bool MergeAdapter::MergeItems(const std::vector<AreaItemDragNDrop*>& items, const MergeableData& rule) {
     AreaItemDragNDrop* focus = _focusDragNDrop.Get();
-    MapAdapter* adapter = Adapter();
-    Map2DragNDrop::Map2dGridManager* grid = adapter == nullptr ? nullptr : adapter->GridManager();
-    MapPlayerHelper* helper = adapter == nullptr ? nullptr : adapter->PlayerHelper();
+    Services::IMapFacade* map = Map();
+    Map2DragNDrop::Map2dGridManager* grid = map == nullptr ? nullptr : map->GridManager();
     GridItem* dragged = focus == nullptr ? nullptr : focus->GridItem();
-    if (dragged == nullptr || grid == nullptr || helper == nullptr) {
+    if (dragged == nullptr || grid == nullptr) {
         return false;
     }
     // The grid skips the placement of an item marked so on this release.
@@ -272,7 +265,7 @@ bool MergeAdapter::MergeItems(const std::vector<AreaItemDragNDrop*>& items, cons
             groupCells.push_back(cell);
         }
     }
-    if (!helper->CanSpawnObjects(placed, groupCells, true)) {
+    if (!map->CanSpawnObjects(placed, groupCells, true)) {
         return false;
     }
 
@@ -300,11 +293,11 @@ bool MergeAdapter::MergeItems(const std::vector<AreaItemDragNDrop*>& items, cons
             continue;
         }
         for (int i = 0; i < count; ++i) {
-            (void)MapAdapter::InstantiateAreaItemOnPosition(*result, spawnPosition, true, false, &prefs);
+            (void)map->InstantiateAreaItemOnPosition(*result, spawnPosition, true, false, &prefs);
         }
     }
     for (int i = 0; i < left; ++i) {
-        (void)MapAdapter::InstantiateAreaItemOnPosition(*leftover, spawnPosition, false, false, &prefs);
+        (void)map->InstantiateAreaItemOnPosition(*leftover, spawnPosition, false, false, &prefs);
     }
     if (MergeVFX* effects = MergeVFX::Instance()) {
         effects->Play(ContactOf(*focus));

@@ -8,8 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
-#include "farm_map/drag/area_item_drag_n_drop.h"
-#include "farm_map/facade/map_adapter.h"
+#include "farm_map/fwd.h"
 #include "farm_map/merge/merge_data.h"
 #include "farm_map/merge/merge_info.h"
 
@@ -31,9 +30,6 @@ namespace MetaWorld::MergeSystem {
 class MergeAdapter final : public engine::Component {
   public:
     static constexpr float UpdateDelay = 0.06f;  // s, game time, between two group checks
-
-    // --- Scene data; found in the scene when unset.
-    void SetMapAdapter(MapAdapter* adapter);
 
     // For a group of `merge` items: the results (one per three items, rounded: 0 below three, one
     // for three or four, two for five to seven, three for eight to ten...) and the items given back
@@ -65,16 +61,14 @@ class MergeAdapter final : public engine::Component {
     static engine::Event<const MergeInfo&>& onBeforeMerge();
     static engine::Event<const MergeInfo&>& onMerge();
 
-    [[nodiscard]] MapAdapter* Adapter() const;
+    // The farm it merges on, through the map's front door; null without a farm.
+    [[nodiscard]] static Services::IMapFacade* Map();
     [[nodiscard]] const MergeableData* RuleOf(const Map2DragNDrop::AreaItemDragNDrop& dragNDrop) const;
     void DragCheck();
     void OnRelease();
     void ClearMergeData();
     // False when the merge was refused (no room, no results, a trash without contents).
     bool MergeItems(const std::vector<Map2DragNDrop::AreaItemDragNDrop*>& items, const MergeableData& rule);
-
-    // Scene data.
-    mutable engine::Ref<MapAdapter> mapAdapter;
 
     // Run time.
     std::vector<engine::Ref<Map2DragNDrop::AreaItemDragNDrop>> _mergeDragNDrops;

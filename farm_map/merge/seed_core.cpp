@@ -4,9 +4,9 @@ namespace MetaWorld::SeedSystem {
 
 void SeedCore::SetFlyState(bool isFlying) {
     if (isFlying) {
-        ++_isFlying;
-    } else if (_isFlying > 0) {
-        --_isFlying;
+        ++*_isFlying;
+    } else if (*_isFlying > 0) {
+        --*_isFlying;
     }
 }
 

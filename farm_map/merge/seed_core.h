@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_world.h"
+
 namespace MetaWorld::SeedSystem {
 
 // Whether seed energy is on its way to a lock; the tutorial waits on it. Several flights may be
@@ -9,10 +11,10 @@ class SeedCore {
   public:
     // True counts one more flight in, false one out (never below none).
     static void SetFlyState(bool isFlying);
-    [[nodiscard]] static bool IsSeedFlying() { return _isFlying > 0; }
+    [[nodiscard]] static bool IsSeedFlying() { return *_isFlying > 0; }
 
   private:
-    static inline int _isFlying = 0;  // flights under way
+    static inline engine::PerWorld<int> _isFlying;  // flights under way
 };
 
 }  // namespace MetaWorld::SeedSystem

@@ -6,10 +6,10 @@
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "engine/time/time.h"
-#include "farm_map/facade/map_adapter.h"
 #include "farm_map/merge/seed_core.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/regions/world_virtual_area.h"
+#include "farm_map/services/map_facade.h"
 #include "foundation/audio/audio_controller.h"
 #include "foundation/audio/sounds_sfx.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // The lock the energy pays next, from the map facade's regions; null when none is left.
 WorldVirtualArea* NextLock(engine::Vector2 position) {
-    MapAdapter* map = MapAdapter::Instance();
+    const Services::IMapFacade* map = Services::MapFacade::Installed();
     WorldAreas* regions = map != nullptr ? map->Regions() : nullptr;
     return regions != nullptr ? regions->GetNextAreaLock(position) : nullptr;
 }

@@ -5,9 +5,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/scenes/scene_manager.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/services/lives_store.h"
+#include "farm_map/services/map_facade.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/scenes/scene_loader.h"
 
@@ -17,7 +16,7 @@ void MergeToInGameAdapter::PlayInGame() {
     if (_pressed) {
         return;
     }
-    MapAdapter* map = MapAdapter::Instance();
+    Services::IMapFacade* map = Services::MapFacade::Installed();
     if (map != nullptr) {
         (void)map->SaveGame();
     }
@@ -32,8 +31,8 @@ void MergeToInGameAdapter::PlayInGame() {
     }
     engine::Log::Info("lives: " + std::to_string(*lives));
     if (*lives < 1) {
-        if (map != nullptr && map->PlayerHelper() != nullptr) {
-            map->PlayerHelper()->ShowTipLivesMissing();
+        if (map != nullptr) {
+            map->ShowTipLivesMissing();
         }
         return;
     }

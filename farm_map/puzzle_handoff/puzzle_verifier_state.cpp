@@ -1,13 +1,12 @@
 #include "farm_map/puzzle_handoff/puzzle_verifier_state.h"
 
-#include <array>
-#include <utility>
+#include "engine/serial/enum_names.h"
 
 namespace MetaWorld::PuzzleToMeta {
-
 namespace {
 
-constexpr std::array<std::pair<PuzzleVerifierState, std::string_view>, 7> kNames{{
+// Stored by name in "puzzle_verifier_state".
+constexpr auto kNames = engine::MakeEnumNames<PuzzleVerifierState>({
     {PuzzleVerifierState::None, "None"},
     {PuzzleVerifierState::Start, "Start"},
     {PuzzleVerifierState::Won, "Won"},
@@ -15,26 +14,16 @@ constexpr std::array<std::pair<PuzzleVerifierState, std::string_view>, 7> kNames
     {PuzzleVerifierState::RewardCurrency, "RewardCurrency"},
     {PuzzleVerifierState::RewardSelectable, "RewardSelectable"},
     {PuzzleVerifierState::Complete, "Complete"},
-}};
+});
 
 }  // namespace
 
 std::string ToString(PuzzleVerifierState value) {
-    for (const auto& [member, name] : kNames) {
-        if (member == value) {
-            return std::string(name);
-        }
-    }
-    return std::to_string(static_cast<std::int32_t>(value));
+    return kNames.NameOrNumber(value);
 }
 
 std::optional<PuzzleVerifierState> ParsePuzzleVerifierState(std::string_view name) {
-    for (const auto& [member, memberName] : kNames) {
-        if (memberName == name) {
-            return member;
-        }
-    }
-    return std::nullopt;
+    return kNames.Parse(name);
 }
 
 }  // namespace MetaWorld::PuzzleToMeta

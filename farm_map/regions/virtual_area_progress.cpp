@@ -8,7 +8,7 @@
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/meta_game_objects.h"
 #include "farm_map/data/scriptable_adapter.h"
-#include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/spawn_records.h"
 #include "farm_map/merge/merge_enum_utility.h"
 #include "farm_map/save/container_item_data.h"
 
@@ -121,7 +121,7 @@ std::shared_ptr<SaveSystem::AreaItemData> VirtualAreaProgress::GetSpawnData(
     }
     // The template's contents as they stand now.
     auto container =
-        std::dynamic_pointer_cast<SaveSystem::ContainerItemData>(MapAdapter::GetSpawnData(*areaItem_));
+        std::dynamic_pointer_cast<SaveSystem::ContainerItemData>(SpawnRecords::GetSpawnData(*areaItem_));
     if (container == nullptr) {
         engine::Log::Error("Container didn't inherit IContainerData!");
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -13,8 +14,8 @@
 namespace MetaWorld {
 
 engine::Event<WorldArea&>& WorldArea::onUnlockRegion() {
-    static engine::Event<WorldArea&> event("OnUnlockRegion");
-    return event;
+    static engine::PerWorld<engine::Event<WorldArea&>> event("OnUnlockRegion");
+    return *event;
 }
 
 void WorldArea::SetRegistry(WorldAreas* registry) {
@@ -22,7 +23,7 @@ void WorldArea::SetRegistry(WorldAreas* registry) {
 }
 
 WorldAreas* WorldArea::Registry() const {
-    return static_cast<WorldAreas*>(worldAreas_.Get());
+    return worldAreas_.Get();
 }
 
 void WorldArea::SetAreas(const std::vector<MetaWorldTile*>& cells) {

@@ -90,7 +90,7 @@ class WorldArea final : public engine::Component {
     void OnAreaChanged();
     engine::Routine UnlockRoutine();
 
-    engine::Ref<engine::Component> worldAreas_;  // the WorldAreas
+    engine::Ref<WorldAreas> worldAreas_;
     engine::Ref<RegionUI> regionUI_;
     std::vector<engine::Ref<MetaWorldTile>> areas_;
     std::vector<std::shared_ptr<SaveSystem::AreaLockData>> keptLocks_;  // saved, out of range, not applied

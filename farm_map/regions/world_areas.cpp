@@ -9,9 +9,9 @@
 #include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/drag/map2d_drag_n_drop.h"
-#include "farm_map/facade/map_adapter.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 namespace {
@@ -251,9 +251,9 @@ void WorldAreas::Start() {
     }
     UpdateCloudsSortingOrder();
     RestoreWaitingContent();
-    if (MapAdapter* adapter = MapAdapter::Instance()) {
+    if (Services::IMapFacade* map = Services::MapFacade::Installed()) {
         const engine::Ref<WorldAreas> self = this;
-        adapter->AddToOnSaveCallback([self] {
+        map->AddToOnSaveCallback([self] {
             if (const WorldAreas* regions = self.Get()) {
                 regions->SaveWaitingContent();
             }
@@ -304,8 +304,8 @@ void WorldAreas::SaveWaitingContent() const {
 }
 
 void WorldAreas::RetryWaitingContent() {
-    const MapAdapter* adapter = MapAdapter::Instance();
-    if (adapter == nullptr || !adapter->IsRestored()) {
+    const Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr || !map->IsRestored()) {
         return;  // the saved items come first; the flag stays for the next frame
     }
     roomMayHaveAppeared_ = false;

@@ -1,20 +1,21 @@
 #include "farm_map/regions/world_virtual_area.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
-#include "farm_map/facade/map_adapter.h"
 #include "farm_map/regions/lock_progress_extension.h"
 #include "farm_map/save/spawn_prefs.h"
+#include "farm_map/services/map_facade.h"
 #include "foundation/audio/audio_controller.h"
 #include "foundation/audio/stream_group.h"
 
 namespace MetaWorld {
 
 engine::Event<WorldVirtualArea&>& WorldVirtualArea::onUnlock() {
-    static engine::Event<WorldVirtualArea&> event("OnUnlock");
-    return event;
+    static engine::PerWorld<engine::Event<WorldVirtualArea&>> event("OnUnlock");
+    return *event;
 }
 
 LockProgressExtension& WorldVirtualArea::ProgressExtension() const {
@@ -123,7 +124,9 @@ bool WorldVirtualArea::SpawnLockedItem() {
         return false;
     }
     const engine::Vector3 at = WorldPosition();
-    MapAdapter::PlayAreaLockVFX({at.x, at.y});
+    if (Services::IMapFacade* map = Services::MapFacade::Installed()) {
+        map->PlayAreaLockVFX({at.x, at.y});
+    }
     return RetryPendingContent();
 }
 
@@ -135,7 +138,12 @@ bool WorldVirtualArea::RetryPendingContent() {
                            SpawnFromMode::MapTile, SpawnMoveMode::Instantly, {});
     // The facade puts it on its own cell, else wherever it fits; without room it shows its tip, and the
     // item waits here: a reward is never dropped.
-    if (!MapAdapter::InstantiateAreaItemOnSelfGridPosition(pendingContent_, true, &prefs)) {
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr) {
+        engine::Log::Error("No map to put an item on");
+        return false;
+    }
+    if (!map->InstantiateAreaItemOnSelfGridPosition(pendingContent_, true, &prefs)) {
         return false;
     }
     pendingContent_ = nullptr;
@@ -146,9 +154,8 @@ bool WorldVirtualArea::RetryPendingContentQuietly() {
     if (pendingContent_ == nullptr) {
         return true;
     }
-    const MapAdapter* adapter = MapAdapter::Instance();
-    MapPlayerHelper* helper = adapter == nullptr ? nullptr : adapter->PlayerHelper();
-    if (helper == nullptr || !helper->CanSpawnObject(*pendingContent_, false)) {
+    Services::IMapFacade* map = Services::MapFacade::Installed();
+    if (map == nullptr || !map->CanSpawnObject(*pendingContent_, false)) {
         return false;
     }
     return RetryPendingContent();

@@ -1,100 +1,98 @@
 #include "farm_map/save/object_type.h"
 
-#include <array>
+#include "engine/serial/enum_names.h"
 
 namespace MetaWorld {
 namespace {
 
-constexpr std::array<std::string_view, 32> kTypeNames = {
-    "Trash",
-    "FruitTree",
-    "AgriculturalAnimals",
-    "AgriculturalCrops",
-    "Berries",
-    "Decor",
-    "Chest",
-    "Basket",
-    "DogsHouse",
-    "Dog",
-    "Seed",
-    "Puppy",
-    "WoodsWarehouse",
-    "CoinsWarehouse",
-    "Coin",
-    "Wood",
-    "Heart",
-    "WoodenBoxWithParachute",
-    "None",
-    "Crystal",
-    "OakTree",
-    "StarBox",
-    "AppleFruit",
-    "PeachFruit",
-    "CherryFruit",
-    "Star",
-    "Box",
-    "RecycledBooster",
-    "CoinResidue",
-    "WoodResidue",
-    "CrystalResidue",
-    "Thistle",
-};
+// The names the save game, the data assets and the preferences hold.
+constexpr auto kTypeNames = engine::MakeEnumNames<ObjectType>({
+    {ObjectType::Trash, "Trash"},
+    {ObjectType::FruitTree, "FruitTree"},
+    {ObjectType::AgriculturalAnimals, "AgriculturalAnimals"},
+    {ObjectType::AgriculturalCrops, "AgriculturalCrops"},
+    {ObjectType::Berries, "Berries"},
+    {ObjectType::Decor, "Decor"},
+    {ObjectType::Chest, "Chest"},
+    {ObjectType::Basket, "Basket"},
+    {ObjectType::DogsHouse, "DogsHouse"},
+    {ObjectType::Dog, "Dog"},
+    {ObjectType::Seed, "Seed"},
+    {ObjectType::Puppy, "Puppy"},
+    {ObjectType::WoodsWarehouse, "WoodsWarehouse"},
+    {ObjectType::CoinsWarehouse, "CoinsWarehouse"},
+    {ObjectType::Coin, "Coin"},
+    {ObjectType::Wood, "Wood"},
+    {ObjectType::Heart, "Heart"},
+    {ObjectType::WoodenBoxWithParachute, "WoodenBoxWithParachute"},
+    {ObjectType::None, "None"},
+    {ObjectType::Crystal, "Crystal"},
+    {ObjectType::OakTree, "OakTree"},
+    {ObjectType::StarBox, "StarBox"},
+    {ObjectType::AppleFruit, "AppleFruit"},
+    {ObjectType::PeachFruit, "PeachFruit"},
+    {ObjectType::CherryFruit, "CherryFruit"},
+    {ObjectType::Star, "Star"},
+    {ObjectType::Box, "Box"},
+    {ObjectType::RecycledBooster, "RecycledBooster"},
+    {ObjectType::CoinResidue, "CoinResidue"},
+    {ObjectType::WoodResidue, "WoodResidue"},
+    {ObjectType::CrystalResidue, "CrystalResidue"},
+    {ObjectType::Thistle, "Thistle"},
+});
 
-// Starts at -1 (`None`).
-constexpr std::array<std::string_view, 20> kSortNames = {
-    "None",     "BorderCollie", "BerneseShepherd", "Commander",
-    "Pug",      "Poodle",       "GermanShepherd",  "Labrador",
-    "Husky",    "Boxer",        "Spaniel",         "Doberman",
-    "ChowChow", "Dachshund",    "BullTerrier",     "MiniatureSchnauzer",
-    "Kurzhaar", "Pig",          "Sheep",           "Cow",
-};
+constexpr auto kSortNames = engine::MakeEnumNames<ObjectSort>({
+    {ObjectSort::None, "None"},
+    {ObjectSort::BorderCollie, "BorderCollie"},
+    {ObjectSort::BerneseShepherd, "BerneseShepherd"},
+    {ObjectSort::Commander, "Commander"},
+    {ObjectSort::Pug, "Pug"},
+    {ObjectSort::Poodle, "Poodle"},
+    {ObjectSort::GermanShepherd, "GermanShepherd"},
+    {ObjectSort::Labrador, "Labrador"},
+    {ObjectSort::Husky, "Husky"},
+    {ObjectSort::Boxer, "Boxer"},
+    {ObjectSort::Spaniel, "Spaniel"},
+    {ObjectSort::Doberman, "Doberman"},
+    {ObjectSort::ChowChow, "ChowChow"},
+    {ObjectSort::Dachshund, "Dachshund"},
+    {ObjectSort::BullTerrier, "BullTerrier"},
+    {ObjectSort::MiniatureSchnauzer, "MiniatureSchnauzer"},
+    {ObjectSort::Kurzhaar, "Kurzhaar"},
+    {ObjectSort::Pig, "Pig"},
+    {ObjectSort::Sheep, "Sheep"},
+    {ObjectSort::Cow, "Cow"},
+});
 
-constexpr std::array<std::string_view, 6> kCurrencyNames = {"None",     "Coins", "Woods",
-                                                            "Crystals", "Seeds", "Stars"};
-
-template <std::size_t N>
-std::string NameOf(const std::array<std::string_view, N>& names, std::int32_t value, std::int32_t first) {
-    const std::int64_t index = static_cast<std::int64_t>(value) - first;
-    if (index >= 0 && index < static_cast<std::int64_t>(N)) {
-        return std::string(names[static_cast<std::size_t>(index)]);
-    }
-    return std::to_string(value);
-}
-
-template <std::size_t N>
-std::optional<std::int32_t> ValueOf(const std::array<std::string_view, N>& names, std::string_view name,
-                                    std::int32_t first) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (names[i] == name) {
-            return static_cast<std::int32_t>(i) + first;
-        }
-    }
-    return std::nullopt;
-}
+constexpr auto kCurrencyNames = engine::MakeEnumNames<Currency>({
+    {Currency::None, "None"},
+    {Currency::Coins, "Coins"},
+    {Currency::Woods, "Woods"},
+    {Currency::Crystals, "Crystals"},
+    {Currency::Seeds, "Seeds"},
+    {Currency::Stars, "Stars"},
+});
 
 }  // namespace
 
 std::string ToString(ObjectType value) {
-    return NameOf(kTypeNames, static_cast<std::int32_t>(value), 0);
+    return kTypeNames.NameOrNumber(value);
 }
 std::string ToString(ObjectSort value) {
-    return NameOf(kSortNames, static_cast<std::int32_t>(value), -1);
+    return kSortNames.NameOrNumber(value);
 }
 std::string ToString(Currency value) {
-    return NameOf(kCurrencyNames, static_cast<std::int32_t>(value), 0);
+    return kCurrencyNames.NameOrNumber(value);
 }
 
 std::optional<ObjectType> ParseObjectType(std::string_view name) {
-    const auto value = ValueOf(kTypeNames, name, 0);
-    return value ? std::optional(static_cast<ObjectType>(*value)) : std::nullopt;
+    return kTypeNames.Parse(name);
 }
 std::optional<ObjectSort> ParseObjectSort(std::string_view name) {
-    const auto value = ValueOf(kSortNames, name, -1);
-    return value ? std::optional(static_cast<ObjectSort>(*value)) : std::nullopt;
+    return kSortNames.Parse(name);
 }
 std::optional<Currency> ParseCurrency(std::string_view name) {
-    const auto value = ValueOf(kCurrencyNames, name, 0);
-    return value ? std::optional(static_cast<Currency>(*value)) : std::nullopt;
+    return kCurrencyNames.Parse(name);
 }
 
 }  // namespace MetaWorld

@@ -9,10 +9,10 @@
 namespace SaveSystem {
 
 GameData& SaveSystemAdapter::Data() {
-    if (!_data) {
+    if (!*_data) {
         LoadData();
     }
-    return *_data;
+    return **_data;
 }
 
 void SaveSystemAdapter::LoadData() {
@@ -20,15 +20,15 @@ void SaveSystemAdapter::LoadData() {
     if (!data) {
         data = std::make_shared<GameData>();
     }
-    _data = data;
-    auto& meta = _data->ObjectMetaData();
+    *_data = data;
+    auto& meta = (*_data)->ObjectMetaData();
     meta.erase(std::remove_if(meta.begin(), meta.end(),
                               [](const std::shared_ptr<IObjectMetaData>& entry) {
                                   const auto* history = dynamic_cast<const GridItemMetaData*>(entry.get());
                                   return history == nullptr || history->objectData == nullptr;
                               }),
                meta.end());
-    TrashUses::Adopt(*_data);
+    TrashUses::Adopt(**_data);
 }
 
 void SaveSystemAdapter::BeginFarm() {
@@ -46,13 +46,13 @@ bool SaveSystemAdapter::SaveData() {
         return SaveSystemCore::SaveData(Data());  // skipped on purpose, with its own warning
     }
     const bool saved = SaveSystemCore::SaveData(Data());
-    if (!saved && !failing_) {
+    if (!saved && !*failing_) {
         // The notice to the player; the farm has no window of tips yet, so it is the log's.
         engine::Log::Error("The game could not be saved: it is saved again at the next chance");
-    } else if (saved && failing_) {
+    } else if (saved && *failing_) {
         engine::Log::Info("The game is saved again");
     }
-    failing_ = !saved;
+    *failing_ = !saved;
     return saved;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/per_world.h"
 #include "farm_map/save/game_data.h"
 
 namespace SaveSystem {
@@ -23,14 +24,14 @@ class SaveSystemAdapter {
     // failing, and again only after one has succeeded.
     [[nodiscard]] static bool SaveData();
     // Forgets the cached game, so that the next Data() loads from the file again.
-    static void ClearData() { _data.reset(); }
+    static void ClearData() { _data->reset(); }
     // The farm scene is starting (the map facade wakes). After a reset-and-restart it forgets what the
     // old farm still wrote into the cached game since the reset, and lifts the lock.
     static void BeginFarm();
 
   private:
-    static inline std::shared_ptr<GameData> _data;
-    static inline bool failing_ = false;  // the last save that was tried could not be written
+    static inline engine::PerWorld<std::shared_ptr<GameData>> _data;
+    static inline engine::PerWorld<bool> failing_;  // the last save that was tried could not be written
 };
 
 }  // namespace SaveSystem

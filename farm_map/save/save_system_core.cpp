@@ -61,7 +61,7 @@ std::shared_ptr<GameData> SaveSystemCore::LoadData() {
 }
 
 bool SaveSystemCore::SaveData(const GameData& gameData) {
-    if (isSystemLocked_) {
+    if (*isSystemLocked_) {
         engine::Log::Warning("The save game is locked: nothing written");
         return false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/per_world.h"
 #include "engine/storage/backed_up_file.h"
 #include "engine/storage/check_file.h"
 #include "farm_map/save/game_data.h"
@@ -40,24 +41,16 @@ class SaveSystemCore {
     // deleted.
     static bool RemoveDataFile();
 
-    // --- Progress reset
-    // Back to a first launch: the countdowns, the features' and the tutorial's progress, the puzzle
-    // state, the preferences that mark progress, the balances, then the save file and the cached game.
-    // False when the save file could not be deleted (the rest is reset all the same).
-    static bool ResetGameDataOnDestroy();
-    // The reset, then the lock, then the farm scene loaded again. Until the new farm starts
-    // (SaveSystemAdapter::BeginFarm) nothing the old farm still does reaches the file.
-    static bool RemoveAllGameDataNRestart();
-
-    // The lock that the reset-and-restart sets so that the old farm is not saved again. A load keeps
-    // it: the old farm may still read the game after the reset; the new farm's start clears it.
-    static void SetSystemLocked(bool locked) { isSystemLocked_ = locked; }
-    [[nodiscard]] static bool IsSystemLocked() { return isSystemLocked_; }
+    // The lock that the progress reset's restart (farm_map/debug/progress_reset.h) sets so that the old
+    // farm is not saved again. A load keeps it: the old farm may still read the game after the reset;
+    // the new farm's start clears it.
+    static void SetSystemLocked(bool locked) { *isSystemLocked_ = locked; }
+    [[nodiscard]] static bool IsSystemLocked() { return *isSystemLocked_; }
     // Clears the lock.
-    static void ResetGameDataOnFirstLoad() { isSystemLocked_ = false; }
+    static void ResetGameDataOnFirstLoad() { *isSystemLocked_ = false; }
 
   private:
-    static inline bool isSystemLocked_ = false;
+    static inline engine::PerWorld<bool> isSystemLocked_;
 };
 
 }  // namespace SaveSystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/math/vector2.h"
 #include "farm_map/save/object_type.h"
 
@@ -17,14 +18,14 @@ class IAnimalCreator {
 
 class AnimalCreator {
   public:
-    // The service stays the caller's; null removes it.
-    static void Install(IAnimalCreator* service) { service_ = service; }
-    [[nodiscard]] static IAnimalCreator* Installed() { return service_; }
+    // The service stays the caller's; null removes it. A new world starts with none.
+    static void Install(IAnimalCreator* service) { *service_ = service; }
+    [[nodiscard]] static IAnimalCreator* Installed() { return *service_; }
     // False, with a warning, while nothing is installed.
     static bool CreateAnimal(ObjectType objectType, int level, ObjectSort sort, engine::Vector2 position);
 
   private:
-    static inline IAnimalCreator* service_ = nullptr;
+    static inline engine::PerWorld<IAnimalCreator*> service_;
 };
 
 }  // namespace MetaWorld::Services

@@ -4,26 +4,25 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/serial/enum_names.h"
+
 namespace MetaWorld::Services {
 
 // The puzzle's boosters. The puzzle reads its stock of each from the integer preference "Booster_"
 // followed by the member's name.
 enum class Boosters : std::int32_t { None = 0, TowTruck = 1, MonsterTruck = 2, Combine = 3, Four = 4 };
 
+inline constexpr auto kBoostersNames = engine::MakeEnumNames<Boosters>({
+    {Boosters::None, "None"},
+    {Boosters::TowTruck, "TowTruck"},
+    {Boosters::MonsterTruck, "MonsterTruck"},
+    {Boosters::Combine, "Combine"},
+    {Boosters::Four, "Four"},
+});
+
+// The member's name; "None" outside the enumeration.
 [[nodiscard]] constexpr std::string_view ToString(Boosters booster) {
-    switch (booster) {
-        case Boosters::None:
-            return "None";
-        case Boosters::TowTruck:
-            return "TowTruck";
-        case Boosters::MonsterTruck:
-            return "MonsterTruck";
-        case Boosters::Combine:
-            return "Combine";
-        case Boosters::Four:
-            return "Four";
-    }
-    return "None";
+    return kBoostersNames.NameOr(booster, "None");
 }
 
 // The member of that name; none for a name that is no member.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/per_world.h"
 #include "engine/render/renderer.h"
 
 namespace MetaWorld::Services {
@@ -17,15 +18,15 @@ class IDogModels {
 
 class DogModels {
   public:
-    // The service stays the caller's; null removes it.
-    static void Install(IDogModels* service) { service_ = service; }
+    // The service stays the caller's; null removes it. A new world starts with none.
+    static void Install(IDogModels* service) { *service_ = service; }
     // Empty while nothing is installed.
     [[nodiscard]] static std::vector<engine::Renderer*> OutlinedRenderers() {
-        return service_ != nullptr ? service_->OutlinedRenderers() : std::vector<engine::Renderer*>{};
+        return *service_ != nullptr ? (*service_)->OutlinedRenderers() : std::vector<engine::Renderer*>{};
     }
 
   private:
-    static inline IDogModels* service_ = nullptr;
+    static inline engine::PerWorld<IDogModels*> service_;
 };
 
 }  // namespace MetaWorld::Services

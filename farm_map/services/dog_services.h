@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_world.h"
+
 namespace MetaWorld {
 class Trash;
 }
@@ -24,37 +26,37 @@ class IItemsManager {
     virtual void Remove(Trash& trash) = 0;
 };
 
-// The installed dog services; each stays the caller's, null removes it, and every call does nothing
-// while none is installed.
+// The installed dog services, one of each per world; each stays the caller's, null removes it, and
+// every call does nothing while none is installed.
 class DogsManager {
   public:
-    static void Install(IDogsManager* service) { service_ = service; }
+    static void Install(IDogsManager* service) { *service_ = service; }
     static void SearchDog(Trash& trash) {
-        if (service_ != nullptr) {
-            service_->SearchDog(trash);
+        if (IDogsManager* service = *service_) {
+            service->SearchDog(trash);
         }
     }
 
   private:
-    static inline IDogsManager* service_ = nullptr;
+    static inline engine::PerWorld<IDogsManager*> service_;
 };
 
 class ItemsManager {
   public:
-    static void Install(IItemsManager* service) { service_ = service; }
+    static void Install(IItemsManager* service) { *service_ = service; }
     static void Add(Trash& trash) {
-        if (service_ != nullptr) {
-            service_->Add(trash);
+        if (IItemsManager* service = *service_) {
+            service->Add(trash);
         }
     }
     static void Remove(Trash& trash) {
-        if (service_ != nullptr) {
-            service_->Remove(trash);
+        if (IItemsManager* service = *service_) {
+            service->Remove(trash);
         }
     }
 
   private:
-    static inline IItemsManager* service_ = nullptr;
+    static inline engine::PerWorld<IItemsManager*> service_;
 };
 
 }  // namespace MetaWorld::Services

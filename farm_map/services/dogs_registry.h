@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_world.h"
+
 namespace MetaWorld::Services {
 
 // The farm's dogs and dog houses, as the debug tools wake and remove them. The farm actors implement
@@ -18,25 +20,25 @@ class IDogHouses {
     virtual bool WakeUpFirst() = 0;
 };
 
-// The installed services; each stays the caller's, null removes it.
+// The installed services, one of each per world; each stays the caller's, null removes it.
 class DogsRegistry {
   public:
-    static void Install(IDogsRegistry* dogs) { dogs_ = dogs; }
-    static void Install(IDogHouses* houses) { houses_ = houses; }
+    static void Install(IDogsRegistry* dogs) { *dogs_ = dogs; }
+    static void Install(IDogHouses* houses) { *houses_ = houses; }
     // False while nothing is installed.
     static bool KillAllAnimals() {
-        if (dogs_ == nullptr) {
+        if (*dogs_ == nullptr) {
             return false;
         }
-        dogs_->KillAllAnimals();
+        (*dogs_)->KillAllAnimals();
         return true;
     }
     // False while nothing is installed or there is no dog house.
-    static bool WakeUpFirstHouse() { return houses_ != nullptr && houses_->WakeUpFirst(); }
+    static bool WakeUpFirstHouse() { return *houses_ != nullptr && (*houses_)->WakeUpFirst(); }
 
   private:
-    static inline IDogsRegistry* dogs_ = nullptr;
-    static inline IDogHouses* houses_ = nullptr;
+    static inline engine::PerWorld<IDogsRegistry*> dogs_;
+    static inline engine::PerWorld<IDogHouses*> houses_;
 };
 
 }  // namespace MetaWorld::Services

@@ -5,28 +5,28 @@
 namespace MetaWorld::Services {
 
 bool LivesStore::Clear() {
-    if (service_ == nullptr) {
+    if (*service_ == nullptr) {
         engine::Log::Warning("No lives store is installed; the lives are not reset");
         return false;
     }
-    service_->Clear();
+    (*service_)->Clear();
     return true;
 }
 
 bool LivesStore::AddHeart() {
-    if (service_ == nullptr) {
+    if (*service_ == nullptr) {
         engine::Log::Warning("No lives store is installed; the heart is not added");
         return false;
     }
-    service_->AddHeart();
+    (*service_)->AddHeart();
     return true;
 }
 
 std::optional<int> LivesStore::CurrentCountLives() {
-    if (service_ == nullptr) {
+    if (*service_ == nullptr) {
         return std::nullopt;
     }
-    return service_->CurrentCountLives();
+    return (*service_)->CurrentCountLives();
 }
 
 }  // namespace MetaWorld::Services

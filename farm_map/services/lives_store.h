@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "engine/core/per_world.h"
 
 namespace MetaWorld::Services {
 
@@ -20,8 +21,8 @@ class ILivesStore {
 
 class LivesStore {
   public:
-    // The service stays the caller's; null removes it.
-    static void Install(ILivesStore* service) { service_ = service; }
+    // The service stays the caller's; null removes it. A new world starts with none.
+    static void Install(ILivesStore* service) { *service_ = service; }
     // False, logged, while nothing is installed.
     static bool Clear();
     // The lives the player has now; nothing while no store is installed.
@@ -30,7 +31,7 @@ class LivesStore {
     static bool AddHeart();
 
   private:
-    static inline ILivesStore* service_ = nullptr;
+    static inline engine::PerWorld<ILivesStore*> service_;
 };
 
 }  // namespace MetaWorld::Services

@@ -5,36 +5,36 @@
 namespace MetaWorld::Services {
 
 bool ProgressResetServices::DiscardNeighborData() {
-    if (neighbors_ == nullptr) {
+    if (*neighbors_ == nullptr) {
         return false;
     }
-    neighbors_->DebugDiscardData();
+    (*neighbors_)->DebugDiscardData();
     return true;
 }
 
 bool ProgressResetServices::ResetParcelProgress() {
-    if (parcels_ == nullptr) {
+    if (*parcels_ == nullptr) {
         return false;
     }
-    parcels_->DebugResetProgress();
+    (*parcels_)->DebugResetProgress();
     return true;
 }
 
 bool ProgressResetServices::RemoveTutorialData() {
-    if (tutorial_ == nullptr) {
+    if (*tutorial_ == nullptr) {
         engine::Log::Warning("No tutorial is installed; its progress is not reset");
         return false;
     }
-    tutorial_->RemoveData();
+    (*tutorial_)->RemoveData();
     return true;
 }
 
 bool ProgressResetServices::SetTutorialComplete(bool complete) {
-    if (tutorial_ == nullptr) {
+    if (*tutorial_ == nullptr) {
         engine::Log::Warning("No tutorial is installed; it cannot be marked complete");
         return false;
     }
-    tutorial_->SetTutorialComplete(complete);
+    (*tutorial_)->SetTutorialComplete(complete);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_world.h"
+
 namespace MetaWorld::Services {
 
 // What the farm features and the guidance drop when the player's progress is reset. Each is
@@ -28,13 +30,13 @@ class ITutorialControl {
     virtual void SetTutorialComplete(bool complete) = 0;
 };
 
-// The installed services; each stays the caller's and null removes it. A call returns false while
-// nothing is installed.
+// The installed services, one of each per world; each stays the caller's and null removes it. A call returns
+// false while nothing is installed.
 class ProgressResetServices {
   public:
-    static void Install(INeighborExchange* service) { neighbors_ = service; }
-    static void Install(IParcelDelivery* service) { parcels_ = service; }
-    static void Install(ITutorialControl* service) { tutorial_ = service; }
+    static void Install(INeighborExchange* service) { *neighbors_ = service; }
+    static void Install(IParcelDelivery* service) { *parcels_ = service; }
+    static void Install(ITutorialControl* service) { *tutorial_ = service; }
 
     static bool DiscardNeighborData();
     static bool ResetParcelProgress();
@@ -42,9 +44,9 @@ class ProgressResetServices {
     static bool SetTutorialComplete(bool complete);
 
   private:
-    static inline INeighborExchange* neighbors_ = nullptr;
-    static inline IParcelDelivery* parcels_ = nullptr;
-    static inline ITutorialControl* tutorial_ = nullptr;
+    static inline engine::PerWorld<INeighborExchange*> neighbors_;
+    static inline engine::PerWorld<IParcelDelivery*> parcels_;
+    static inline engine::PerWorld<ITutorialControl*> tutorial_;
 };
 
 }  // namespace MetaWorld::Services

@@ -1,25 +1,24 @@
 #include "farm_map/services/puzzle_game_events.h"
 
+#include "engine/serial/enum_names.h"
+
 namespace MetaWorld::Services {
+namespace {
+
+constexpr auto kNames = engine::MakeEnumNames<PanelsNames>({
+    {PanelsNames::None, "None"},
+    {PanelsNames::Win, "Win"},
+    {PanelsNames::Lose, "Lose"},
+    {PanelsNames::Settings, "Settings"},
+    {PanelsNames::Boosters, "Boosters"},
+    {PanelsNames::Tasks, "Tasks"},
+    {PanelsNames::PreviewTask, "PreviewTask"},
+});
+
+}  // namespace
 
 const char* ToString(PanelsNames value) {
-    switch (value) {
-        case PanelsNames::None:
-            return "None";
-        case PanelsNames::Win:
-            return "Win";
-        case PanelsNames::Lose:
-            return "Lose";
-        case PanelsNames::Settings:
-            return "Settings";
-        case PanelsNames::Boosters:
-            return "Boosters";
-        case PanelsNames::Tasks:
-            return "Tasks";
-        case PanelsNames::PreviewTask:
-            return "PreviewTask";
-    }
-    return "?";
+    return kNames.NameOr(value, "?").data();
 }
 
 }  // namespace MetaWorld::Services

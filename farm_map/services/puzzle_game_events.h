@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 
 namespace MetaWorld::Services {
@@ -34,12 +35,12 @@ class PuzzleGameEvents {
 
   private:
     static engine::Event<>& onStartGame() {
-        static engine::Event<> event("OnStartGame");
-        return event;
+        static engine::PerWorld<engine::Event<>> event("OnStartGame");
+        return *event;
     }
     static engine::Event<PanelsNames>& onShowPanel() {
-        static engine::Event<PanelsNames> event("OnShowPanel");
-        return event;
+        static engine::PerWorld<engine::Event<PanelsNames>> event("OnShowPanel");
+        return *event;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 #include "farm_map/save/object_type.h"
 
@@ -36,8 +37,8 @@ class ShopPurchases {
 
   private:
     static engine::Event<const ShopItemShortInfo&>& onBuyItem() {
-        static engine::Event<const ShopItemShortInfo&> event("OnBuyItem");
-        return event;
+        static engine::PerWorld<engine::Event<const ShopItemShortInfo&>> event("OnBuyItem");
+        return *event;
     }
 };
 

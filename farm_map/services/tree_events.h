@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 #include "farm_map/save/object_data.h"
 
@@ -17,8 +18,8 @@ class TreeEvents {
 
   private:
     static engine::Event<const SaveSystem::ObjectData&>& harvest() {
-        static engine::Event<const SaveSystem::ObjectData&> event("Harvest");
-        return event;
+        static engine::PerWorld<engine::Event<const SaveSystem::ObjectData&>> event("Harvest");
+        return *event;
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_world.h"
+
 namespace MetaWorld::Services {
 
 // The tutorial's progress, as the farm map reads it. The guidance implements it and the scene list
@@ -12,13 +14,13 @@ class ITutorialProgress {
 
 class TutorialProgress {
   public:
-    // The service stays the caller's; null removes it.
-    static void Install(const ITutorialProgress* service) { service_ = service; }
+    // The service stays the caller's; null removes it. A new world starts with none.
+    static void Install(const ITutorialProgress* service) { *service_ = service; }
     // False, logged once, while nothing is installed.
     [[nodiscard]] static bool IsTutorialComplete();
 
   private:
-    static inline const ITutorialProgress* service_ = nullptr;
+    static inline engine::PerWorld<const ITutorialProgress*> service_;
 };
 
 }  // namespace MetaWorld::Services

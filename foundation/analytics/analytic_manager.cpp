@@ -27,18 +27,18 @@ void AnalyticManager::InvokeEvent(const std::string& eventName, const std::vecto
 void AnalyticManager::AddAnalytic(CustomAnalytic& analytic, ASetting setting) {
     DropDead();
     const engine::Ref<CustomAnalytic> ref(&analytic);
-    auto found = std::find_if(dAnalytics_.begin(), dAnalytics_.end(),
+    auto found = std::find_if(dAnalytics_->begin(), dAnalytics_->end(),
                               [&](const Entry& entry) { return entry.analytic == ref; });
-    if (found != dAnalytics_.end()) {
+    if (found != dAnalytics_->end()) {
         found->setting = std::move(setting);
         return;
     }
-    dAnalytics_.push_back({ref, std::move(setting)});
+    dAnalytics_->push_back({ref, std::move(setting)});
 }
 
 std::vector<engine::Ref<CustomAnalytic>> AnalyticManager::GetAnalytic(const std::string& key) {
     DropDead();
-    for (const Entry& entry : dAnalytics_) {
+    for (const Entry& entry : *dAnalytics_) {
         if (entry.setting.name == key) {
             return {entry.analytic};
         }
@@ -50,7 +50,7 @@ std::vector<engine::Ref<CustomAnalytic>> AnalyticManager::GetAnalytic(const std:
 std::vector<engine::Ref<CustomAnalytic>> AnalyticManager::GetDefaultAnalytic() {
     DropDead();
     std::vector<engine::Ref<CustomAnalytic>> targets;
-    for (const Entry& entry : dAnalytics_) {
+    for (const Entry& entry : *dAnalytics_) {
         if (entry.setting.isDefault) {
             targets.push_back(entry.analytic);
         }
@@ -95,7 +95,7 @@ void AnalyticManager::LogInfo(const std::string& analyticName, const CustomEvent
 }
 
 void AnalyticManager::DropDead() {
-    std::erase_if(dAnalytics_, [](const Entry& entry) { return !entry.analytic; });
+    std::erase_if(*dAnalytics_, [](const Entry& entry) { return !entry.analytic; });
 }
 
 }  // namespace Analytics

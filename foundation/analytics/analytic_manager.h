@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "foundation/analytics/custom_analytic.h"
 #include "foundation/analytics/custom_event.h"
@@ -53,7 +54,7 @@ class AnalyticManager {
     };
     static void DropDead();
 
-    static inline std::vector<Entry> dAnalytics_;
+    static inline engine::PerWorld<std::vector<Entry>> dAnalytics_;
 };
 
 }  // namespace Analytics

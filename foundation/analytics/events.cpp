@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/serial/enum_names.h"
 #include "engine/storage/preferences.h"
 #include "foundation/analytics/analytic_manager.h"
 
@@ -13,23 +14,39 @@ constexpr const char* kAppsFlyer = "AppsFlyer";
 
 }  // namespace
 
-// Member names by value: each enumeration counts from 0 without gaps.
-template <class E, size_t N>
-const char* MemberName(E value, const std::array<const char*, N>& names) {
-    const auto index = static_cast<size_t>(value);
-    return index < N ? names[index] : "";
-}
+namespace {
+
+// The event texts send the members' names; a value that is no member sends an empty text.
+constexpr auto kStatusQuestNames = engine::MakeEnumNames<StatusQuest>({
+    {StatusQuest::available, "available"},
+    {StatusQuest::start, "start"},
+    {StatusQuest::complete, "complete"},
+    {StatusQuest::finish, "finish"},
+});
+constexpr auto kQuestTypeNames = engine::MakeEnumNames<QuestType>({
+    {QuestType::main, "main"},
+    {QuestType::daily, "daily"},
+    {QuestType::lte_name, "lte_name"},
+});
+constexpr auto kStatusWinrateNames = engine::MakeEnumNames<StatusWinrate>({
+    {StatusWinrate::start, "start"},
+    {StatusWinrate::draw, "draw"},
+    {StatusWinrate::win, "win"},
+    {StatusWinrate::lose, "lose"},
+});
+
+}  // namespace
 
 const char* ToString(StatusQuest value) {
-    return MemberName(value, std::array{"available", "start", "complete", "finish"});
+    return kStatusQuestNames.NameOr(value, "").data();
 }
 
 const char* ToString(QuestType value) {
-    return MemberName(value, std::array{"main", "daily", "lte_name"});
+    return kQuestTypeNames.NameOr(value, "").data();
 }
 
 const char* ToString(StatusWinrate value) {
-    return MemberName(value, std::array{"start", "draw", "win", "lose"});
+    return kStatusWinrateNames.NameOr(value, "").data();
 }
 
 void Events::TutorialStep(int step) {

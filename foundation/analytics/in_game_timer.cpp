@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -20,8 +21,8 @@ class PlayTimeRun final : public engine::Component {
 };
 
 engine::Ref<PlayTimeRun>& Run() {
-    static engine::Ref<PlayTimeRun> run;
-    return run;
+    static engine::PerWorld<engine::Ref<PlayTimeRun>> run;
+    return *run;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_source_management.h"
@@ -53,8 +54,8 @@ void ForGroupsOfKind(bool music, F f) {
 }  // namespace
 
 engine::Event<bool>& AudioController::onPause() {
-    static engine::Event<bool> event("OnPause");
-    return event;
+    static engine::PerWorld<engine::Event<bool>> event("OnPause");
+    return *event;
 }
 
 // --- Group rules

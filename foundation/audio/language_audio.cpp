@@ -61,7 +61,7 @@ void LanguageAudio::LoadSoundByName(std::string_view name, bool language, std::s
         language ? std::string(multilanguagePath) + GetLanguageName() + "/" : std::string(nonlanguagePath);
     const std::string path = GetPath(root, name, folder);
     engine::AudioClipPtr clip = engine::AudioClips::Load(path);
-    if (clip == nullptr && debug) {
+    if (clip == nullptr && *debug) {
         engine::Log::Info(language ? path + "\t\t" + GetLanguageName()
                                    : std::string(name) + "\t\t" + "False");
     }

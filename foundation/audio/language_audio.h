@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/per_world.h"
 
 namespace Audio {
 
@@ -18,7 +19,7 @@ class LanguageAudio {
     static constexpr std::string_view multilanguagePath = "Sounds/MultiLanguage/";
     static constexpr std::string_view nonlanguagePath = "Sounds/NonLanguage/";
     // Logs the loads that yield no clip. Off; for a developer chasing a missing clip.
-    static inline bool debug = false;
+    static inline engine::PerWorld<bool> debug;
 
     // Empties both sets, then loads the non-language set and the language set.
     static void Init();

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/serial/enum_names.h"
+
 namespace Audio {
 
 // The audio groups a clip plays in. Append-only: scene data stores the values.
@@ -12,17 +14,15 @@ enum class StreamGroup {
     Music = 2,
 };
 
-// The member's name ("FX", "Voice", "Music"), as the log shows it.
+inline constexpr auto kStreamGroupNames = engine::MakeEnumNames<StreamGroup>({
+    {StreamGroup::FX, "FX"},
+    {StreamGroup::Voice, "Voice"},
+    {StreamGroup::Music, "Music"},
+});
+
+// The member's name ("FX", "Voice", "Music"), as the log shows it; empty for no member.
 [[nodiscard]] constexpr std::string_view StreamGroupName(StreamGroup group) {
-    switch (group) {
-        case StreamGroup::FX:
-            return "FX";
-        case StreamGroup::Voice:
-            return "Voice";
-        case StreamGroup::Music:
-            return "Music";
-    }
-    return "";
+    return kStreamGroupNames.NameOr(group, "");
 }
 
 inline constexpr std::array<StreamGroup, 3> kAllStreamGroups{StreamGroup::FX, StreamGroup::Voice,

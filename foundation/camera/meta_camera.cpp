@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -32,8 +33,8 @@ constexpr float kArrived = 1e-10f;         // squared world units: the glide has
 constexpr float kPullBackDistance = 0.1f;  // world units the confiner may displace before the pull-back
 
 engine::Ref<MetaCamera>& InstanceRef() {
-    static engine::Ref<MetaCamera> instance;
-    return instance;
+    static engine::PerWorld<engine::Ref<MetaCamera>> instance;
+    return *instance;
 }
 
 float Clamp01(float value) {
@@ -55,36 +56,36 @@ MetaCamera* MetaCamera::Instance() {
 }
 
 engine::Event<float>& MetaCamera::onOrthoUpdate() {
-    static engine::Event<float> event("OnOrthoUpdate");
-    return event;
+    static engine::PerWorld<engine::Event<float>> event("OnOrthoUpdate");
+    return *event;
 }
 engine::Event<>& MetaCamera::onTwoTouches() {
-    static engine::Event<> event("OnTwoTouches");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("OnTwoTouches");
+    return *event;
 }
 engine::Event<>& MetaCamera::onTwoTouchesEnd() {
-    static engine::Event<> event("OnTwoTouchesEnd");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("OnTwoTouchesEnd");
+    return *event;
 }
 engine::Event<engine::Vector2>& MetaCamera::onTap() {
-    static engine::Event<engine::Vector2> event("OnTap");
-    return event;
+    static engine::PerWorld<engine::Event<engine::Vector2>> event("OnTap");
+    return *event;
 }
 engine::Event<>& MetaCamera::onTapCanceled() {
-    static engine::Event<> event("OnTapCanceled");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("OnTapCanceled");
+    return *event;
 }
 engine::Event<engine::Vector2>& MetaCamera::onStartTouch() {
-    static engine::Event<engine::Vector2> event("OnStartTouch");
-    return event;
+    static engine::PerWorld<engine::Event<engine::Vector2>> event("OnStartTouch");
+    return *event;
 }
 engine::Event<engine::Vector2>& MetaCamera::onEndTouch() {
-    static engine::Event<engine::Vector2> event("OnEndTouch");
-    return event;
+    static engine::PerWorld<engine::Event<engine::Vector2>> event("OnEndTouch");
+    return *event;
 }
 engine::Event<engine::Vector2>& MetaCamera::onSwipe() {
-    static engine::Event<engine::Vector2> event("OnSwipe");
-    return event;
+    static engine::PerWorld<engine::Event<engine::Vector2>> event("OnSwipe");
+    return *event;
 }
 
 void MetaCamera::OnTapInvocator(engine::Vector2 position) {

@@ -1,12 +1,13 @@
 #include "foundation/camera/player_activity.h"
 
+#include "engine/core/per_world.h"
 #include "engine/time/time.h"
 
 namespace Zeth {
 
 engine::Event<>& PlayerActivity::playerActive() {
-    static engine::Event<> event("PlayerActive");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("PlayerActive");
+    return *event;
 }
 
 void PlayerActivity::OnPlayerActive() {
@@ -14,11 +15,11 @@ void PlayerActivity::OnPlayerActive() {
 }
 
 void PlayerActivity::OnPlayerActiveLimit() {
-    _limitTime -= engine::Time::deltaTime();
-    if (_limitTime > 0.0f) {
+    *_limitTime -= engine::Time::deltaTime();
+    if (*_limitTime > 0.0f) {
         return;
     }
-    _limitTime = LimitTime;
+    *_limitTime = LimitTime;
     playerActive().Raise();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 
 namespace Zeth {
@@ -21,7 +22,7 @@ class PlayerActivity {
   private:
     static engine::Event<>& playerActive();
 
-    static inline float _limitTime = 0.0f;  // s left before the next throttled raise
+    static inline engine::PerWorld<float> _limitTime;  // s left before the next throttled raise
 };
 
 }  // namespace Zeth

@@ -1,53 +1,38 @@
 #include "foundation/kit/animation_names.h"
 
+#include "engine/serial/enum_names.h"
+
 namespace Animations {
+namespace {
+
+constexpr auto kNames = engine::MakeEnumNames<AnimationNames>({
+    {AnimationNames::None, "None"},
+    {AnimationNames::Idle, "Idle"},
+    {AnimationNames::Destroy, "Destroy"},
+    {AnimationNames::Bounce, "Bounce"},
+    {AnimationNames::Move, "Move"},
+    {AnimationNames::ShowUp, "ShowUp"},
+    {AnimationNames::IdleHide, "IdleHide"},
+    {AnimationNames::TireBounce1, "TireBounce1"},
+    {AnimationNames::TireBounce2, "TireBounce2"},
+    {AnimationNames::TireBounce3, "TireBounce3"},
+    {AnimationNames::FlyInUI, "FlyInUI"},
+    {AnimationNames::HideAfterFly, "HideAfterFly"},
+    {AnimationNames::Bounce_0, "Bounce_0"},
+    {AnimationNames::Bounce_1, "Bounce_1"},
+    {AnimationNames::Bounce_2, "Bounce_2"},
+    {AnimationNames::Fly, "Fly"},
+    {AnimationNames::HeartFly, "HeartFly"},
+    {AnimationNames::Merge, "Merge"},
+    {AnimationNames::ShowUp_0, "ShowUp_0"},
+    {AnimationNames::ShowUp_1, "ShowUp_1"},
+    {AnimationNames::Hide, "Hide"},
+});
+
+}  // namespace
 
 std::string ToString(AnimationNames value) {
-    switch (value) {
-        case AnimationNames::None:
-            return "None";
-        case AnimationNames::Idle:
-            return "Idle";
-        case AnimationNames::Destroy:
-            return "Destroy";
-        case AnimationNames::Bounce:
-            return "Bounce";
-        case AnimationNames::Move:
-            return "Move";
-        case AnimationNames::ShowUp:
-            return "ShowUp";
-        case AnimationNames::IdleHide:
-            return "IdleHide";
-        case AnimationNames::TireBounce1:
-            return "TireBounce1";
-        case AnimationNames::TireBounce2:
-            return "TireBounce2";
-        case AnimationNames::TireBounce3:
-            return "TireBounce3";
-        case AnimationNames::FlyInUI:
-            return "FlyInUI";
-        case AnimationNames::HideAfterFly:
-            return "HideAfterFly";
-        case AnimationNames::Bounce_0:
-            return "Bounce_0";
-        case AnimationNames::Bounce_1:
-            return "Bounce_1";
-        case AnimationNames::Bounce_2:
-            return "Bounce_2";
-        case AnimationNames::Fly:
-            return "Fly";
-        case AnimationNames::HeartFly:
-            return "HeartFly";
-        case AnimationNames::Merge:
-            return "Merge";
-        case AnimationNames::ShowUp_0:
-            return "ShowUp_0";
-        case AnimationNames::ShowUp_1:
-            return "ShowUp_1";
-        case AnimationNames::Hide:
-            return "Hide";
-    }
-    return std::to_string(static_cast<std::int32_t>(value));
+    return kNames.NameOrNumber(value);
 }
 
 }  // namespace Animations

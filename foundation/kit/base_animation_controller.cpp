@@ -1,6 +1,7 @@
 #include "foundation/kit/base_animation_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/render/renderer.h"
 #include "foundation/kit/spine_helpers.h"
@@ -8,8 +9,9 @@
 namespace Animations {
 
 engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&>& BaseAnimationController::onEventInvoke() {
-    static engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&> event("OnEventInvoke");
-    return event;
+    static engine::PerWorld<engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&>> event(
+        "OnEventInvoke");
+    return *event;
 }
 
 void BaseAnimationController::Awake() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/per_world.h"
 #include "foundation/kit/debug_utility_settings.h"
 
 namespace DebugUtility {
@@ -10,14 +11,16 @@ namespace DebugUtility {
 class DebugUtilityPrefs {
   public:
     // Debug-only objects stay in the scenes; false until the settings are loaded.
-    [[nodiscard]] static bool DebugGameObject() { return settings_ != nullptr && settings_->debugGameObject; }
+    [[nodiscard]] static bool DebugGameObject() {
+        return *settings_ != nullptr && (*settings_)->debugGameObject;
+    }
     // The loader of the data assets hands them over (null when they are dropped).
     static void SetSettings(std::shared_ptr<const DebugUtilitySettings> settings) {
-        settings_ = std::move(settings);
+        *settings_ = std::move(settings);
     }
 
   private:
-    static inline std::shared_ptr<const DebugUtilitySettings> settings_;
+    static inline engine::PerWorld<std::shared_ptr<const DebugUtilitySettings>> settings_;
 };
 
 }  // namespace DebugUtility

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "foundation/kit/trigger_countdown.h"
@@ -26,8 +27,8 @@ class GameHandler final : public engine::Component {
 
   private:
     static engine::Event<>& gameReady() {
-        static engine::Event<> event("GameReady");
-        return event;
+        static engine::PerWorld<engine::Event<>> event("GameReady");
+        return *event;
     }
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/render/camera.h"
@@ -35,8 +36,8 @@ class GameplayZone final : public engine::Component {
 
   private:
     static engine::Event<float>& sizeChanged() {
-        static engine::Event<float> event("OrthographicSizeChanged");
-        return event;
+        static engine::PerWorld<engine::Event<float>> event("OrthographicSizeChanged");
+        return *event;
     }
     // Takes the main camera when none is set; without any, logs "Camera not found!".
     void Awake() override;

@@ -1,17 +1,18 @@
 #include "foundation/kit/meta_nature_effects.h"
+#include "engine/core/per_world.h"
 
 namespace {
 
-engine::Ref<MetaNatureEffects> g_instance;
+engine::PerWorld<engine::Ref<MetaNatureEffects>> g_instance;
 
 }  // namespace
 
 MetaNatureEffects* MetaNatureEffects::Instance() {
-    return g_instance.Get();
+    return g_instance->Get();
 }
 
 void MetaNatureEffects::Awake() {
-    g_instance = this;
+    *g_instance = this;
 }
 
 void MetaNatureEffects::SetVisible(bool visible) {

@@ -9,8 +9,8 @@
 namespace Kestrin {
 
 void PersistableSO::Awake() {
-    if (instance_ == nullptr) {
-        instance_ = this;
+    if (*instance_ == nullptr) {
+        *instance_ = this;
         engine::DontDestroyOnLoad(&gameObject());
     } else {
         engine::Destroy(&gameObject());
@@ -22,8 +22,8 @@ void PersistableSO::Awake() {
 }
 
 void PersistableSO::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (*instance_ == this) {
+        *instance_ = nullptr;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_world.h"
 #include "foundation/kit/scriptable_object_base.h"
 
 // The databases the store reaches directly belong to the layers above; they are only named here.
@@ -25,7 +26,7 @@ class PersistableSO : public engine::Component {
     static constexpr int kExecutionOrder = -500;
 
     // The store that came first, or null.
-    [[nodiscard]] static PersistableSO* Instance() { return instance_; }
+    [[nodiscard]] static PersistableSO* Instance() { return *instance_; }
 
     // Writes the file of every listed asset, in list order, into the folder taken at creation. False
     // when any could not be written.
@@ -48,7 +49,7 @@ class PersistableSO : public engine::Component {
     // The listed assets, each once, without those whose name an earlier one has.
     [[nodiscard]] std::vector<ScriptableObjectBase*> Persisted(bool report) const;
 
-    static inline PersistableSO* instance_ = nullptr;
+    static inline engine::PerWorld<PersistableSO*> instance_;
 };
 
 }  // namespace Kestrin

@@ -1,22 +1,23 @@
 #include "foundation/kit/pool_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 
 namespace {
 
-engine::Ref<PoolManager> g_instance;
+engine::PerWorld<engine::Ref<PoolManager>> g_instance;
 
 }  // namespace
 
 PoolManager* PoolManager::Current() {
-    if (PoolManager* manager = g_instance.Get()) {
+    if (PoolManager* manager = g_instance->Get()) {
         return manager;
     }
     PoolManager* found = engine::FindObjectOfType<PoolManager>();
     if (found != nullptr) {
-        g_instance = found;
+        *g_instance = found;
         found->Init();
     }
     return found;
@@ -64,7 +65,7 @@ void PoolManager::ReloadPools() {
 }
 
 engine::GameObject* PoolManager::ObjectsContainer() {
-    PoolManager* manager = g_instance.Get();
+    PoolManager* manager = g_instance->Get();
     return manager == nullptr ? nullptr : manager->objectsContainer_.Get();
 }
 
@@ -88,7 +89,7 @@ void PoolManager::OnCachedLevelComplete() {
 }
 
 void PoolManager::Awake() {
-    g_instance = this;
+    *g_instance = this;
     Init();
 }
 

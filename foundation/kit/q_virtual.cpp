@@ -1,17 +1,18 @@
 #include "foundation/kit/q_virtual.h"
+#include "engine/core/per_world.h"
 
 #include <algorithm>
 
 namespace Zeth {
 
 std::vector<engine::Tween>& QVirtual::TweenQueueSet() {
-    static std::vector<engine::Tween> set;
-    return set;
+    static engine::PerWorld<std::vector<engine::Tween>> set;
+    return *set;
 }
 
 std::map<int, std::vector<engine::Tween>>& QVirtual::TweenQueueTSets() {
-    static std::map<int, std::vector<engine::Tween>> sets;
-    return sets;
+    static engine::PerWorld<std::map<int, std::vector<engine::Tween>>> sets;
+    return *sets;
 }
 
 void QVirtual::Add(std::vector<engine::Tween>& set, engine::Tween tween) {

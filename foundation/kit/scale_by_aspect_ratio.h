@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_world.h"
 #include "engine/events/event.h"
 #include "foundation/kit/aspect_ratio_scaler.h"
 
@@ -20,8 +21,8 @@ class ScaleByAspectRatio final : public Zeth::AspectRatioScaler {
 
   private:
     static engine::Event<>& aspectRatioEnd() {
-        static engine::Event<> event("AspectRatioEnd");
-        return event;
+        static engine::PerWorld<engine::Event<>> event("AspectRatioEnd");
+        return *event;
     }
     [[nodiscard]] bool ScalesOnTablet() const override { return scaleOnTablet; }
     void RaiseAspectRatioEnd() override { aspectRatioEnd().Raise(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/routines/awaits.h"
 #include "engine/time/time.h"
 
@@ -17,8 +18,8 @@ struct RunningFade {
 
 // The fades still running, one per sprite.
 std::vector<RunningFade>& RunningFades() {
-    static std::vector<RunningFade> fades;
-    return fades;
+    static engine::PerWorld<std::vector<RunningFade>> fades;
+    return *fades;
 }
 
 void SetAlpha(engine::SpriteRenderer& renderer, float alpha) {

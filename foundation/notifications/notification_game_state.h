@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "engine/core/per_world.h"
 
 namespace Notifications {
 
@@ -18,17 +19,17 @@ class INotificationGameState {
 
 class NotificationGameState {
   public:
-    // The service stays the caller's; null removes it.
-    static void Install(const INotificationGameState* service) { service_ = service; }
+    // The service stays the caller's; null removes it. A new world starts with none.
+    static void Install(const INotificationGameState* service) { *service_ = service; }
     [[nodiscard]] static std::optional<int> DogHouseCooldownSeconds() {
-        return service_ != nullptr ? service_->DogHouseCooldownSeconds() : std::nullopt;
+        return *service_ != nullptr ? (*service_)->DogHouseCooldownSeconds() : std::nullopt;
     }
     [[nodiscard]] static bool HaveParcelTimerSlot() {
-        return service_ != nullptr && service_->HaveParcelTimerSlot();
+        return *service_ != nullptr && (*service_)->HaveParcelTimerSlot();
     }
 
   private:
-    static inline const INotificationGameState* service_ = nullptr;
+    static inline engine::PerWorld<const INotificationGameState*> service_;
 };
 
 }  // namespace Notifications

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/platform/log.h"
 #include "engine/scenes/scene_manager.h"
@@ -12,8 +13,8 @@ namespace Prototype::SceneLoaderCore::Helpers {
 namespace {
 
 engine::Ref<SceneLoader>& InstanceRef() {
-    static engine::Ref<SceneLoader> instance;
-    return instance;
+    static engine::PerWorld<engine::Ref<SceneLoader>> instance;
+    return *instance;
 }
 
 void LogUnknownScene(const std::string& scene) {

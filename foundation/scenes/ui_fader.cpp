@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/routines/awaits.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
@@ -18,15 +19,15 @@ namespace Prototype::SceneLoaderCore::Helpers {
 namespace {
 
 engine::Ref<UIFader>& InstanceRef() {
-    static engine::Ref<UIFader> instance;
-    return instance;
+    static engine::PerWorld<engine::Ref<UIFader>> instance;
+    return *instance;
 }
 
 }  // namespace
 
 UIFader::CompleteFadeEvent& UIFader::onCompleteFade() {
-    static CompleteFadeEvent event("OnCompleteFade");
-    return event;
+    static engine::PerWorld<CompleteFadeEvent> event("OnCompleteFade");
+    return *event;
 }
 
 UIFader* UIFader::Instance() {

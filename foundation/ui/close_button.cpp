@@ -1,17 +1,18 @@
 #include "foundation/ui/close_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 
 namespace GUIManager {
 namespace {
 
-engine::Ref<CloseButton> instance_;
+engine::PerWorld<engine::Ref<CloseButton>> instance_;
 
 }  // namespace
 
 CloseButton* CloseButton::Instance() {
-    return instance_.Get();
+    return instance_->Get();
 }
 
 engine::Transform* CloseButton::GetTransform() {
@@ -20,7 +21,7 @@ engine::Transform* CloseButton::GetTransform() {
 }
 
 void CloseButton::Awake() {
-    instance_ = this;
+    *instance_ = this;
     bttn = GetComponent<engine::Button>();
     if (engine::Button* button = bttn.Get()) {
         button->SetInteractable(false);

@@ -6,7 +6,7 @@
 namespace GUIManager {
 
 void GameUIManager::Init(std::span<UiWindowBase* const> windows) {
-    _windows.clear();
+    _windows->clear();
     for (UiWindowBase* window : windows) {
         if (window == nullptr) {
             continue;
@@ -17,19 +17,19 @@ void GameUIManager::Init(std::span<UiWindowBase* const> windows) {
                                "\") is not registered");
             continue;
         }
-        _windows[type] = window;
+        (*_windows)[type] = window;
     }
 }
 
 UiWindowBase* GameUIManager::Find(WindowType windowType) {
-    auto found = _windows.find(windowType);
-    if (found == _windows.end()) {
+    auto found = _windows->find(windowType);
+    if (found == _windows->end()) {
         return nullptr;
     }
     if (UiWindowBase* window = found->second.Get()) {
         return window;
     }
-    _windows.erase(found);
+    _windows->erase(found);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "foundation/ui/window_type.h"
 
@@ -32,7 +33,7 @@ class GameUIManager {
   private:
     [[nodiscard]] static UiWindowBase* Find(WindowType windowType);
 
-    static inline std::map<WindowType, engine::Ref<UiWindowBase>> _windows;
+    static inline engine::PerWorld<std::map<WindowType, engine::Ref<UiWindowBase>>> _windows;
 };
 
 }  // namespace GUIManager

@@ -1,14 +1,15 @@
 #include "foundation/ui/popup_view.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "foundation/ui/popup_utils.h"
 
 namespace PopUpManager {
 
 engine::Event<PopUpView&, bool>& PopUpView::onVisibleChanged() {
-    static engine::Event<PopUpView&, bool> event("OnVisibleChanged");
-    return event;
+    static engine::PerWorld<engine::Event<PopUpView&, bool>> event("OnVisibleChanged");
+    return *event;
 }
 
 void PopUpView::Awake() {

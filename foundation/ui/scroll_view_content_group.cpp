@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 
 namespace Zeth {
 namespace {
@@ -16,8 +17,8 @@ void Place(GroupElement& element, engine::Vector2 position) {
 }  // namespace
 
 engine::Event<>& ScrollViewContentGroup::contentUpdated() {
-    static engine::Event<> event("ContentUpdated");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("ContentUpdated");
+    return *event;
 }
 
 void ScrollViewContentGroup::Awake() {

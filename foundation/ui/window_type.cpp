@@ -1,20 +1,34 @@
 #include "foundation/ui/window_type.h"
 
-#include <array>
-#include <string_view>
+#include "engine/serial/enum_names.h"
 
 namespace GUIManager {
+namespace {
+
+constexpr auto kNames = engine::MakeEnumNames<WindowType>({
+    {WindowType::Start, "Start"},
+    {WindowType::Intro, "Intro"},
+    {WindowType::Pause, "Pause"},
+    {WindowType::Gameplay, "Gameplay"},
+    {WindowType::Win, "Win"},
+    {WindowType::Loss, "Loss"},
+    {WindowType::MiniGameplay, "MiniGameplay"},
+    {WindowType::Currency, "Currency"},
+    {WindowType::Fps, "Fps"},
+    {WindowType::Load, "Load"},
+    {WindowType::ShopWindow, "ShopWindow"},
+    {WindowType::PlayerHelper, "PlayerHelper"},
+    {WindowType::QuickAction, "QuickAction"},
+    {WindowType::PlayerTasks, "PlayerTasks"},
+    {WindowType::Settings, "Settings"},
+    {WindowType::TopBar, "TopBar"},
+    {WindowType::ParcelDelivery, "ParcelDelivery"},
+});
+
+}  // namespace
 
 std::string ToString(WindowType type) {
-    static constexpr std::array<std::string_view, 17> kNames{
-        "Start",        "Intro",       "Pause",    "Gameplay", "Win",           "Loss",
-        "MiniGameplay", "Currency",    "Fps",      "Load",     "ShopWindow",    "PlayerHelper",
-        "QuickAction",  "PlayerTasks", "Settings", "TopBar",   "ParcelDelivery"};
-    const int value = static_cast<int>(type);
-    if (value < 0 || value >= static_cast<int>(kNames.size())) {
-        return std::to_string(value);
-    }
-    return std::string(kNames[static_cast<size_t>(value)]);
+    return kNames.NameOrNumber(type);
 }
 
 }  // namespace GUIManager

@@ -10,16 +10,16 @@ namespace Zeth {
 
 void ZethTimerUtils::OnTimerViewInit(ZethTimerView& view) {
     const engine::Ref<ZethTimerView> ref(&view);
-    if (std::find(_timers.begin(), _timers.end(), ref) == _timers.end()) {
-        _timers.push_back(ref);
+    if (std::find(_timers->begin(), _timers->end(), ref) == _timers->end()) {
+        _timers->push_back(ref);
     }
 }
 
 std::vector<ZethTimerView*> ZethTimerUtils::Views() {
-    std::erase_if(_timers, [](const engine::Ref<ZethTimerView>& view) { return !view; });
+    std::erase_if(*_timers, [](const engine::Ref<ZethTimerView>& view) { return !view; });
     std::vector<ZethTimerView*> views;
-    views.reserve(_timers.size());
-    for (const engine::Ref<ZethTimerView>& view : _timers) {
+    views.reserve(_timers->size());
+    for (const engine::Ref<ZethTimerView>& view : *_timers) {
         views.push_back(view.Get());
     }
     return views;

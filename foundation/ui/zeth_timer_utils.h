@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "foundation/ui/timer_data.h"
 
@@ -44,7 +45,7 @@ class ZethTimerUtils {
     // each time rather than cached, so a later world (a restart) never sees an earlier one's records.
     [[nodiscard]] static TimersSave ReadStore();
 
-    static inline std::vector<engine::Ref<ZethTimerView>> _timers;
+    static inline engine::PerWorld<std::vector<engine::Ref<ZethTimerView>>> _timers;
 };
 
 }  // namespace Zeth

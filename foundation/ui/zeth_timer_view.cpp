@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/per_world.h"
 #include "engine/platform/date_text.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -28,8 +29,8 @@ int Whole(double value) {
 }  // namespace
 
 engine::Event<>& ZethTimerView::timeOut() {
-    static engine::Event<> event("TimeOut");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("TimeOut");
+    return *event;
 }
 
 void ZethTimerView::Awake() {

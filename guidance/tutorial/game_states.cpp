@@ -1,58 +1,50 @@
 #include "guidance/tutorial/game_states.h"
 
-#include <array>
+#include "engine/serial/enum_names.h"
 
 namespace MetaWorld {
 namespace {
 
-constexpr std::array<std::string_view, 28> kNames = {
-    "Load",
-    "Start",
-    "Intro",
-    "Gameplay",
-    "MiniGameplay",
-    "Win",
-    "Loss",
-    "Tutorial",
-    "TIntroTutorial",
-    "TMerge3",
-    "TDoubleTapTrash",
-    "TMerge5",
-    "TMergeMore",
-    "TMergeBaskets",
-    "TDoubleTapHarvest",
-    "TDoubleTapSeed",
-    "TMergeMoreToCorn",
-    "TRestoreDogHouse",
-    "TDogTired",
-    "TPlayIngame",
-    "TTapBoxAfterInGame",
-    "TOpenNextRegion",
-    "TCongratulations",
-    "TPlayFirstIngame",
-    "TTapBoxAfterFirstInGame",
-    "TMergeAnyBaskets",
-    "TGrandpaTasks",
-    "TClearThistles",
-};
+// Stored by name in the tutorial's preferences.
+constexpr auto kNames = engine::MakeEnumNames<GameStates>({
+    {GameStates::Load, "Load"},
+    {GameStates::Start, "Start"},
+    {GameStates::Intro, "Intro"},
+    {GameStates::Gameplay, "Gameplay"},
+    {GameStates::MiniGameplay, "MiniGameplay"},
+    {GameStates::Win, "Win"},
+    {GameStates::Loss, "Loss"},
+    {GameStates::Tutorial, "Tutorial"},
+    {GameStates::TIntroTutorial, "TIntroTutorial"},
+    {GameStates::TMerge3, "TMerge3"},
+    {GameStates::TDoubleTapTrash, "TDoubleTapTrash"},
+    {GameStates::TMerge5, "TMerge5"},
+    {GameStates::TMergeMore, "TMergeMore"},
+    {GameStates::TMergeBaskets, "TMergeBaskets"},
+    {GameStates::TDoubleTapHarvest, "TDoubleTapHarvest"},
+    {GameStates::TDoubleTapSeed, "TDoubleTapSeed"},
+    {GameStates::TMergeMoreToCorn, "TMergeMoreToCorn"},
+    {GameStates::TRestoreDogHouse, "TRestoreDogHouse"},
+    {GameStates::TDogTired, "TDogTired"},
+    {GameStates::TPlayIngame, "TPlayIngame"},
+    {GameStates::TTapBoxAfterInGame, "TTapBoxAfterInGame"},
+    {GameStates::TOpenNextRegion, "TOpenNextRegion"},
+    {GameStates::TCongratulations, "TCongratulations"},
+    {GameStates::TPlayFirstIngame, "TPlayFirstIngame"},
+    {GameStates::TTapBoxAfterFirstInGame, "TTapBoxAfterFirstInGame"},
+    {GameStates::TMergeAnyBaskets, "TMergeAnyBaskets"},
+    {GameStates::TGrandpaTasks, "TGrandpaTasks"},
+    {GameStates::TClearThistles, "TClearThistles"},
+});
 
 }  // namespace
 
 std::string ToString(GameStates value) {
-    const auto index = static_cast<std::int64_t>(value);
-    if (index >= 0 && index < static_cast<std::int64_t>(kNames.size())) {
-        return std::string(kNames[static_cast<size_t>(index)]);
-    }
-    return std::to_string(index);
+    return kNames.NameOrNumber(value);
 }
 
 std::optional<GameStates> ParseGameStates(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) {
-            return static_cast<GameStates>(i);
-        }
-    }
-    return std::nullopt;
+    return kNames.Parse(name);
 }
 
 }  // namespace MetaWorld

@@ -1,5 +1,6 @@
 #include "guidance/tutorial/tutorial_utility.h"
 
+#include "engine/core/per_world.h"
 #include "engine/platform/date_text.h"
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
@@ -23,18 +24,18 @@ class ControlOfPreferences final : public Services::ITutorialControl {
 }  // namespace
 
 engine::Event<>& TutorialUtility::tutorialComplete() {
-    static engine::Event<> event("TutorialComplete");
-    return event;
+    static engine::PerWorld<engine::Event<>> event("TutorialComplete");
+    return *event;
 }
 
 const Services::ITutorialProgress& TutorialUtility::ProgressService() {
-    static const ProgressFromPreferences service;
-    return service;
+    static engine::PerWorld<const ProgressFromPreferences> service;
+    return *service;
 }
 
 Services::ITutorialControl& TutorialUtility::ControlService() {
-    static ControlOfPreferences service;
-    return service;
+    static engine::PerWorld<ControlOfPreferences> service;
+    return *service;
 }
 
 bool TutorialUtility::IsTutorialComplete() {

@@ -22,9 +22,6 @@ using MetaWorld::ObjectType;
 
 class FarmCurrencyTest : public engine::test::WorldTest {
   protected:
-    FarmCurrencyTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmCurrencyTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     [[nodiscard]] static Warehouses::WarehousesDatabase& Warehouses() {
         return *Kestrin::PersistableSO::Instance()->warehousesDatabase;
     }
@@ -45,7 +42,6 @@ TEST_F(FarmCurrencyTest, AFirstLaunchStartsWithTheStartingBalancesAndEmptyWareho
     // Not a first launch any more: the balances played stay.
     CurrencySystemAdapter::CoinsEarn(5);
     Restart();
-    SaveSystem::SaveSystemAdapter::ClearData();
     farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(CurrencySystemAdapter::CoinsGet(), 15);

@@ -28,12 +28,6 @@ using Records = std::vector<std::shared_ptr<SaveSystem::ISaveData>>;
 
 class FarmDebugTest : public engine::test::WorldTest {
   protected:
-    FarmDebugTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmDebugTest() override {
-        SaveSystem::SaveSystemAdapter::ClearData();
-        SaveSystem::SaveSystemCore::ResetGameDataOnFirstLoad();
-    }
-
     std::unique_ptr<Farm> LoadFarm() {
         // A merge group, a container and single items: destroying some reorders the grid's list.
         const Records saved{

@@ -69,9 +69,6 @@ std::shared_ptr<SaveSystem::ContainerItemData> EmptyContainer(ObjectType type, V
 
 class FarmFirstLaunchTest : public engine::test::WorldTest {
   protected:
-    FarmFirstLaunchTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmFirstLaunchTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     void Tap(Farm& farm, Vector2Int cell) {
         farm.Down(farm.CellCentre(cell));
         farm.Up(farm.CellCentre(cell));

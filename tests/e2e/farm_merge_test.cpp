@@ -57,9 +57,6 @@ Records Row(ObjectType type, int level, int count, ObjectSort sort = ObjectSort:
 
 class FarmMergeTest : public engine::test::WorldTest {
   protected:
-    FarmMergeTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmMergeTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     void Load(const Records& saved) {
         farm_ = Farm::Load(harness(), &saved);
         ASSERT_NE(farm_, nullptr);
@@ -234,7 +231,6 @@ std::vector<MergeCase> MergeCases() {
 TEST_F(FarmMergeTest, WhatAMergeYields) {
     for (const MergeCase& c : MergeCases()) {
         SCOPED_TRACE(c.name);
-        SaveSystem::SaveSystemAdapter::ClearData();
         Load(c.saved);
         MergeEvents events;
         hayloft::testing::RecordingAnimalCreator dogs;

@@ -35,12 +35,6 @@ class CountingLives final : public MetaWorld::Services::ILivesStore {
 
 class FarmPickUpsTest : public engine::test::WorldTest {
   protected:
-    FarmPickUpsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmPickUpsTest() override {
-        MetaWorld::Services::LivesStore::Install(nullptr);
-        SaveSystem::SaveSystemAdapter::ClearData();
-    }
-
     // A level-3 coin (worth 8) on {10, 10} and a coins warehouse holding 150.
     std::unique_ptr<Farm> LoadWithCoin() {
         const std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved{

@@ -39,12 +39,6 @@ class FixedLives final : public MetaWorld::Services::ILivesStore {
 
 class FarmPuzzleHandoffTest : public engine::test::WorldTest {
   protected:
-    FarmPuzzleHandoffTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmPuzzleHandoffTest() override {
-        MetaWorld::Services::LivesStore::Install(nullptr);
-        SaveSystem::SaveSystemAdapter::ClearData();
-    }
-
     static MetaWorld::MergeToInGameAdapter& PlayButton() {
         return *engine::FindObjectOfType<MetaWorld::MergeToInGameAdapter>();
     }

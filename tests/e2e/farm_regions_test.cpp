@@ -33,9 +33,6 @@ using MetaWorld::WorldAreas;
 
 class FarmRegionsTest : public engine::test::WorldTest {
   protected:
-    FarmRegionsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmRegionsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     // The farm's registry, as the map facade gives it.
     [[nodiscard]] static WorldAreas& Regions() { return *MetaWorld::MapAdapter::Instance()->Regions(); }
     static void PayInFull(engine::Vector2Int cell) {
@@ -88,7 +85,6 @@ TEST_F(FarmRegionsTest, ARevealedRegionsPaidGroupReleasesItsChestOnceAndAllOfItI
 
     world().SetApplicationFocus(false);
     Restart();
-    SaveSystem::SaveSystemAdapter::ClearData();
     farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     region = Regions().FindRegionById(1);
@@ -161,7 +157,6 @@ TEST_F(FarmRegionsTest, AReleasedTrashCarriesItsGroupsExtraItemsAndKeepsThemAndI
     ASSERT_EQ(container->CountTaps(), uses - 1);
     world().SetApplicationFocus(false);
     Restart();
-    SaveSystem::SaveSystemAdapter::ClearData();
     farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
     ASSERT_NE(farm->ItemOn({4, 15}), nullptr);
@@ -211,7 +206,6 @@ TEST_F(FarmRegionsTest, AnItemWithNoRoomWaitsAcrossARestartAndComesOnceThereIsRo
     world().SetApplicationFocus(false);  // saved, with the lock whose item waits
     EXPECT_NE(engine::Preferences::GetString(WorldAreas::WaitingContentPrefsName), "");
     Restart();
-    SaveSystem::SaveSystemAdapter::ClearData();
     world().resources().SetDataRoot(content);
     farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);

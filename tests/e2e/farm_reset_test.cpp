@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/currency/currency_system_adapter.h"
+#include "farm_map/debug/debug_api.h"
+#include "farm_map/debug/progress_reset.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
@@ -65,12 +68,6 @@ bool SaveFileExists() {
 
 class FarmResetTest : public engine::test::WorldTest {
   protected:
-    FarmResetTest() { SaveSystemAdapter::ClearData(); }
-    ~FarmResetTest() override {
-        SaveSystemAdapter::ClearData();
-        SaveSystemCore::ResetGameDataOnFirstLoad();
-    }
-
     // The old game: items of its own on the map, balances, progress in the preferences, a countdown.
     std::unique_ptr<Farm> PlayedGame() {
         const Records saved{SavedItem(ObjectType::Wood, 3, {10, 10}),
@@ -115,10 +112,13 @@ class FarmResetTest : public engine::test::WorldTest {
         return farm;
     }
 
+    // The debug tools' reset of the whole progress, then a new start of the farm.
+    static void DiscardGameProgress() {
+        engine::GameObject::Create("DebugPanel")->AddComponent<MetaWorld::DebugAPI>()->DiscardGameProgress();
+    }
     // Restarts the farm through the reset as the debug tools do, and waits for the new farm.
     [[nodiscard]] bool ResetAndRestart() {
-        SaveSystemAdapter::ClearData();
-        (void)SaveSystemCore::RemoveAllGameDataNRestart();
+        DiscardGameProgress();
         return NewFarmRestored();
     }
     // Once the old farm's scene has gone and the new farm has restored its map.
@@ -146,7 +146,6 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
     ASSERT_FALSE(firstLaunch.empty());
     engine::Preferences::DeleteAll();
     ASSERT_TRUE(SaveSystemCore::RemoveDataFile());
-    SaveSystemAdapter::ClearData();
     Restart();
 
     std::unique_ptr<Farm> old = PlayedGame();
@@ -177,7 +176,6 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
 
     // The new game reached the file at once: a restart of the game brings back the same farm.
     Restart();
-    SaveSystemAdapter::ClearData();
     std::unique_ptr<Farm> again = Farm::Load(harness());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Kinds(*again), firstLaunch);
@@ -188,8 +186,7 @@ TEST_F(FarmResetTest, TheOldFarmCannotSaveItselfOverTheReset) {
     std::unique_ptr<Farm> old = PlayedGame();
     ASSERT_NE(old, nullptr);
     const std::vector<std::string> oldItems = Kinds(*old);
-    SaveSystemAdapter::ClearData();
-    (void)SaveSystemCore::RemoveAllGameDataNRestart();
+    DiscardGameProgress();
 
     // Before the new farm starts, the old one still runs: its save (a quit, a lost focus) puts its
     // items back into the game it reads, and writes nothing.
@@ -209,7 +206,7 @@ TEST_F(FarmResetTest, AResetWithoutRestartLeavesNoSaveAndNoCachedGame) {
     std::unique_ptr<Farm> old = PlayedGame();
     ASSERT_NE(old, nullptr);
     ASSERT_TRUE(SaveFileExists());
-    EXPECT_TRUE(SaveSystemCore::ResetGameDataOnDestroy());
+    EXPECT_TRUE(SaveSystem::ProgressReset::ResetGameDataOnDestroy());
     EXPECT_FALSE(SaveFileExists());
     EXPECT_TRUE(SaveSystemAdapter::Data().AreaItemsData().empty());
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());

@@ -24,9 +24,6 @@ using MetaWorld::ObjectType;
 
 class FarmResourcesTest : public engine::test::WorldTest {
   protected:
-    FarmResourcesTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmResourcesTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     void Tap(Farm& farm, engine::Vector2Int cell) {
         farm.Down(farm.CellCentre(cell));
         farm.Up(farm.CellCentre(cell));

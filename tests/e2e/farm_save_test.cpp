@@ -47,14 +47,10 @@ std::map<std::string, std::string> Snapshot(const Farm& farm) {
 
 class FarmSaveTest : public engine::test::WorldTest {
   protected:
-    FarmSaveTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmSaveTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     // Ends the game and starts it again on the same data folder, as a new process: nothing is kept
     // in memory.
     std::unique_ptr<Farm> RestartGame() {
         Restart();
-        SaveSystem::SaveSystemAdapter::ClearData();
         return Farm::Load(harness());
     }
 };

@@ -46,9 +46,6 @@ using LockPoints = std::map<int, int>;
 
 class FarmSeedEnergyTest : public engine::test::WorldTest {
   protected:
-    FarmSeedEnergyTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmSeedEnergyTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     void Load(const Records& saved) {
         farm_ = Farm::Load(harness(), &saved);
         ASSERT_NE(farm_, nullptr);

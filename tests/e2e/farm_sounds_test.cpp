@@ -34,8 +34,6 @@ bool IsPlaying(const std::string& clip) {
 
 class FarmSoundsTest : public engine::test::WorldTest {
   protected:
-    FarmSoundsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmSoundsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
 };
 
 TEST_F(FarmSoundsTest, MergesAndOpenedChestsSoundAndARestoredChestIsSilent) {

@@ -23,9 +23,6 @@ using MetaWorld::CurrencySystemAdapter;
 
 class FarmTopBarTest : public engine::test::WorldTest {
   protected:
-    FarmTopBarTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~FarmTopBarTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     static std::string Shown(MetaWorld::Currency currency) {
         for (CurrencyBarController* bar : engine::FindObjectsOfType<CurrencyBarController>()) {
             if (bar->currency == currency) {

@@ -142,14 +142,7 @@ TEST_F(SaveInterop, BenchmarkGraphsAreTheSame) {
 // The farm as a player leaves it, saved by the game itself.
 class FarmSaveInterop : public engine::test::WorldTest {
   protected:
-    void SetUp() override {
-        ExpectPeer();
-        SaveSystemAdapter::ClearData();
-    }
-    void TearDown() override {
-        SaveSystemAdapter::ClearData();
-        engine::test::WorldTest::TearDown();
-    }
+    void SetUp() override { ExpectPeer(); }
 };
 
 // Region 3's lock group hides a trash with an extra coin: a player reveals the region, pays its

@@ -79,7 +79,6 @@ inline BigFarm BuildBigFarm(BigFarmSize size = {}) {
 // The whole farm in the harness's world on an empty save game: the game registered, the map built and
 // every item restored on its cell; none when the restore did not finish.
 inline std::optional<BigFarm> LoadBigFarm(engine::test::TestWorld& harness, BigFarmSize size = {}) {
-    SaveSystem::SaveSystemAdapter::ClearData();
     scenes::RegisterAll();
     BigFarm farm = BuildBigFarm(size);
     if (!RestoreBigFarm(farm, harness)) {

@@ -75,7 +75,7 @@ class Farm {
     // player meets the farm. Null when the farm did not load or placed no starter items.
     static std::unique_ptr<Farm> FirstLaunch(engine::test::TestWorld& harness) {
         (void)SaveSystem::SaveSystemCore::RemoveDataFile();
-        SaveSystem::SaveSystemAdapter::ClearData();
+        SaveSystem::SaveSystemAdapter::LoadData();  // what an earlier read of this run cached goes too
         std::unique_ptr<Farm> farm = Load(harness);
         const auto* start = engine::FindObjectOfType<MetaWorld::StartValuesInitializer>();
         if (farm == nullptr || start == nullptr || !start->PlacedStarterItems()) {

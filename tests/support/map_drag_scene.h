@@ -21,7 +21,6 @@ struct MapDragScene {
 // A square farm of `side` cells (odd), its middle cell at the world origin, under the map camera at
 // zoom 3. The drag switches start as on a fresh farm, unlocked.
 inline MapDragScene BuildMapDragScene(int side = 5) {
-    Map2DragNDrop::Map2dDragNDropCore::Reset();
     Map2DragNDrop::Map2dDragNDropCore::SetIsLock(false);
     MapCameraRig rig = BuildMapCameraRig({20.0f, 20.0f});
     rig.metaCamera->defaultOrtho = 3.0f;

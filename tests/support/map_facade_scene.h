@@ -16,7 +16,7 @@
 namespace hayloft::testing {
 
 // Counts the tips asked of it.
-class CountingTipWindow final : public engine::Component, public MetaWorld::Services::IPlayerHelperWindow {
+class CountingTipWindow final : public MetaWorld::Services::IPlayerHelperWindow {
   public:
     void ShowTipMapIsOccupied() override { ++mapIsOccupied; }
     void ShowTipLivesIsMissing() override { ++livesMissing; }

@@ -20,9 +20,6 @@ namespace hayloft::testing {
 
 class MapItemsTest : public engine::test::WorldTest {
   protected:
-    MapItemsTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~MapItemsTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     void Build(const std::vector<std::string>& rows) {
         MetaWorld::ScriptableAdapter::Init();
         scenes::RegisterAll();

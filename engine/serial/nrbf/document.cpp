@@ -6,44 +6,30 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/serial/enum_names.h"
+
 namespace engine::nrbf {
 
 std::string_view PrimitiveTypeName(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::None:
-            return "None";
-        case PrimitiveType::Boolean:
-            return "Boolean";
-        case PrimitiveType::Byte:
-            return "Byte";
-        case PrimitiveType::Char:
-            return "Char";
-        case PrimitiveType::Decimal:
-            return "Decimal";
-        case PrimitiveType::Double:
-            return "Double";
-        case PrimitiveType::Int16:
-            return "Int16";
-        case PrimitiveType::Int32:
-            return "Int32";
-        case PrimitiveType::Int64:
-            return "Int64";
-        case PrimitiveType::SByte:
-            return "SByte";
-        case PrimitiveType::Single:
-            return "Single";
-        case PrimitiveType::TimeSpan:
-            return "TimeSpan";
-        case PrimitiveType::DateTime:
-            return "DateTime";
-        case PrimitiveType::UInt16:
-            return "UInt16";
-        case PrimitiveType::UInt32:
-            return "UInt32";
-        case PrimitiveType::UInt64:
-            return "UInt64";
-    }
-    return "unknown";
+    static constexpr auto kNames = MakeEnumNames<PrimitiveType>({
+        {PrimitiveType::None, "None"},
+        {PrimitiveType::Boolean, "Boolean"},
+        {PrimitiveType::Byte, "Byte"},
+        {PrimitiveType::Char, "Char"},
+        {PrimitiveType::Decimal, "Decimal"},
+        {PrimitiveType::Double, "Double"},
+        {PrimitiveType::Int16, "Int16"},
+        {PrimitiveType::Int32, "Int32"},
+        {PrimitiveType::Int64, "Int64"},
+        {PrimitiveType::SByte, "SByte"},
+        {PrimitiveType::Single, "Single"},
+        {PrimitiveType::TimeSpan, "TimeSpan"},
+        {PrimitiveType::DateTime, "DateTime"},
+        {PrimitiveType::UInt16, "UInt16"},
+        {PrimitiveType::UInt32, "UInt32"},
+        {PrimitiveType::UInt64, "UInt64"},
+    });
+    return kNames.NameOr(type, "unknown");
 }
 
 PrimitiveType PrimitiveOf(const Value& value) {

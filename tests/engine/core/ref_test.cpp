@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/testing/world_test.h"
 
 namespace {
 
 class Marker final : public engine::Component {};
+
+// A holder that names its target before the target's class is complete, as a header that only
+// declares the class ahead does.
+class DeclaredAhead;
+struct Holder {
+    engine::Ref<DeclaredAhead> target;
+    std::vector<engine::Ref<DeclaredAhead>> others;
+};
+class DeclaredAhead final : public engine::Component {};
 
 class RefTest : public engine::test::WorldTest {};
 
@@ -32,6 +43,18 @@ TEST_F(RefTest, ComponentRefsConvertToTheirBaseAndCompareByIdentity) {
     EXPECT_EQ(base.Get(), marker);
     EXPECT_TRUE(base == ref);
     EXPECT_FALSE(engine::Ref<Marker>() == ref);
+}
+
+TEST_F(RefTest, AHandleDeclaredBeforeItsTypeIsCompleteReadsLikeAnyOther) {
+    Holder holder;
+    auto* target = engine::GameObject::Create("target")->AddComponent<DeclaredAhead>();
+    holder.target = target;
+    holder.others.emplace_back(target);
+    EXPECT_EQ(holder.target.Get(), target);
+    engine::Destroy(&target->gameObject());
+    Step();
+    EXPECT_FALSE(holder.target);
+    EXPECT_EQ(holder.others.front().Get(), nullptr);
 }
 
 TEST_F(RefTest, ARefFromAnEndedWorldReadsNullInTheNext) {

@@ -44,7 +44,6 @@ class CameraViewSyncTest : public engine::test::WorldTest {
         Services::DogModels::Install(&dogs);
         Step();
     }
-    ~CameraViewSyncTest() override { Services::DogModels::Install(nullptr); }
 
     engine::MeshRenderer* Model(const char* name) {
         auto* renderer = engine::GameObject::Create(name)->AddComponent<engine::MeshRenderer>();

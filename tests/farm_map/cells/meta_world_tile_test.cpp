@@ -22,7 +22,7 @@ struct FakeProgress final : MetaWorld::Services::ITutorialProgress {
     bool complete = false;
 };
 
-class FakeNode final : public engine::Component, public MetaWorld::Services::IPathNode {
+class FakeNode final : public MetaWorld::Services::IPathNode {
   public:
     bool walkable() const override { return walkable_; }
     void SetWalkable(bool value) override { walkable_ = value; }
@@ -41,7 +41,6 @@ class MapCellsFixture : public engine::test::WorldTest {
         map_ = MetaWorld::BuildMapCells(*layout)->GetComponent<MetaWorld::WorldTilemapMeta>();
         Step();
     }
-    ~MapCellsFixture() override { MetaWorld::Services::TutorialProgress::Install(nullptr); }
 
     MetaWorldTile& Cell(int x, int y) { return *map_->GetAreaByGridPosition({x, y}, false); }
     static MetaWorld::GridItem& Item(ObjectType type = ObjectType::AgriculturalCrops) {

@@ -69,7 +69,6 @@ class CurrencySystemAdapterTest : public engine::test::WorldTest {
         store->warehousesDatabase = &warehouses;
         Step();
     }
-    ~CurrencySystemAdapterTest() override { Services::LivesStore::Install(nullptr); }
 
     static void Set(const char* key, int amount) { CurrencySettings::SetCurrency(key, amount); }
 
@@ -243,7 +242,6 @@ TEST_F(CurrencySystemAdapterTest, ANewGameSetsTheStartingBalancesAndTheResetSpen
 class CurrencySystemAdapterAloneTest : public engine::test::WorldTest {
   protected:
     CurrencySystemAdapterAloneTest() { Facade::Init(); }
-    ~CurrencySystemAdapterAloneTest() override { Services::LivesStore::Install(nullptr); }
 };
 
 TEST_F(CurrencySystemAdapterAloneTest, WithoutTheDataAssetStoreCoinsHaveNoRoomAndLivesStay) {

@@ -71,11 +71,7 @@ TEST(MetaGameObjectsTest, MissingEntriesFailWithTheirKindInTheMessage) {
 
 class BalanceTest : public engine::test::WorldTest {
   protected:
-    BalanceTest() {
-        MetaWorld::ScriptableAdapter::Init();
-        SaveSystem::SaveSystemAdapter::ClearData();
-    }
-    ~BalanceTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
+    BalanceTest() { MetaWorld::ScriptableAdapter::Init(); }
 };
 
 TEST_F(BalanceTest, AnimalRowsAreOptionalOnlyForAnimals) {
@@ -133,13 +129,10 @@ TEST_F(BalanceTest, AResidueIsWorthWhatItCarries) {
     EXPECT_TRUE(MetaWorld::CurrenciesBalance::GetBalance(*coin).has_value());
 }
 
-class ScriptableAdapterTest : public engine::test::WorldTest {
-  protected:
-    ~ScriptableAdapterTest() override { MetaWorld::ScriptableAdapter::Init(); }
-};
+class ScriptableAdapterTest : public engine::test::WorldTest {};
 
 TEST_F(ScriptableAdapterTest, LoadsTheFiveAssets) {
-    MetaWorld::ScriptableAdapter::Clear();
+    EXPECT_EQ(MetaWorld::ScriptableAdapter::MetaGameObjects(), nullptr);  // a new world has none yet
     MetaWorld::ScriptableAdapter::Init();
     EXPECT_NE(MetaWorld::ScriptableAdapter::DebugSettings(), nullptr);
     EXPECT_FALSE(MetaWorld::ScriptableAdapter::MetaGameObjects()->objects.empty());

@@ -45,8 +45,6 @@ class FixedTutorial final : public MetaWorld::Services::ITutorialProgress {
 
 class DebugMenuTest : public engine::test::WorldTest {
   protected:
-    ~DebugMenuTest() override { MetaWorld::Services::TutorialProgress::Install(nullptr); }
-
     engine::Button* MakeButton(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::Button>();
     }
@@ -116,19 +114,15 @@ TEST_F(DebugAPITest, DeletingThePetsRemovesEveryDogThenWakesTheFirstHouse) {
     MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogHouses*>(&dogs));
     api->DeleteAllPets();
     api->WakeUpDogs();
-    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogsRegistry*>(nullptr));
-    MetaWorld::Services::DogsRegistry::Install(static_cast<MetaWorld::Services::IDogHouses*>(nullptr));
     EXPECT_EQ(dogs.calls, "kill wake wake ");
 }
 
 TEST_F(DebugAPITest, ResetTasksEmptiesTheSavedTaskListInMemoryOnly) {
-    SaveSystem::SaveSystemAdapter::ClearData();
     SaveSystem::SaveSystemAdapter::Data().TaskContexts().push_back(
         std::make_shared<SaveSystem::ObjectData>());
     engine::GameObject::Create("DebugPanel")->AddComponent<DebugAPI>()->ResetTasks();
     EXPECT_TRUE(SaveSystem::SaveSystemAdapter::Data().TaskContexts().empty());
     EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveSystemCore::GetDataFullPath()));
-    SaveSystem::SaveSystemAdapter::ClearData();
 }
 
 class DebugRegionsTest : public hayloft::testing::RegionFixture {

@@ -323,8 +323,9 @@ TEST_F(DragTest, GlidesLandExactlyAndANewMoveReplacesTheOldOne) {
     EXPECT_EQ(Position(item_), Centre(1, 2));
 }
 
-TEST(Map2dDragNDropCoreTest, LockingClearsTheDragFlagOnceAndFlipsTapPermission) {
-    Map2dDragNDropCore::Reset();
+class Map2dDragNDropCoreTest : public engine::test::WorldTest {};
+
+TEST_F(Map2dDragNDropCoreTest, LockingClearsTheDragFlagOnceAndFlipsTapPermission) {
     int raised = 0;
     auto callback = Map2dDragNDropCore::OnDragCallback().Subscribe([&] { ++raised; });
     Map2dDragNDropCore::SetIsDragging(true);
@@ -335,10 +336,9 @@ TEST(Map2dDragNDropCoreTest, LockingClearsTheDragFlagOnceAndFlipsTapPermission) 
     EXPECT_FALSE(Map2dDragNDropCore::CanTap());
     Map2dDragNDropCore::SetIsLock(false);
     EXPECT_TRUE(Map2dDragNDropCore::CanTap());
-    Map2dDragNDropCore::Reset();
 }
 
-TEST(Map2dDragNDropCoreTest, CountsTheCellsOfEveryFootprint) {
+TEST_F(Map2dDragNDropCoreTest, CountsTheCellsOfEveryFootprint) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 3},
                                          {5, 4}, {6, 1}, {7, 1}, {-1, 1}};
     for (const auto& [value, cells] : cases) {

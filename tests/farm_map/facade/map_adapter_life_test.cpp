@@ -44,9 +44,6 @@ std::shared_ptr<SaveSystem::AreaItemData> Saved(ObjectType type, int level, engi
 // A 5 x 5 farm whose save game holds the given records when the facade starts.
 class MapAdapterLifeTest : public engine::test::WorldTest {
   protected:
-    MapAdapterLifeTest() { SaveSystemAdapter::ClearData(); }
-    ~MapAdapterLifeTest() override { SaveSystemAdapter::ClearData(); }
-
     void Start(std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved) {
         scenes::RegisterAll();
         SaveSystemAdapter::Data().SetAreaItemsData(std::move(saved));
@@ -268,7 +265,7 @@ TEST(MapAdapterLargeFarmTest, ALargeFarmComesBackWholeFromItsFile) {
 
     grid.DestroyAreaItem(grid.GetItemDragNDropsOfType<AreaItemDragNDrop>());
     harness.Step();
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     farm.scene.adapter->LoadNSpawnAreaItemsData();
     const auto items = grid.GetItemDragNDropsOfType<AreaItemDragNDrop>();
     ASSERT_EQ(items.size(), farm.records.size());
@@ -281,7 +278,6 @@ TEST(MapAdapterLargeFarmTest, ALargeFarmComesBackWholeFromItsFile) {
         EXPECT_EQ(item.HoldPosition().gridPosition, saved.GridPosition());
     }
     EXPECT_THAT(GridInvariantViolations(grid), IsEmpty());
-    SaveSystemAdapter::ClearData();
 }
 
 }  // namespace

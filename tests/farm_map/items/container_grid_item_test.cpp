@@ -52,9 +52,6 @@ std::shared_ptr<SaveSystem::ContainerItemData> ChestRecord() {
 
 class ContainerGridItemTest : public engine::test::WorldTest {
   protected:
-    ContainerGridItemTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~ContainerGridItemTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     // The farm from those rows; a box of level 1 whose every use releases three coins, twice.
     void Build(const std::vector<std::string>& rows) {
         MetaWorld::ScriptableAdapter::Init();
@@ -74,7 +71,6 @@ class ContainerGridItemTest : public engine::test::WorldTest {
         scene_.reset();
         Restart();
         (void)SaveSystem::SaveSystemCore::RemoveDataFile();
-        SaveSystem::SaveSystemAdapter::ClearData();
         released_ = 0;
     }
     // An item of that record on its own cell.

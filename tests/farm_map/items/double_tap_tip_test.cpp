@@ -14,7 +14,7 @@
 namespace {
 
 // Notes what the bubble asks of its arrow.
-class RecordingArrow final : public engine::Component, public MetaWorld::Services::IAnimatedHintArrow {
+class RecordingArrow final : public MetaWorld::Services::IAnimatedHintArrow {
   public:
     void Show(bool isAttachCamera) override {
         shown = true;

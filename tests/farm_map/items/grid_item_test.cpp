@@ -49,9 +49,6 @@ struct AnimatedItem {
 
 class GridItemTest : public engine::test::WorldTest {
   protected:
-    GridItemTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~GridItemTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     static GridItem& Make(ObjectType type = ObjectType::AgriculturalCrops, int level = 1) {
         engine::GameObject* object = engine::GameObject::Create("Item");
         auto* item = object->AddComponent<GridItem>();

@@ -25,9 +25,6 @@ constexpr int kDraws = 20000;
 
 class MergeUtilityTest : public engine::test::WorldTest {
   protected:
-    MergeUtilityTest() { SaveSystem::SaveSystemAdapter::ClearData(); }
-    ~MergeUtilityTest() override { SaveSystem::SaveSystemAdapter::ClearData(); }
-
     // How often each answer came up, as a share of the draws.
     template <class Draw>
     static std::map<int, double> Shares(Draw draw) {

@@ -25,12 +25,7 @@ class RegionFixture : public engine::test::WorldTest {
   protected:
     void SetUp() override {
         engine::test::WorldTest::SetUp();
-        SaveSystem::SaveSystemAdapter::ClearData();
         MetaWorld::CurrencySystemAdapter::PrepareCurrency();
-    }
-    void TearDown() override {
-        SaveSystem::SaveSystemAdapter::ClearData();
-        engine::test::WorldTest::TearDown();
     }
 
     // Builds the map and its regions; the registry starts in the next frame (Start()).

@@ -28,12 +28,6 @@ using hayloft::testing::SaveText;
 
 class SaveSystemTest : public engine::test::WorldTest {
   protected:
-    void SetUp() override { SaveSystemAdapter::ClearData(); }
-    void TearDown() override {
-        SaveSystemAdapter::ClearData();
-        SaveSystemCore::SetSystemLocked(false);
-    }
-
     fs::path File() const { return SaveSystemCore::GetDataFullPath(); }
     fs::path Backup() const { return File().string() + ".bak"; }
     fs::path Aside() const { return File().string() + ".damaged"; }
@@ -88,7 +82,7 @@ TEST_F(SaveSystemTest, ASaveGameIsFoundInAnyOfItsPlaces) {
 TEST_F(SaveSystemTest, SavedGameComesBackEqualWithSharedRecordsShared) {
     const auto game = hayloft::testing::SampleGame();
     ASSERT_TRUE(SaveSystemCore::SaveData(*game));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     GameData& back = SaveSystemAdapter::Data();
 
     // The entry without objectData is dropped on load, and so is the null one; the rest keep order.
@@ -167,8 +161,8 @@ TEST_F(SaveSystemTest, RecoversFromBadFiles) {
             if (withBackup) {
                 hayloft::testing::WriteBytes(Backup(), backup);
             }
-            SaveSystemAdapter::ClearData();
             log().Clear();
+            SaveSystemAdapter::LoadData();
             EXPECT_EQ(LevelOfFirstItem(), withBackup ? 7 : -1) << name;
             EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "is damaged")) << name;
             EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), bytes) << name;
@@ -190,7 +184,7 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     engine::SetAtomicWriteFailureAfter(40);
     EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(2)));
     engine::SetAtomicWriteFailureAfter(std::nullopt);
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
 
     // The game is killed after the new file and its check value are written, before the new file
@@ -201,16 +195,16 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     const std::string secondValue =
         engine::CheckFile::ValueOf({reinterpret_cast<const char*>(second.data()), second.size()});
     ASSERT_TRUE(check.Write(secondValue, *check.Read()));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     // ...or between moving the old one to the backup and moving the new one in.
     fs::rename(File(), Backup());
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 2);
     // ...or while writing the temporary file.
     fs::remove(File().string() + ".new");
     hayloft::testing::WriteBytes(File().string() + ".new.tmp", std::vector<std::uint8_t>(10, 0));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk
 }
@@ -233,8 +227,8 @@ TEST_F(SaveSystemTest, AByteChangedOnTheDiskIsCaughtByTheCheckValue) {
         }
         hayloft::testing::WriteBytes(File(), flipped);
         fs::remove(Aside());
-        SaveSystemAdapter::ClearData();
         log().Clear();
+        SaveSystemAdapter::LoadData();
         EXPECT_EQ(LevelOfFirstItem(), 1) << "byte " << at;
         EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), flipped) << "byte " << at;
         EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u) << "byte " << at;
@@ -244,11 +238,11 @@ TEST_F(SaveSystemTest, AByteChangedOnTheDiskIsCaughtByTheCheckValue) {
     EXPECT_GT(stillParses, 3);
     // The next save after a damaged one keeps the good backup as the backup.
     hayloft::testing::WriteBytes(File(), std::vector<std::uint8_t>(good.begin(), good.end() - 1));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     ASSERT_TRUE(SaveSystemAdapter::SaveData());
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(3)));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 3);
 }
 
@@ -260,13 +254,13 @@ TEST_F(SaveSystemTest, ASaveWithoutCheckValuesIsReadUnchecked) {
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(5)));
     hayloft::testing::WriteBytes(File(), {1, 2, 3});
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 4);
     // A damaged check file is set aside: the save reads unchecked.
     fs::remove(Aside());
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(6)));
     hayloft::testing::WriteBytes(File().string() + ".check", {'x'});
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 6);
     EXPECT_TRUE(fs::exists(File().string() + ".check.damaged"));
 }
@@ -289,15 +283,15 @@ TEST_F(SaveSystemTest, SomethingThatIsNoFileInASavesPlaceIsSetAside) {
                 fs::create_directory(place);
                 std::ofstream(place / "inside") << "x";
             }
-            SaveSystemAdapter::ClearData();
             log().Clear();
+            SaveSystemAdapter::LoadData();
             // The save itself gone, its backup loads; the others cost nothing until the next save
             // sets them aside.
             EXPECT_EQ(LevelOfFirstItem(), suffix.empty() ? 1 : 2);
             ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(3)));
             EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
             EXPECT_TRUE(fs::exists(fs::symlink_status(place.string() + ".damaged")));
-            SaveSystemAdapter::ClearData();
+            SaveSystemAdapter::LoadData();
             EXPECT_EQ(LevelOfFirstItem(), 3);
             fs::remove_all(place.string() + ".damaged");
         }
@@ -310,7 +304,7 @@ TEST_F(SaveSystemTest, AFolderInTheBackupsPlaceMakesNoSaveFail) {
     fs::create_directory(Backup());
     std::ofstream(Backup() / "inside") << "x";
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
-    SaveSystemAdapter::ClearData();
+    SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 2);
     EXPECT_TRUE(fs::is_directory(Backup().string() + ".damaged"));
 }

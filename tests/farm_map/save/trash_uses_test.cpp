@@ -26,12 +26,6 @@ using MetaWorld::ObjectType;
 
 class TrashUsesTest : public engine::test::WorldTest {
   protected:
-    void SetUp() override { SaveSystemAdapter::ClearData(); }
-    void TearDown() override {
-        SaveSystemAdapter::ClearData();
-        engine::test::WorldTest::TearDown();
-    }
-
     static std::shared_ptr<ContainerItemData> Trash(const std::string& guid,
                                                     std::shared_ptr<IAdditionalData> extra) {
         auto trash = std::make_shared<ContainerItemData>();

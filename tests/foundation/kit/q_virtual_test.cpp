@@ -11,10 +11,6 @@ using Zeth::QVirtual;
 
 class QVirtualTest : public engine::test::WorldTest {
   protected:
-    void TearDown() override {
-        QVirtual::KillAll();
-        WorldTest::TearDown();
-    }
     static engine::Tweener Idle() {
         return engine::Tweens::Float(0.0f, 1.0f, 1.0f, [](float) {});
     }

@@ -14,13 +14,7 @@
 
 namespace {
 
-class SceneFixUpsTest : public engine::test::WorldTest {
-  protected:
-    void TearDown() override {
-        DebugUtility::DebugUtilityPrefs::SetSettings(nullptr);
-        WorldTest::TearDown();
-    }
-};
+class SceneFixUpsTest : public engine::test::WorldTest {};
 
 TEST_F(SceneFixUpsTest, CanvasAndShadowAreSetAtStart) {
     auto* hud = engine::GameObject::Create("Hud");

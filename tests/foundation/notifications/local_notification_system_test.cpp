@@ -67,7 +67,6 @@ class OvergrowthStamp final : public engine::Component {
 class LocalNotificationSystemTest : public engine::test::WorldTest {
   protected:
     LocalNotificationSystemTest() { NotificationGameState::Install(&state_); }
-    ~LocalNotificationSystemTest() override { NotificationGameState::Install(nullptr); }
 
     LocalNotificationSystem& Build() {
         auto* system = engine::GameObject::Create("Notifications")->AddComponent<LocalNotificationSystem>();

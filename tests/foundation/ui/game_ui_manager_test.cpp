@@ -49,11 +49,6 @@ bool ReadTutorial() {
 
 class GameUIManagerTest : public engine::test::WorldTest {
   protected:
-    ~GameUIManagerTest() override {
-        GUIManager::TutorialGate::Install(nullptr);
-        GameUIManager::Init({});
-    }
-
     engine::GameObject* Root() {
         if (root_ == nullptr) {
             root_ = engine::GameObject::Create("GameUi");

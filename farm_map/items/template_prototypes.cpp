@@ -1,9 +1,10 @@
-#include "farm_map/facade/template_prototypes.h"
+#include "farm_map/items/template_prototypes.h"
 
 #include <map>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/ref.h"
 #include "engine/resources/resources.h"
 
@@ -16,8 +17,8 @@ struct Prototypes {
 };
 
 Prototypes& State() {
-    static Prototypes prototypes;
-    return prototypes;
+    static engine::PerWorld<Prototypes> prototypes;
+    return *prototypes;
 }
 
 }  // namespace

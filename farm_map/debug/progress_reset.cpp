@@ -1,5 +1,4 @@
-// The progress reset of the save-game store: everything that marks the player's progress goes, so that
-// the next start of the farm is a first launch.
+#include "farm_map/debug/progress_reset.h"
 
 #include <string>
 
@@ -39,7 +38,7 @@ void DeleteLeftoverProgress() {
 
 }  // namespace
 
-bool SaveSystemCore::ResetGameDataOnDestroy() {
+bool ProgressReset::ResetGameDataOnDestroy() {
     using MetaWorld::CurrencySystemAdapter;
     using MetaWorld::Services::ProgressResetServices;
     Zeth::ZethTimerUtils::RemoveAllTimers();
@@ -72,15 +71,15 @@ bool SaveSystemCore::ResetGameDataOnDestroy() {
     (void)CurrencySystemAdapter::WoodsSpend(whole(CurrencySystemAdapter::WoodsGet()));
     (void)CurrencySystemAdapter::CrystalsSpend(whole(CurrencySystemAdapter::CrystalsGet()));
     (void)CurrencySystemAdapter::StarsSpend(whole(CurrencySystemAdapter::StarsGet()));
-    const bool removed = RemoveDataFile();
+    const bool removed = SaveSystemCore::RemoveDataFile();
     // Whatever read the game during the reset (listeners of the balances) cached the old one.
     SaveSystemAdapter::ClearData();
     return removed;
 }
 
-bool SaveSystemCore::RemoveAllGameDataNRestart() {
+bool ProgressReset::RemoveAllGameDataNRestart() {
     const bool removed = ResetGameDataOnDestroy();
-    isSystemLocked_ = true;
+    SaveSystemCore::SetSystemLocked(true);
     (void)MetaWorld::ReloadFarmScene();
     return removed;
 }
