@@ -48,9 +48,6 @@ std::string OneLine(const std::string& message) {
     return line;
 }
 
-// The last error the engine logged while writing, for the failure's one line.
-std::string g_lastError;
-
 int Fail(const std::string& message) {
     std::cerr << "hayloft-save: " << OneLine(message) << "\n";
     return 1;
@@ -74,7 +71,18 @@ int DumpFile(const std::string& file) {
     return std::cout.good() ? 0 : Fail("cannot write the output");
 }
 
-int BuildFile(const std::string& input, const std::string& output) {
+// The last error the engine logged while writing, for the failure's one line; empty for none.
+std::string LastError(const engine::LogCapture& log) {
+    std::string last;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.level == engine::LogLevel::Error) {
+            last = entry.message;
+        }
+    }
+    return last;
+}
+
+int BuildFile(const std::string& input, const std::string& output, const engine::LogCapture& log) {
     using hayloft::save_tool::Json;
     std::string error;
     const std::optional<Json> json = engine::ParseOrderedJson(ReadInput(input), &error);
@@ -94,12 +102,15 @@ int BuildFile(const std::string& input, const std::string& output) {
         const engine::CheckFile check(output);
         if (!check.Write(engine::CheckFile::ValueOf(contents),
                          check.Read().value_or(std::vector<std::string>{}))) {
-            return Fail(g_lastError.empty() ? "cannot write " + check.path().string() : g_lastError);
+            const std::string lastError = LastError(log);
+            return Fail(lastError.empty() ? "cannot write " + check.path().string() : lastError);
         }
     }
-    return engine::WriteFileAtomically(output, contents)
-               ? 0
-               : Fail(g_lastError.empty() ? "cannot write " + output : g_lastError);
+    if (!engine::WriteFileAtomically(output, contents)) {
+        const std::string lastError = LastError(log);
+        return Fail(lastError.empty() ? "cannot write " + output : lastError);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -107,17 +118,13 @@ int BuildFile(const std::string& input, const std::string& output) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The engine's log lines would make a second line of a failure: its errors go into that line.
-    (void)engine::Log::SetSink([](const engine::LogEntry& entry) {
-        if (entry.level == engine::LogLevel::Error) {
-            g_lastError = entry.message;
-        }
-    });
+    const engine::LogCapture log;
     try {
         if (args.size() == 2 && args[0] == "dump") {
             return DumpFile(args[1]);
         }
         if (args.size() == 3 && args[0] == "build") {
-            return BuildFile(args[1], args[2]);
+            return BuildFile(args[1], args[2], log);
         }
         return Usage();
     } catch (const std::exception& e) {
