@@ -1,9 +1,9 @@
-#include "farm_map/data/detail/asset_reader.h"
+#include "farm_map/data/asset_reader.h"
 
 #include "engine/platform/log.h"
 #include "engine/serial/json_text.h"
 
-namespace MetaWorld::detail {
+namespace MetaWorld {
 
 template <class T>
 bool AssetReader::ReadValue(const nlohmann::json& row, const char* key, T& field) const {
@@ -107,4 +107,4 @@ void AssetReader::Warn(std::string_view field, const nlohmann::json& value) cons
                          "': " + engine::JsonExcerpt(value, 80) + "; the default is kept");
 }
 
-}  // namespace MetaWorld::detail
+}  // namespace MetaWorld
