@@ -1,6 +1,7 @@
 #include "app/farm_steps.h"
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -112,7 +113,8 @@ void AddFarmSteps(ScriptRunner& runner) {
         engine::Vector3 from;
         engine::Vector3 to;
         return ScriptRunner::ParseWholeNumbers(args.first(4), p, kUsage, error) &&
-               ScriptRunner::ParseNumbers(args.last(1), {&seconds, 1}, kUsage, error) &&
+               ScriptRunner::ParseNumbers(args.last(1), {&seconds, 1}, kUsage, error,
+                                          std::numeric_limits<float>::infinity()) &&
                FarmCellCentre({p[0], p[1]}, from, error) && FarmCellCentre({p[2], p[3]}, to, error) &&
                runner.DragWorld(from, to, seconds, error);
     });
