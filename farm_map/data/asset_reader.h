@@ -8,7 +8,7 @@
 #include "engine/math/vector2.h"
 #include "farm_map/save/object_type.h"
 
-namespace MetaWorld::detail {
+namespace MetaWorld {
 
 // Reads the fields of one data asset's rows. A field of the wrong type or an unknown enumeration name
 // is dropped with one warning naming the asset, the field and the value; the field keeps its default.
@@ -49,4 +49,4 @@ class AssetReader {
     std::string asset_;
 };
 
-}  // namespace MetaWorld::detail
+}  // namespace MetaWorld
