@@ -29,6 +29,7 @@
 #include "puzzle/ui/ui_lose_panel.h"
 #include "puzzle/ui/ui_reward_controller.h"
 #include "puzzle/ui/ui_superb_state.h"
+#include "puzzle/ui/ui_task_info.h"
 #include "puzzle/ui/ui_win_panel.h"
 #include "scenes/button_call.h"
 #include "scenes/merge_main_scene.h"
@@ -125,6 +126,19 @@ void AddHud(engine::GameObject& canvas) {
     engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 260.0f},
                                          [next] { next->SwitchCars(); });
     engine::RectTransform::Require(swap).SetSizeDelta({220.0f, 120.0f});
+    // The special goal, top right.
+    engine::GameObject* goal = engine::GameObject::Create("UITaskInfo", hud);
+    Place(*goal, {1.0f, 1.0f}, {300.0f, 260.0f}, {-180.0f, -170.0f});
+    auto* task = goal->AddComponent<InGame::UITaskInfo>();
+    engine::GameObject* goalPanel = engine::GameObject::Create("Panel", goal);
+    Place(*goalPanel, {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 0.0f});
+    goalPanel->SetActive(false);
+    task->panel = goalPanel;
+    (void)AddLabel(*goalPanel, "Title", "Goal", {0.5f, 1.0f}, {300.0f, 60.0f}, {0.0f, -30.0f}, 44);
+    engine::GameObject* goalIcon = engine::GameObject::Create("Icon", goalPanel);
+    Place(*goalIcon, {0.5f, 0.5f}, {120.0f, 120.0f}, {-60.0f, -20.0f});
+    task->icon = goalIcon->AddComponent<engine::Image>();
+    task->counter = &AddLabel(*goalPanel, "Count", "", {0.5f, 0.5f}, {140.0f, 110.0f}, {70.0f, -20.0f}, 80);
     AddButton(*hud, "ExitButton", "Farm", {0.0f, 1.0f}, {230.0f, -100.0f}, [] {
         if (InGame::GameController* game = InGame::GameController::Instance()) {
             game->MergeMainScene();

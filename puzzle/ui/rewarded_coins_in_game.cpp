@@ -51,6 +51,7 @@ int RewardedCoinsInGame::StartEffect() {
         return 0;
     }
     paid_ = true;
+    moves_ = std::max(0, UIInfoNextCar::CountMoves());  // the level is over: they stay as they are
     if (engine::GameObject* container = _coinsToAddViewContainer.Get()) {
         container->SetActive(false);
     }
