@@ -1,9 +1,12 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -301,6 +304,53 @@ void ScriptRunner::AddBuiltInSteps() {
         const bool printed = topic->second(*out_, error);
         out_->flush();
         return printed;
+    });
+
+    // Frames until what the topic prints holds the text; at most 10 s of frames.
+    SetStep("until", [this](Args args, std::string& error) {
+        constexpr int kMaxFrames = 600;
+        const auto topic = args.size() >= 2 ? topics_.find(args[0]) : topics_.end();
+        if (topic == topics_.end()) {
+            error = "usage: until TOPIC TEXT (a print topic, and the text its lines must hold)";
+            return false;
+        }
+        std::string wanted;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            wanted += (i > 1 ? " " : "") + args[i];
+        }
+        std::string printed;
+        for (int frame = 0; frame <= kMaxFrames && !hasQuit(); ++frame) {
+            std::ostringstream lines;
+            std::string ignored;
+            if (topic->second(lines, ignored) && lines.str().find(wanted) != std::string::npos) {
+                return true;
+            }
+            printed = lines.str();
+            RunFrames(1);
+        }
+        if (hasQuit()) {
+            return true;
+        }
+        error = "'print " + args[0] + "' did not show '" + wanted + "' within " + std::to_string(kMaxFrames) +
+                " frames; it printed: " + printed;
+        return false;
+    });
+    // The process stands still, no frame running: a test can kill it at this point of the game.
+    SetStep("sleep", [](Args args, std::string& error) {
+        double seconds = -1.0;
+        if (args.size() == 1) {
+            const std::string& word = args[0];
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+            if (ec != std::errc() || end != word.data() + word.size()) {
+                seconds = -1.0;
+            }
+        }
+        if (seconds < 0.0) {
+            error = "usage: sleep SECONDS (0 or more)";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return true;
     });
 
     SetPrintTopic("scene", [](std::ostream& out, std::string&) {
