@@ -50,6 +50,11 @@
 #include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/regions/region_builder.h"
+#include "features/tasks/meta_tasks_system_adapter.h"
+#include "features/tasks/task_context.h"
+#include "features/tasks/task_kinds.h"
+#include "features/tasks/tasks_database.h"
+#include "features/tasks/tasks_list.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/kit/pool_manager.h"
@@ -321,6 +326,39 @@ void CheckMergeMainSceneData() {
     }
 }
 
+// The tasks: one object per task under the list, one slot per screen slot, and the adapter that
+// starts them once the tutorial is complete.
+void AddTasks() {
+    using namespace MetaWorld::TasksSystem;
+    const std::optional<TasksDatabase> database = TasksDatabase::Load();
+    if (!database) {
+        return;
+    }
+    engine::GameObject* root = engine::GameObject::Create("Tasks");
+    auto* list = root->AddComponent<TasksList>();
+    list->cycledTasksCount = database->cycledTasksCount;
+    for (const TaskDefinition& task : database->tasks) {
+        engine::GameObject* object = engine::GameObject::Create(
+            "Task " + std::to_string(task.data.id) + ": " + task.data.description, root);
+        TaskStrategy* strategy = AddTaskStrategy(*object, task.kind);
+        strategy->strategyData = task.data;
+        list->strategies.emplace_back(strategy);
+    }
+    std::vector<engine::Ref<TaskContext>> slots;
+    for (int index = 0; index < database->slots; ++index) {
+        auto* slot = engine::GameObject::Create("TaskContext " + std::to_string(index), root)
+                         ->AddComponent<TaskContext>();
+        slot->contextIndex = index;
+        slots.emplace_back(slot);
+    }
+    list->contexts = slots;
+    // Objects wake at the next frame, after this scene data is set.
+    auto* adapter =
+        engine::GameObject::Create("TasksSystemAdapter", root)->AddComponent<MetaTasksSystemAdapter>();
+    adapter->contexts = std::move(slots);
+    adapter->tasksList = list;
+}
+
 void BuildMergeMainScene() {
     SetSortingLayers();
     const auto asset = engine::Resources::LoadJson(kMapAsset);
@@ -359,6 +397,7 @@ void BuildMergeMainScene() {
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddSounds();
     AddWindows(*camera);
+    AddTasks();
 }
 
 }  // namespace scenes
