@@ -14,6 +14,8 @@ class TaskRecords {
     using List = std::vector<std::shared_ptr<SaveSystem::ISaveData>>;
 
     [[nodiscard]] static List& Records();
+    // The slot's record, or null.
+    [[nodiscard]] static std::shared_ptr<TasksSystem::TaskContextData> Find(int contextIndex);
     // The slot's record: the first one with that index, else a new one (taskId -1) appended.
     [[nodiscard]] static std::shared_ptr<TasksSystem::TaskContextData> FindOrAdd(int contextIndex);
 };

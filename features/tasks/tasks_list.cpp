@@ -5,6 +5,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
+#include "farm_map/services/task_records.h"
 #include "features/tasks/task_context.h"
 #include "features/tasks/task_strategy.h"
 
@@ -37,13 +38,13 @@ bool TasksList::IsHeld(int id) const {
             running != nullptr && running->strategyData.id == id) {
             return true;
         }
-        // A slot that has not run yet still owns the task in its record: starting the slots in order
-        // must not hand that task to an earlier slot as well.
-        if (slot->ContextData() == nullptr) {
-            continue;
-        }
-        if (slot->ContextData()->taskId == id && slot->Strategy() == nullptr) {
-            return true;
+        // A slot that has not run yet still owns the task in its saved record: starting the slots in
+        // order must not hand that task to an earlier slot as well.
+        if (slot->Strategy() == nullptr) {
+            const auto record = Services::TaskRecords::Find(slot->contextIndex);
+            if (record != nullptr && record->taskId == id) {
+                return true;
+            }
         }
     }
     return false;
