@@ -27,6 +27,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "farm_actors/overgrowth/overgrowth_global_manager.h"
+#include "farm_actors/overgrowth/overgrowth_local_manager.h"
 #include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -359,6 +361,18 @@ void AddTasks() {
     adapter->tasksList = list;
 }
 
+// The weeds that grow back: thistles, four at most for the time away, three after puzzle play.
+void AddOvergrowth() {
+    engine::GameObject* object = engine::GameObject::Create("Overgrowth");
+    const SaveSystem::ObjectData thistle(MetaWorld::ObjectType::Thistle, MetaWorld::ObjectSort::None, 1);
+    auto* global = object->AddComponent<MetaWorld::OvergrowthGlobalManager>();
+    global->maxSpawnWeeds = 4;
+    global->weed = thistle;
+    auto* local = object->AddComponent<MetaWorld::OvergrowthLocalManager>();
+    local->maxSpawnWeeds = 3;
+    local->weed = thistle;
+}
+
 void BuildMergeMainScene() {
     SetSortingLayers();
     const auto asset = engine::Resources::LoadJson(kMapAsset);
@@ -398,6 +412,7 @@ void BuildMergeMainScene() {
     AddSounds();
     AddWindows(*camera);
     AddTasks();
+    AddOvergrowth();
 }
 
 }  // namespace scenes
