@@ -11,12 +11,17 @@
 #include "engine/core/world.h"
 #include "engine/math/vector2_int.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/preferences.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/services/map_facade.h"
+#include "farm_map/services/progress_reset_services.h"
+#include "features/tasks/task_context.h"
+#include "features/tasks/task_strategy.h"
+#include "features/tasks/tasks_list.h"
 
 namespace app {
 namespace {
@@ -63,6 +68,29 @@ bool PrintItems(std::ostream& out, std::string& error) {
     for (const ItemLine& line : lines) {
         out << "item " << MetaWorld::ToString(line.type) << ' ' << MetaWorld::ToString(line.sort) << ' '
             << line.level << ' ' << line.at.x << ' ' << line.at.y << '\n';
+    }
+    return true;
+}
+
+// "task_last_id", then each task slot of the farm by index: its task and progress, or none.
+bool PrintTasks(std::ostream& out, std::string& error) {
+    using MetaWorld::TasksSystem::TaskContext;
+    if (FindFarm(error) == nullptr) {
+        return false;
+    }
+    out << "task_last_id " << MetaWorld::TasksSystem::TasksList::GetLastTaskId() << '\n';
+    std::vector<TaskContext*> slots = engine::FindObjectsOfType<TaskContext>();
+    std::sort(slots.begin(), slots.end(),
+              [](const TaskContext* a, const TaskContext* b) { return a->contextIndex < b->contextIndex; });
+    for (const TaskContext* slot : slots) {
+        out << "slot " << slot->contextIndex;
+        const MetaWorld::TasksSystem::TaskStrategy* task = slot->Strategy();
+        if (task == nullptr || !slot->IsActive()) {
+            out << " none\n";
+            continue;
+        }
+        out << " task " << task->strategyData.id << ' ' << task->KindName() << ' '
+            << task->GetTaskFormattedProgressText() << " \"" << task->GetTaskFormattedText() << "\"\n";
     }
     return true;
 }
@@ -119,6 +147,30 @@ void AddFarmSteps(ScriptRunner& runner) {
                runner.DragWorld(from, to, seconds, error);
     });
     runner.SetPrintTopic("items", PrintItems);
+    runner.SetPrintTopic("tasks", PrintTasks);
+    runner.SetStep("tutorial-complete", [](ScriptRunner::Args args, std::string& error) {
+        if (!args.empty()) {
+            error = "usage: tutorial-complete";
+            return false;
+        }
+        if (!MetaWorld::Services::ProgressResetServices::SetTutorialComplete(true)) {
+            error = "the game has no tutorial to complete";
+            return false;
+        }
+        return true;
+    });
+    runner.SetStep("pref-int", [](ScriptRunner::Args args, std::string& error) {
+        int value = 0;
+        if (args.size() != 2 ||
+            !ScriptRunner::ParseWholeNumbers(args.last(1), {&value, 1}, "usage: pref-int KEY VALUE", error)) {
+            if (error.empty()) {
+                error = "usage: pref-int KEY VALUE";
+            }
+            return false;
+        }
+        engine::Preferences::SetInt(args[0], value);
+        return true;
+    });
 }
 
 }  // namespace app

@@ -28,6 +28,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "farm_actors/overgrowth/overgrowth_global_manager.h"
+#include "farm_actors/overgrowth/overgrowth_local_manager.h"
 #include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -53,6 +55,11 @@
 #include "farm_map/regions/region_builder.h"
 #include "farm_map/services/lives_store.h"
 #include "features/windows/player_helper_window.h"
+#include "features/tasks/meta_tasks_system_adapter.h"
+#include "features/tasks/task_context.h"
+#include "features/tasks/task_kinds.h"
+#include "features/tasks/tasks_database.h"
+#include "features/tasks/tasks_list.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/kit/pool_manager.h"
@@ -403,6 +410,51 @@ void CheckMergeMainSceneData() {
     }
 }
 
+// The tasks: one object per task under the list, one slot per screen slot, and the adapter that
+// starts them once the tutorial is complete.
+void AddTasks() {
+    using namespace MetaWorld::TasksSystem;
+    const std::optional<TasksDatabase> database = TasksDatabase::Load();
+    if (!database) {
+        return;
+    }
+    engine::GameObject* root = engine::GameObject::Create("Tasks");
+    auto* list = root->AddComponent<TasksList>();
+    list->cycledTasksCount = database->cycledTasksCount;
+    for (const TaskDefinition& task : database->tasks) {
+        engine::GameObject* object = engine::GameObject::Create(
+            "Task " + std::to_string(task.data.id) + ": " + task.data.description, root);
+        TaskStrategy* strategy = AddTaskStrategy(*object, task.kind);
+        strategy->strategyData = task.data;
+        list->strategies.emplace_back(strategy);
+    }
+    std::vector<engine::Ref<TaskContext>> slots;
+    for (int index = 0; index < database->slots; ++index) {
+        auto* slot = engine::GameObject::Create("TaskContext " + std::to_string(index), root)
+                         ->AddComponent<TaskContext>();
+        slot->contextIndex = index;
+        slots.emplace_back(slot);
+    }
+    list->contexts = slots;
+    // Objects wake at the next frame, after this scene data is set.
+    auto* adapter =
+        engine::GameObject::Create("TasksSystemAdapter", root)->AddComponent<MetaTasksSystemAdapter>();
+    adapter->contexts = std::move(slots);
+    adapter->tasksList = list;
+}
+
+// The weeds that grow back: thistles, four at most for the time away, three after puzzle play.
+void AddOvergrowth() {
+    engine::GameObject* object = engine::GameObject::Create("Overgrowth");
+    const SaveSystem::ObjectData thistle(MetaWorld::ObjectType::Thistle, MetaWorld::ObjectSort::None, 1);
+    auto* global = object->AddComponent<MetaWorld::OvergrowthGlobalManager>();
+    global->maxSpawnWeeds = 4;
+    global->weed = thistle;
+    auto* local = object->AddComponent<MetaWorld::OvergrowthLocalManager>();
+    local->maxSpawnWeeds = 3;
+    local->weed = thistle;
+}
+
 void BuildMergeMainScene() {
     SetSortingLayers();
     const auto asset = engine::Resources::LoadJson(kMapAsset);
@@ -442,6 +494,8 @@ void BuildMergeMainScene() {
     AddSounds();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     AddWindows(*camera, *play);
+    AddTasks();
+    AddOvergrowth();
 }
 
 }  // namespace scenes
