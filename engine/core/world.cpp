@@ -166,6 +166,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, int
     c.serial_ = ++lastSerial_;
     c.id_ = registry_.Add(&c);
     object.components_.push_back(std::move(component));
+    ++hierarchyVersion_;
     newComponents_.push_back(&c);
     // Added to an object that is already awake: wakes at once, as the object's own did.
     if (object.woken_ && object.activeInHierarchy_) {
@@ -413,6 +414,7 @@ void World::RefreshActive(GameObject& start) {
 }
 
 void World::OnParentChanged(GameObject& object) {
+    ++hierarchyVersion_;
     if (const Transform* parent = object.transform_.parent()) {
         SetScene(object, parent->gameObject().scene_);
     }
@@ -570,6 +572,7 @@ void World::DestroyNow(Component& c) {
 }
 
 void World::Release(Component& c) {
+    ++hierarchyVersion_;
     if (c.orderedIndex_ != SIZE_MAX) {
         ordered_[c.orderedIndex_] = nullptr;
         c.orderedIndex_ = SIZE_MAX;

@@ -89,6 +89,9 @@ class World {
     // Destroys every object of the scene now (loading another scene).
     void UnloadScene(std::uint32_t scene);
     [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+    // Changes whenever an object changes parent or a component is added or released: what was found
+    // by walking the hierarchy for a given value still holds while it stays.
+    [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // Calls f(T&) for every component of type T, on active objects unless asked otherwise.
     // Objects made by f are visited too.
     template <class T, class F>
@@ -182,6 +185,7 @@ class World {
     std::vector<ObjectId> pendingStarts_;    // woken, not started
     std::vector<ObjectId> destroyQueue_;
     std::uint64_t lastSerial_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
     bool orderedHasHoles_ = false;
     bool inStep_ = false;
     bool dispatching_ = false;
