@@ -150,7 +150,9 @@ class World {
     void Release(Component& component);
     void SetScene(GameObject& object, std::uint32_t scene);
     using Hook = void (Component::*)();
-    void Dispatch(Hook hook, const char* hookName);
+    // The frame hooks, each with its list of the components that may use it.
+    enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+    void Dispatch(FrameHook which);
     void DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value);
     void CallHook(Component& component, Hook hook, const char* hookName);
     void CallSystems(void (EngineSystem::*hook)(), const char* hookName);
@@ -183,6 +185,12 @@ class World {
     std::vector<Component*> ordered_;        // by (execution order, creation); null once destroyed
     std::vector<Component*> newComponents_;  // not yet merged into ordered_
     std::vector<ObjectId> pendingStarts_;    // woken, not started
+    std::vector<ObjectId> waitingStarts_;    // disabled or inactive when their start came
+    bool waitingMayStart_ = false;           // something was enabled since the last starts
+    // Per frame hook: places in ordered_ of the components that have not shown they leave it unused;
+    // rebuilt when ordered_ is compacted or a component turns out not to use the hook.
+    std::vector<std::uint32_t> hookOrder_[kFrameHookCount];
+    bool hookOrderStale_[kFrameHookCount] = {true, true, true};
     std::vector<ObjectId> destroyQueue_;
     std::uint64_t lastSerial_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
