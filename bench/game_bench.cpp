@@ -236,6 +236,8 @@ void BM_GameStart(benchmark::State& state) {
             state.SkipWithError("not ready");
             break;
         }
+        // The loader's fades take game time: frames, not only loading.
+        state.counters["frames"] = static_cast<double>(run.world().time().frameCount);
         run.Quit();
     }
     Label(state, files);
