@@ -342,7 +342,8 @@ void World::Reindex() {
 }
 
 void World::RunStarts() {
-    // Those that waited can only start once something was enabled or activated.
+    // Those that waited can only start once something was enabled or activated, by now or by a
+    // start of this frame.
     if (pendingStarts_.empty() && !waitingMayStart_) {
         return;
     }
@@ -356,10 +357,8 @@ void World::RunStarts() {
         ids.clear();
     };
     take(pendingStarts_);
-    if (waitingMayStart_) {
-        take(waitingStarts_);
-        waitingMayStart_ = false;
-    }
+    take(waitingStarts_);
+    waitingMayStart_ = false;
     std::stable_sort(batch.begin(), batch.end(), RunsBefore);
     for (Component* c : batch) {
         if (c->started_ || c->hooksBegun_) {
