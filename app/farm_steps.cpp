@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/dog_steps.h"
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
@@ -120,6 +121,7 @@ void AddFarmSteps(ScriptRunner& runner) {
                runner.DragWorld(from, to, seconds, error);
     });
     runner.SetPrintTopic("items", PrintItems);
+    AddDogSteps(runner);
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@
 #include "foundation/ui/settings_window.h"
 #include "foundation/ui/top_bars_window.h"
 #include "foundation/ui/ui_manager_adapter.h"
+#include "farm_actors/dog_houses/dogshouses_database.h"
+#include "scenes/farm_actors_scene.h"
 
 namespace scenes {
 namespace {
@@ -197,13 +199,16 @@ void AddSounds() {
 // store outlives scene loads. The assets start from their editor data, then the store reads their files.
 void AddDataAssetStore() {
     static engine::PerWorld<std::unique_ptr<Warehouses::WarehousesDatabase>> warehouses;
+    static engine::PerWorld<std::unique_ptr<Dogshouses::DogshousesDatabase>> dogshouses;
     if (Kestrin::PersistableSO::Instance() != nullptr) {
         return;
     }
     *warehouses = Warehouses::WarehousesDatabase::LoadAsset();
+    *dogshouses = Dogshouses::DogshousesDatabase::LoadAsset();
     auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<Kestrin::PersistableSO>();
-    store->objectsToPersist = {warehouses->get()};
+    store->objectsToPersist = {warehouses->get(), dogshouses->get()};
     store->warehousesDatabase = warehouses->get();
+    store->dogshousesDatabase = dogshouses->get();
 }
 
 // The flying icons of one item kind, aimed at a counter of the top bar.
@@ -357,6 +362,7 @@ void BuildMergeMainScene() {
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    AddFarmActors(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     AddSounds();
     AddWindows(*camera);
 }

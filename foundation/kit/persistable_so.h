@@ -11,6 +11,9 @@
 namespace Warehouses {
 class WarehousesDatabase;
 }
+namespace Dogshouses {
+class DogshousesDatabase;
+}
 
 namespace Kestrin {
 
@@ -37,6 +40,7 @@ class PersistableSO : public engine::Component {
 
     // --- Scene data: the databases by name, each also listed in objectsToPersist; null when absent.
     Warehouses::WarehousesDatabase* warehousesDatabase = nullptr;  // not owned
+    Dogshouses::DogshousesDatabase* dogshousesDatabase = nullptr;  // not owned
 
   private:
     // The first store becomes Instance and outlives scene loads; a later one's object is destroyed.
