@@ -9,6 +9,7 @@
 #include "app/dog_steps.h"
 #include "app/script_runner.h"
 #include "engine/core/world.h"
+#include "engine/math/vector2_int.h"
 #include "engine/scenes/scene_manager.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -22,10 +23,6 @@ namespace {
 
 using Map2DragNDrop::Map2dGridManager;
 using MetaWorld::WorldTilemapMeta;
-
-std::string Cell(engine::Vector2Int at) {
-    return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
-}
 
 // The farm's grid manager with its map, or null with the reason.
 Map2dGridManager* FindFarm(std::string& error) {
@@ -82,7 +79,7 @@ bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string&
     if (cell == nullptr) {
         const engine::Vector2Int size = map.MatrixSize();
         error = "the farm map (" + std::to_string(size.x) + " x " + std::to_string(size.y) +
-                " cells) has no cell at " + Cell(at);
+                " cells) has no cell at " + engine::ToString(at);
         return false;
     }
     centre = cell->WorldPosition();

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors, runs every test (among them the game's own runs: a saved farm's screenshot, a
-# merging script and, under a virtual display, the window and a real mouse drag in it), then a short
-# headless run of the game, a short script and a minute of fuzzing of the save-file reader.
+# Installs what is missing, checks that no source includes a higher layer (scripts/check-layers.sh),
+# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, and
+# the game and its tools optimised (the build scripts/play.sh uses) with warnings as errors too; runs
+# every test (among them the game's own runs: a saved farm's screenshot, a merging script and, under a
+# virtual display, the window and a real mouse drag in it), then a short headless run of the game, a
+# short script and a minute of fuzzing of the save-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/check-layers.sh
 
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAYLOFT_SANITIZE=ON -DHAYLOFT_WERROR=ON
 cmake --build "$build"
+
+# What the game ships, as scripts/play.sh builds it: some warnings (GCC's -Wrestrict among them)
+# only show once the optimiser inlines. Tests and benchmarks stay out, as in play.sh.
+release=build/release
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_WERROR=ON -DHAYLOFT_TESTS=OFF \
+  -DHAYLOFT_BENCH=OFF
+cmake --build "$release"
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// The tracks of a skeleton, in the manner of the common skeletal-animation runtimes: each track
-// plays one animation at a time, with more queued behind it.
+// What a skeleton is playing, track by track: each track plays one animation at a time, with more
+// queued behind it. A plain object owned by its SkeletonAnimation (or a test), with no clock of its
+// own: the owner gives it each frame's time.
 //
 //     auto entry = state.SetAnimation(0, "ShowUp", false);
 //     state.AddAnimation(0, "Idle", true);   // starts when ShowUp completes

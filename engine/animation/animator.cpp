@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 
-// An empty state runs as a clip of one second that does not loop, as in a common engine.
+// An empty state runs as a clip of one second that does not loop, so that its normalised time, and
+// with it the exit times of its transitions, moves on as a clip's would.
 constexpr double kEmptyStateLength = 1.0;
 
 }  // namespace

@@ -31,7 +31,7 @@ struct AnimatorStateInfo {
     [[nodiscard]] bool IsName(std::string_view state) const { return name == state; }
 };
 
-// Plays the states of an animator controller, in the manner of a common game engine's Animator:
+// Plays the states of an animator controller on its object, for as long as the component lives:
 // named states with clips, play and cross-fade, triggers and parameters driving transitions, and
 // animation events called by name at their times.
 //
@@ -93,8 +93,8 @@ class Animator final : public Component {
     // Every animation event fired, during the advance that crosses its time. The argument lives for
     // the raise only.
     [[nodiscard]] EventView<const AnimationEvent&> OnAnimationEvent() { return anyEvent_.View(); }
-    // Calls `receiver` for the events that name `functionName`, as a common engine calls the
-    // method of that name. An event that nothing receives is logged.
+    // Calls `receiver` for the events that name `functionName`: the clips' data names the handler
+    // of each event. An event that nothing receives is logged.
     [[nodiscard]] Subscription BindEvent(std::string functionName, std::function<void()> receiver);
     [[nodiscard]] Subscription BindEvent(std::string functionName,
                                          std::function<void(const AnimationEvent&)> receiver);

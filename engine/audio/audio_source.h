@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Plays one clip at a time through the world's audio backend, in the manner of a common game
-// engine's AudioSource. Sound runs on real time: time scale 0 does not stop it.
+// Plays one clip at a time through the world's audio backend, for as long as the component lives.
+// Sound runs on real time: time scale 0 does not stop it.
 //
 // Playing needs a clip and the source enabled on an active object; otherwise a warning is
 // logged and nothing plays. Disabling the source or its object stops it.

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The running application, in the manner of a common game engine's Application.
+// The running game as a program: where it keeps its files, how it was started and how it ends.
+// Reads the current world, which lives as long as the run.
 class Application {
   public:
     // The persistent data folder, without a trailing '/'; files the game keeps go in it.

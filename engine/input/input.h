@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// The frame's input, in the manner of a common game engine's Input: read anywhere in the frame after
-// the input step, the same answers throughout the frame. Screen pixels, origin bottom-left. Without
-// an input system in the world it reports nothing pressed and no touches.
+// The current world's input for this frame: taken at the frame's input step and read anywhere after
+// it, with the same answers until the next frame's input step, whatever the time scale. Screen
+// pixels, origin bottom-left. Without an input system in the world it reports nothing pressed and
+// no touches.
 class Input {
   public:
     // --- Touches, in the order the fingers went down

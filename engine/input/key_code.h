@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Keys of a desktop keyboard, in the manner of a common game engine's key codes.
+// The keys the game can read: those of a desktop keyboard that the window and the scripts pass on.
 enum class KeyCode {
     None,
     A,
@@ -75,7 +75,7 @@ enum class KeyCode {
     Count,  // not a key: the number of key codes
 };
 
-// The key's name as the common engine spells it ("a", "1", "f1", "space", "left shift", "up").
+// The key's name as scripts and Input::GetKey write it ("a", "1", "f1", "space", "left shift").
 [[nodiscard]] std::string_view KeyCodeName(KeyCode key);
 // The key with that name, whatever its letter case; empty for a name no key has.
 [[nodiscard]] std::optional<KeyCode> KeyCodeFromName(std::string_view name);

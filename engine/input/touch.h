@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Where a finger is in its life, in the manner of a common game engine's touch phases.
+// Where a finger is in its life, from going down to lifting, as seen at this frame's input step.
 enum class TouchPhase {
     Began,       // down this frame
     Moved,       // down before, moved since the last frame

@@ -19,9 +19,10 @@ struct Keyframe {
         : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
-// A curve through keyframes, evaluated as a common game engine does: cubic Hermite between two
-// keys, from their values and tangents; clamped to the first or last value outside the keys.
-// Used for easings given by designers ("ease in and out from (0, 0) to (1, 1)").
+// A curve through keyframes: cubic Hermite between two keys, from their values and tangents, and
+// the first or last value outside the keys. Used for easings given by designers ("ease in and out
+// from (0, 0) to (1, 1)"). A value with no clock of its own: its times are whatever its user
+// evaluates it at, most often a tween's progress from 0 to 1.
 class AnimationCurve {
   public:
     AnimationCurve() = default;

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// An RGBA colour with float channels, nominally 0..1, in the manner of a common game engine's Color.
-// Channels are not clamped: tweens with overshooting easings pass through values outside 0..1.
+// A tint or fill colour: red, green, blue and alpha as floats, 1 for full. A plain value, copied
+// freely, with no clock. Channels are not clamped: tweens with overshooting easings pass through
+// values outside 0..1, which are clamped only when drawn.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// An axis-aligned rectangle from its lower-left corner (x, y) and its size, in the manner of a common
-// game engine's Rect. Its edges count as inside.
+// An axis-aligned rectangle from its lower-left corner (x, y) and its size, in whatever units its
+// user gives it (world units, interface or screen pixels). A plain value. A negative size extends
+// to the left or down; the edges count as inside.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A 2D vector in world units, in the manner of a common game engine's Vector2.
+// A point or a direction on the plane: world units for positions, pixels for the interface and the
+// screen. A plain value; a normalised vector shorter than 1e-5 comes back as zero.
 struct Vector2 {
     float x = 0.0f;
     float y = 0.0f;

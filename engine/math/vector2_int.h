@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/vector2.h"
 
 namespace engine {
 
-// A 2D vector of whole numbers (grid positions), in the manner of a common game engine's Vector2Int.
+// A cell of a grid as two whole numbers: the farm's grid positions, item sizes in cells. A plain
+// value.
 struct Vector2Int {
     int x = 0;
     int y = 0;
@@ -24,5 +27,8 @@ struct Vector2Int {
     constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vector2Int&) const = default;
 };
+
+// "(x, y)", as logs, scripts and object names show a cell.
+[[nodiscard]] std::string ToString(Vector2Int cell);
 
 }  // namespace engine

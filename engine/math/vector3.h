@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// A 3D vector, in the manner of a common game engine's Vector3. The game is drawn in 2D; z is kept
-// because positions carry it through transforms.
+// A position, scale or direction in world units, with depth. The game is drawn in 2D; z is kept
+// because transforms carry it (a camera stands back along it, and depth breaks ties in drawing
+// order). A plain value.
 struct Vector3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -15,7 +16,8 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
-    // Like the common engine, a Vector2 widens with z = 0 and a Vector3 narrows by dropping z.
+    // So that 2D and 3D code mix freely: a Vector2 widens with z = 0 and a Vector3 narrows by
+    // dropping z.
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}       // NOLINT(google-explicit-constructor)
     constexpr operator Vector2() const { return {x, y}; }  // NOLINT(google-explicit-constructor)
 

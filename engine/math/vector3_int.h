@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A 3D vector of whole numbers (tilemap cells), in the manner of a common game engine's Vector3Int.
+// A cell of a tilemap as three whole numbers; z picks the layer and is 0 on the flat farm. A plain
+// value.
 struct Vector3Int {
     int x = 0;
     int y = 0;

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// Queries over the 2D colliders that take part (enabled, on active objects not being destroyed), in
-// the manner of a common game engine's Physics2D. World units; layer masks hold bit n for object
-// layer n. Callers filter the hits by tag.
+// Hit tests over the current world's 2D colliders that take part (enabled, on active objects not
+// being destroyed), answered at the moment of the call: no simulation, no clock. World units; layer
+// masks hold bit n for object layer n. Callers filter the hits by tag.
 //
 // Order: ray hits by distance; hits at the same distance, and the colliders of overlap queries, in
 // the order the colliders were made. The one-hit forms give the first of that order. Returned

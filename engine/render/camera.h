@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// A view of the world, in the manner of a common game engine's Camera. It stands at its object's
-// position, turned by its rotation about z, and looks along +z: a 2D scene sits at z 0 with the
-// camera in front of it (z -10, say). Screen points are pixels, origin bottom-left, and their z is
-// the distance from the camera along its view axis; viewport points run from 0 to 1 over the
-// camera's part of the screen.
+// A view of the world that the render system draws each frame; a component, so it lives and moves
+// with its object and has no clock of its own. It stands at its object's position, turned by its
+// rotation about z, and looks along +z: a 2D scene sits at z 0 with the camera in front of it
+// (z -10, say). Screen points are pixels, origin bottom-left, and their z is the distance from the
+// camera along its view axis; viewport points run from 0 to 1 over the camera's part of the screen.
 //
 // Cameras are drawn in order of depth. The camera of the game's view is tagged "MainCamera".
 class Camera final : public Component {

@@ -18,8 +18,10 @@ class World;
 // Builds a scene: creates its objects (they join the scene being built).
 using SceneBuilder = std::function<void()>;
 
-// Scenes of the current world, in the manner of a common game engine's scene manager.
-// Scene builders are registered by name in one explicit list (scenes/), never by static initialisers.
+// Which scene of the current world is on, and the loads that replace it. The builders and the queue
+// belong to the world (SceneState) and end with it; loads advance at the first step of each frame,
+// whatever the time scale. Scene builders are registered by name in one explicit list (scenes/),
+// never by static initialisers.
 class SceneManager {
   public:
     // Registering a name twice is a programmer bug.

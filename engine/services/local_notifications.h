@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// How a notification channel shows its notifications, in the manner of a phone's channels.
+// A group of notifications the player can silence on a phone, and how the system shows them.
 struct NotificationChannel {
     enum class Importance { None = 0, Min = 1, Low = 2, Default = 3, High = 4 };
     enum class LockScreen { Secret, Private, Public };

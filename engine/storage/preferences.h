@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The game's key-value preferences, in the manner of a common game engine's preferences API.
-// Reads and writes the current world's store (see PreferenceStore). Keys are the game's own texts.
+// The game's settings and small records that outlive a run, by key. Reads and writes the current
+// world's store (see PreferenceStore): changes stay in memory until Save, or the world's quit,
+// writes the file. Keys are the game's own texts and part of the file format.
 class Preferences {
   public:
     [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);

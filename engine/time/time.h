@@ -18,7 +18,9 @@ struct TimeState {
     double fixedAccumulator = 0.0;  // scaled time not yet spent on fixed steps, s
 };
 
-// The game's view of time, in the manner of a common game engine's Time. Reads the current world.
+// The clocks the game reads: game time (scaled, stopped at scale 0), unscaled frame time, real time
+// and the wall clock. Reads the current world's clocks, which advance once at the start of each
+// frame, before any hook runs; a frame longer than the world's limit counts as the limit.
 class Time {
   public:
     // This frame's scaled time; inside FixedUpdate, the fixed step.

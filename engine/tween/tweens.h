@@ -41,11 +41,12 @@ template <class T>
 concept TweenValue =
     std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Color>;
 
-// The tweens of the running world, in the manner of the common tween libraries:
+// Makes the running world's tweens: a value eased from where it is to a target over a duration,
+// alone, delayed, looped or in sequences, owned by the world's tween system.
 //
 //     Tweens::Scale(transform(), 1.2f, 0.2f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
-//     Tweens::Sequence().Append(Tweens::Move(t, a, 1)).Join(Tweens::Fade(*sprite, 0,
-//     1)).AppendCallback(done); Tweens::DelayedCall(2.0f, [this] { Hide(); }, TimeMode::Real);
+//     Tweens::Sequence().Append(Tweens::Move(t, a, 1)).Join(Tweens::Fade(*sprite, 0, 1));
+//     Tweens::DelayedCall(2.0f, [this] { Hide(); }, TimeMode::Real);
 //
 // A new tween plays at once and advances from the next frame on, at step 8 ("tweens"), on game
 // time unless SetUpdate says otherwise. Start values are taken when it starts (after its delay).

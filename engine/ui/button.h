@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// A control that is clicked, in the manner of a common game engine's Button: a pointer that goes
-// down and up on it (without dragging something else) raises onClick while it is interactable.
+// A control that is clicked: a pointer that goes down and up on it (without dragging something
+// else) raises onClick while it is interactable. Clicks come at the event system's input step, on
+// no clock, for as long as the component lives.
 class Button final : public Selectable, public PointerClickHandler {
   public:
     // After a click, with no arguments.

@@ -12,8 +12,9 @@ namespace engine {
 
 class RectTransform;
 
-// The root of a tree of interface elements, in the manner of a common game engine's Canvas: the
-// elements on its object and below draw and take pointer input as its parts, while it is enabled.
+// The root of a tree of interface elements: the elements on its object and below draw and take
+// pointer input as its parts, while it is enabled. It lives with its object, has no clock, and is
+// drawn every frame by the render system.
 //
 // A root canvas in screen space covers the screen (or its camera's part of it) and is sized in
 // canvas units: pixels divided by the scale factor of a CanvasScaler on its object. An overlay

@@ -7,11 +7,10 @@ namespace engine {
 
 class GameObject;
 
-// Fades and locks a whole branch of the interface, in the manner of a common game engine's
-// CanvasGroup: the elements on its object and below draw with its alpha, take pointer input only
-// while it is interactable, and are hit by the pointer only while it blocks raycasts. Groups
-// nest: alphas multiply and the flags combine, up to a group that ignores its parents. A disabled
-// group has no effect.
+// Fades and locks a whole branch of the interface while it lives: the elements on its object and
+// below draw with its alpha, take pointer input only while it is interactable, and are hit by the
+// pointer only while it blocks raycasts. Groups nest: alphas multiply and the flags combine, up to
+// a group that ignores its parents. A disabled group has no effect.
 class CanvasGroup final : public Component, public detail::UiPart {
   public:
     [[nodiscard]] float alpha() const { return alpha_; }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Sets the scale factor of the root canvas on its object, in the manner of a common game engine's
-// CanvasScaler: a constant factor, or one that makes a reference resolution fill the screen.
+// Sets the scale factor of the root canvas on its object: a constant factor, or one that makes a
+// reference resolution fill the screen. The canvas asks it whenever it lays out, so a resized
+// screen rescales at once; without it a canvas counts one pixel per unit.
 class CanvasScaler final : public Component {
   public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -13,9 +13,9 @@ namespace engine {
 
 class GameObject;
 
-// Sends the pointer's presses, releases, clicks, drags and wheel to the interface, in the manner
-// of a common game engine's EventSystem with its standalone input module. One in a scene is
-// enough; without one the interface takes no input and the pointer is never over it.
+// Sends the pointer's presses, releases, clicks, drags and wheel to the interface, as a component
+// that lives with its scene. One in a scene is enough; without one the interface takes no input and
+// the pointer is never over it.
 //
 // At the input step of every frame (after the input system) it follows each finger, or, while no
 // finger is down, the mouse when one is present or its left button is used. Frame by frame:

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// Lets the pointer reach the graphics of the canvas on its object, in the manner of a common game
-// engine's GraphicRaycaster. A canvas without one (or with it disabled) takes no pointer input:
-// touches pass through it to what lies behind. Nested canvases need their own.
+// Lets the pointer reach the graphics of the canvas on its object, while it is enabled. A canvas
+// without one (or with it disabled) takes no pointer input: touches pass through it to what lies
+// behind. Nested canvases need their own.
 class GraphicRaycaster final : public Component {};
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// A sprite stretched over the element's rectangle, in the manner of a common game engine's Image.
-// A filled image shows only part of its sprite: fillAmount of it, cut horizontally, vertically
-// or radially from its fill origin.
+// A sprite stretched over the element's rectangle, drawn with its canvas every frame while enabled;
+// no clock of its own (a tween moves its fill or colour). A filled image shows only part of its
+// sprite: fillAmount of it, cut horizontally, vertically or radially from its fill origin.
 class Image final : public Graphic {
   public:
     enum class Type { Simple, Sliced, Tiled, Filled };

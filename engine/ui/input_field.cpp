@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/ui/detail/utf8.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 namespace {
@@ -46,8 +46,8 @@ void InputField::OnDisable() {
 }
 
 std::string InputField::Append(std::string text, std::string_view added) const {
-    size_t count = detail::SplitCharacters(text).size();
-    for (std::string_view c : detail::SplitCharacters(added)) {
+    size_t count = SplitCharacters(text).size();
+    for (std::string_view c : SplitCharacters(added)) {
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) {
             break;
         }
@@ -94,7 +94,7 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 void InputField::UpdateLabel() {
     if (Text* label = textComponent_.Get()) {
         const bool masked = contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
-        label->SetText(masked ? std::string(detail::SplitCharacters(text_).size(), '*') : text_);
+        label->SetText(masked ? std::string(SplitCharacters(text_).size(), '*') : text_);
     }
     if (Graphic* placeholder = placeholder_.Get()) {
         placeholder->SetEnabled(text_.empty());
@@ -153,7 +153,7 @@ void InputField::OnKeyDown(KeyCode key) {
     switch (key) {
         case KeyCode::Backspace:
             if (!readOnly_ && !text_.empty()) {
-                text_.resize(text_.size() - detail::SplitCharacters(text_).back().size());
+                text_.resize(text_.size() - SplitCharacters(text_).back().size());
                 UpdateLabel();
                 onValueChanged_.Raise(text_);
             }

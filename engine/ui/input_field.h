@@ -10,11 +10,11 @@
 
 namespace engine {
 
-// A one-line text entry, in the manner of a common game engine's InputField. A click focuses it;
-// while focused it takes typed text (up to the character limit, and only the characters its
-// content type allows) and Backspace; Return ends the edit, Escape ends it and restores the text
-// it had when focused, and so does selecting something else (keeping the text). Its text label
-// shows the text (masked for passwords and pins) and its placeholder shows while it is empty.
+// A one-line text entry, fed by the event system at the input step. A click focuses it; while
+// focused it takes typed text (up to the character limit, and only the characters its content type
+// allows) and Backspace; Return ends the edit, Escape ends it and restores the text it had when
+// focused, and so does selecting something else (keeping the text). Its text label shows the text
+// (masked for passwords and pins) and its placeholder shows while it is empty.
 class InputField final : public Selectable, public PointerClickHandler, public KeyboardHandler {
   public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password, Pin };

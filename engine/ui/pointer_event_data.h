@@ -23,8 +23,8 @@ struct RaycastResult {
     [[nodiscard]] bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
-// One pointer (the mouse, id -1, or a finger, by its id) as the event system follows it, in the
-// manner of a common game engine's PointerEventData. Handlers receive it by reference for the call.
+// One pointer (the mouse, id -1, or a finger, by its id) as the event system follows it from down
+// to up, in screen pixels. Handlers receive it by reference for the call.
 struct PointerEventData {
     static constexpr int kMousePointerId = -1;
 

@@ -5,9 +5,8 @@
 
 namespace engine {
 
-// Clips the elements below its object to its rectangle, in the manner of a common game engine's
-// RectMask2D: they draw only inside it and the pointer hits them only inside it (the viewport of
-// a scroll view, for instance).
+// Clips the elements below its object to its rectangle while it is enabled: they draw only inside
+// it and the pointer hits them only inside it (the viewport of a scroll view, for instance).
 class RectMask2D final : public Component, public detail::UiPart {
   private:
     [[nodiscard]] Kind uiKind() const override { return Kind::Mask; }

@@ -133,7 +133,7 @@ Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
 }
 
-// As the common engine does: the opposite corner stays where it is.
+// Moving one corner keeps the opposite corner where it is.
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
     SetSizeDelta(sizeDelta_ - offset);

@@ -12,9 +12,10 @@ namespace engine {
 
 class GameObject;
 
-// The rectangle of an interface element, in the manner of a common game engine's RectTransform.
-// It sits on the element's object beside its transform, which keeps the placement: the position of
-// the pivot relative to the parent's rectangle is the transform's local position.
+// The rectangle of an interface element, for the life of its object, laid out again whenever it or
+// a parent changes rather than on a clock. It sits on the element's object beside its transform,
+// which keeps the placement: the position of the pivot relative to the parent's rectangle is the
+// transform's local position.
 //
 // Anchors are fractions of the parent's rectangle (0,0 its lower-left corner, 1,1 its upper-right).
 // The anchored position is the pivot's offset from the anchor reference point (the anchors' box

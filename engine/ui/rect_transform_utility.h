@@ -10,8 +10,8 @@ namespace engine {
 class Camera;
 class RectTransform;
 
-// Conversions between screen points and interface rectangles, in the manner of a common game
-// engine's RectTransformUtility. The camera is the canvas's event camera: null for an overlay
+// Conversions between screen points and interface rectangles, answered at the moment of the call
+// from the rectangles' current layout. The camera is the canvas's event camera: null for an overlay
 // canvas, whose world units are screen pixels.
 class RectTransformUtility {
   public:

@@ -19,7 +19,7 @@ constexpr Color Rgb(int r, int g, int b) {
             1.0f};
 }
 
-// The names the common engine's rich text knows.
+// The colour names a text may give in <color=...>, besides #RRGGBB and #RRGGBBAA.
 constexpr std::array kNamedColors = {
     NamedColor{"aqua", Rgb(0, 255, 255)},        NamedColor{"black", Rgb(0, 0, 0)},
     NamedColor{"blue", Rgb(0, 0, 255)},          NamedColor{"brown", Rgb(165, 42, 42)},

@@ -30,7 +30,8 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
-// A critically damped spring towards `target`, as game engines smooth a value over time.
+// A critically damped spring towards `target`: it gets there in about smoothTime without
+// overshooting.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

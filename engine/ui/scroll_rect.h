@@ -12,9 +12,9 @@
 
 namespace engine {
 
-// A scroll view, in the manner of a common game engine's ScrollRect: its content rectangle moves
-// within its viewport (its own rectangle when none is set; give the viewport a RectMask2D to clip)
-// when dragged or scrolled, horizontally, vertically or both.
+// A scroll view, for as long as the component lives: its content rectangle moves within its
+// viewport (its own rectangle when none is set; give the viewport a RectMask2D to clip) when
+// dragged or scrolled, horizontally, vertically or both.
 //
 // Movement past the content's edges is free (Unrestricted), pulled back like rubber (Elastic) or
 // stopped (Clamped). When the drag ends, the content glides on with its velocity and slows down

@@ -10,10 +10,10 @@ namespace engine {
 
 class RectTransform;
 
-// The base of the interface's controls (button, toggle, slider, input field), in the manner of a
-// common game engine's Selectable: it can be made not interactable, by itself or by a canvas
-// group above it; a press on it selects it in the event system and holds it pressed until the
-// pointer lets go. A control that is not interactable takes no press and no click.
+// The base of the interface's controls (button, toggle, slider, input field), fed by the event
+// system at the input step. It can be made not interactable, by itself or by a canvas group above
+// it; a press on it selects it in the event system and holds it pressed until the pointer lets go.
+// A control that is not interactable takes no press and no click.
 class Selectable : public Component,
                    public detail::UiPart,
                    public PointerDownHandler,

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-// A value between a minimum and a maximum set by dragging, in the manner of a common game
-// engine's Slider. The value is always within the range (rounded when whole numbers are asked
-// for); its fill rectangle stretches and its handle moves to show it. A press or drag on the
-// slider's area (the handle's parent, else the fill's parent, else its own rectangle) sets the
-// value under the pointer.
+// A value between a minimum and a maximum set by dragging, fed by the event system at the input
+// step. The value is always within the range (rounded when whole numbers are asked for); its fill
+// rectangle stretches and its handle moves to show it. A press or drag on the slider's area (the
+// handle's parent, else the fill's parent, else its own rectangle) sets the value under the
+// pointer.
 class Slider final : public Selectable, public DragHandler, public InitializePotentialDragHandler {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// A label, in the manner of a common game engine's Text: its text drawn in its rectangle with a
-// size, style, alignment and colour, and, unless switched off, the rich-text tags of
-// ParseRichText (<b>, <i>, <size=N>, <color=...>).
+// A label, drawn with its canvas every frame while enabled: its text in its rectangle with a size,
+// style, alignment and colour, and, unless switched off, the rich-text tags of ParseRichText (<b>,
+// <i>, <size=N>, <color=...>).
 class Text final : public Graphic {
   public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// A control that is on or off, in the manner of a common game engine's Toggle: a click flips it
-// and onValueChanged reports the new state. Its graphic (a checkmark) is shown while it is on.
-// In a group, switching one on switches the others off first (each reporting off before this one
-// reports on), and, unless the group allows it, the last one on cannot be switched off.
+// A control that is on or off, fed by the event system at the input step: a click flips it and
+// onValueChanged reports the new state. Its graphic (a checkmark) is shown while it is on. In a
+// group, switching one on switches the others off first (each reporting off before this one reports
+// on), and, unless the group allows it, the last one on cannot be switched off.
 class Toggle final : public Selectable, public PointerClickHandler {
   public:
     [[nodiscard]] bool isOn() const { return isOn_; }

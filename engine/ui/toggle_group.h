@@ -9,8 +9,8 @@ namespace engine {
 
 class Toggle;
 
-// Keeps at most one of its toggles on, in the manner of a common game engine's ToggleGroup; unless
-// switching off is allowed, exactly one (the first, when none is on as the group starts).
+// Keeps at most one of its toggles on, at the moment each one changes; unless switching off is
+// allowed, exactly one (the first, when none is on as the group starts).
 class ToggleGroup final : public Component {
   public:
     [[nodiscard]] bool allowSwitchOff() const { return allowSwitchOff_; }

@@ -1,6 +1,7 @@
 #include "farm_map/cells/map_layout.h"
 
 #include "engine/core/game_object.h"
+#include "engine/math/vector2_int.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -121,7 +122,7 @@ engine::GameObject* BuildMapCells(const MapLayout& layout, engine::GameObject* p
         object->transform().SetPosition(layout.CellToWorld(cell.position));
         auto* tile = object->AddComponent<MetaWorldTile>();
         tile->Setup(cell.index, cell.position, cell.interactable, cell.isPositionInChess);
-        tile->Rename("(" + std::to_string(cell.position.x) + ", " + std::to_string(cell.position.y) + ")");
+        tile->Rename(engine::ToString(cell.position));
         auto* collider = object->AddComponent<engine::BoxCollider2D>();
         collider->SetSize(layout.cellSize);
         collider->SetEnabled(cell.interactable);

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "farm_map/data/animals_balance.h"
+#include "farm_map/data/asset_reader.h"
 #include "farm_map/data/currencies_balance.h"
-#include "farm_map/data/detail/asset_reader.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/merge/merge_enum_utility.h"
@@ -25,7 +25,7 @@ const Row* FindRow(const std::vector<Row>& rows, ObjectType type, ObjectSort sor
 }  // namespace
 
 AnimalsBalance AnimalsBalance::FromJson(const nlohmann::json& asset) {
-    const detail::AssetReader reader("AnimalsBalance");
+    const AssetReader reader("AnimalsBalance");
     AnimalsBalance table;
     for (const nlohmann::json& json : reader.Rows(asset, "items")) {
         AnimalBalance row;
@@ -71,7 +71,7 @@ int AnimalsBalance::GetMaxCountOfSort(ObjectType type, ObjectSort sort) {
 }
 
 CurrenciesBalance CurrenciesBalance::FromJson(const nlohmann::json& asset) {
-    const detail::AssetReader reader("CurrenciesBalance");
+    const AssetReader reader("CurrenciesBalance");
     CurrenciesBalance table;
     for (const nlohmann::json& json : reader.Rows(asset, "items")) {
         CurrencyBalance row;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "farm_map/data/detail/asset_reader.h"
+#include "farm_map/data/asset_reader.h"
 
 namespace MetaWorld {
 namespace {
@@ -19,7 +19,7 @@ std::string KindText(ObjectType type, ObjectSort sort, int level, const char* se
 }  // namespace
 
 MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
-    const detail::AssetReader reader("MetaGameObjects");
+    const AssetReader reader("MetaGameObjects");
     MetaGameObjects catalogue;
     for (const nlohmann::json& row : reader.Rows(asset, "objects")) {
         MetaObjectItem entry;

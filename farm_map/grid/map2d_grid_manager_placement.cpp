@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/math/vector2_int.h"
 #include "engine/platform/log.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/grid/map2d_grid_manager.h"
@@ -29,10 +30,6 @@ namespace {
 
 bool Contains(std::span<MetaWorldTile* const> cells, const MetaWorldTile* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
-std::string Format(engine::Vector2Int position) {
-    return "(" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")";
 }
 
 std::string Format(engine::Vector2 position) {
@@ -116,7 +113,7 @@ bool Map2dGridManager::PutOnGrid(Map2dDragNDrop& dragNDrop, engine::Vector2Int g
         target = SpawnArea();
     }
     if (target == nullptr) {
-        engine::Log::Error("Can't find area to put on! [" + Format(gridPosition) + "]");
+        engine::Log::Error("Can't find area to put on! [" + engine::ToString(gridPosition) + "]");
         return false;
     }
     return PutOnGrid(dragNDrop, target, quick, false);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "farm_map/data/detail/asset_reader.h"
+#include "farm_map/data/asset_reader.h"
 
 namespace MetaWorld::MergeSystem {
 
 MergeData MergeData::FromJson(const nlohmann::json& asset) {
-    const detail::AssetReader reader("MergeData");
+    const AssetReader reader("MergeData");
     MergeData rules;
     for (const nlohmann::json& row : reader.Rows(asset, "data")) {
         MergeableData rule;

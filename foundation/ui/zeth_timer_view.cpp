@@ -397,10 +397,11 @@ std::string ZethTimerView::FormatTime(int t) {
     if (t < 0) {
         return "00";
     }
-    if (t > 9) {
-        return std::to_string(t);
+    std::string text = std::to_string(t);
+    if (t < 10) {
+        text.insert(text.begin(), '0');
     }
-    return "0" + std::to_string(t);
+    return text;
 }
 
 }  // namespace Zeth

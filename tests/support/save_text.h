@@ -30,12 +30,18 @@ class SaveText final : public SaveSystem::FieldVisitor {
         }
         const auto seen = ids_.find(record);
         if (seen != ids_.end()) {
-            out_ += "@" + std::to_string(seen->second) + "\n";
+            out_ += '@';
+            out_ += std::to_string(seen->second);
+            out_ += '\n';
             return;
         }
         const int id = static_cast<int>(ids_.size()) + 1;
         ids_.emplace(record, id);
-        out_ += "#" + std::to_string(id) + " " + std::string(record->ClassName()) + "\n";
+        out_ += '#';
+        out_ += std::to_string(id);
+        out_ += ' ';
+        out_ += record->ClassName();
+        out_ += '\n';
         const int saved = depth_;
         depth_ = depth + 1;
         const_cast<SaveSystem::Record*>(record)->Visit(*this);

@@ -50,8 +50,10 @@ class AnimationControllerTest : public engine::test::WorldTest {
         ASSERT_TRUE(data.has_value());
         skeleton_->SetSkeletonData(std::make_shared<const engine::SkeletonData>(*data));
         started_ = skeleton_->state()->OnStart().Subscribe([this](engine::TrackEntry& entry) {
-            starts_ += (starts_.empty() ? "" : " ") + std::to_string(entry.trackIndex()) + ":" +
-                       entry.animationName();
+            if (!starts_.empty()) {
+                starts_ += ' ';
+            }
+            starts_ += std::to_string(entry.trackIndex()) + ":" + entry.animationName();
         });
         controller_ = chest_->AddComponent<AnimationController>();
         controller_->animations = {{AnimationNames::Idle, -1, "idle"},

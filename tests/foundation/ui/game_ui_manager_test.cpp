@@ -34,7 +34,9 @@ class RecordingWindow final : public UiWindowBase {
 
   private:
     void SetVisible(bool visible, std::function<void()> callback) override {
-        journal->push_back((visible ? "+" : "-") + GUIManager::ToString(kind));
+        std::string entry(1, visible ? '+' : '-');
+        entry += GUIManager::ToString(kind);
+        journal->push_back(entry);
         SetCanvasVisible(visible);
         if (callback) {
             callback();

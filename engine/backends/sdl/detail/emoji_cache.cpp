@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/ui/detail/utf8.h"
+#include "engine/ui/utf8.h"
 
 namespace engine::detail {
 namespace {

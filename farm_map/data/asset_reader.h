@@ -7,7 +7,7 @@
 
 #include "farm_map/save/object_type.h"
 
-namespace MetaWorld::detail {
+namespace MetaWorld {
 
 // Reads the fields of one data asset's rows. A field of the wrong type or an unknown enumeration name
 // is dropped with one warning naming the asset, the field and the value; the field keeps its default.
@@ -46,4 +46,4 @@ class AssetReader {
     std::string asset_;
 };
 
-}  // namespace MetaWorld::detail
+}  // namespace MetaWorld

@@ -1,6 +1,6 @@
-#include "engine/ui/detail/utf8.h"
+#include "engine/ui/utf8.h"
 
-namespace engine::detail {
+namespace engine {
 namespace {
 
 // The length of the sequence that starts at `at`, or 1 when it is not a valid one.
@@ -37,4 +37,4 @@ std::vector<std::string_view> SplitCharacters(std::string_view text) {
     return characters;
 }
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "farm_map/data/detail/asset_reader.h"
+#include "farm_map/data/asset_reader.h"
 
 #include "engine/platform/log.h"
 
-namespace MetaWorld::detail {
+namespace MetaWorld {
 
 template <class T>
 bool AssetReader::ReadValue(const nlohmann::json& row, const char* key, T& field) const {
@@ -110,4 +110,4 @@ void AssetReader::Warn(std::string_view field, const nlohmann::json& value) cons
                          "; the default is kept");
 }
 
-}  // namespace MetaWorld::detail
+}  // namespace MetaWorld

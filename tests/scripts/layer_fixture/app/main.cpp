@@ -1,0 +1,2 @@
+#include "app/game_run.h"
+#include "tools/save/save_json.h"

@@ -1,0 +1,3 @@
+// Tests reach anything.
+#include "engine/ui/detail/ui_part.h"
+#include "app/options.h"
