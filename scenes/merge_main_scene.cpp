@@ -122,14 +122,17 @@ engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
 }
 
 // The first launch's items, each on its own cell: crops and thistles to merge, trash to clear and a
-// chest to open, around the middle of the map.
+// chest to open, around the middle of the map; three baskets whose merge lets the first dog out, the
+// dog house it sleeps in, two trash that wait for a dog and two trees for it to harvest.
 std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
     struct Starter {
         MetaWorld::ObjectType type;
         int level;
         engine::Vector2Int cell;
+        MetaWorld::ObjectSort sort = MetaWorld::ObjectSort::None;
     };
     using MetaWorld::ObjectType;
+    constexpr MetaWorld::ObjectSort kCollie = MetaWorld::ObjectSort::BorderCollie;
     const Starter starters[] = {
         {ObjectType::AgriculturalCrops, 1, {12, 13}},
         {ObjectType::AgriculturalCrops, 1, {13, 13}},
@@ -139,12 +142,21 @@ std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
         {ObjectType::Thistle, 1, {17, 14}},
         {ObjectType::Trash, 1, {14, 16}},
         {ObjectType::Chest, 1, {15, 16}},
+        {ObjectType::Basket, 1, {11, 11}, kCollie},
+        {ObjectType::Basket, 1, {12, 11}, kCollie},
+        {ObjectType::Basket, 1, {11, 12}, kCollie},
+        {ObjectType::DogsHouse, 1, {17, 18}},
+        {ObjectType::Trash, 2, {11, 17}},
+        {ObjectType::Trash, 2, {18, 11}},
+        {ObjectType::OakTree, 1, {14, 18}},
+        {ObjectType::FruitTree, 1, {12, 18}},
     };
     std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> records;
     for (const Starter& starter : starters) {
-        auto record = std::make_shared<SaveSystem::ContainerItemData>();
+        auto record = starter.type == ObjectType::DogsHouse ? std::make_shared<SaveSystem::DogHouseData>()
+                                                            : std::make_shared<SaveSystem::ContainerItemData>();
         record->itemType = starter.type;
-        record->itemSort = MetaWorld::ObjectSort::None;
+        record->itemSort = starter.sort;
         record->level = starter.level;
         record->SetGridPosition(starter.cell);
         records.push_back(std::move(record));

@@ -17,6 +17,7 @@ void GridManager::Start() {
 }
 
 void GridManager::Build() {
+    *instance_ = this;  // the nodes ask the instance for their neighbours, also before the wake-up
     const GridCreator* grid = _grid.Get();
     if (grid == nullptr) {
         grid = GetComponent<GridCreator>();
