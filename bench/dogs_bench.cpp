@@ -13,8 +13,8 @@
 #include "farm_actors/dogs/dog_movement_controller.h"
 #include "farm_actors/dogs/dogs_manager.h"
 #include "farm_actors/pathfinding/iso_node.h"
-#include "farm_map/cells/meta_world_tile.h"
 #include "farm_actors/pathfinding/pathfinding.h"
+#include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/save/object_type.h"
 #include "scenes/farm_actors_scene.h"
 #include "tests/support/big_farm.h"
@@ -38,8 +38,8 @@ std::optional<DogFarm> Load(benchmark::State& state, engine::test::TestWorld& ha
     }
     for (int i = 0; i < kDogs; ++i) {
         const engine::Vector3 at = loaded.farm.scene.grid.CellCentre(2 + i, 40);
-        (void)MetaWorld::DogsManager::Instance()->CreateAnimal(MetaWorld::ObjectType::Dog, 1,
-                                                               MetaWorld::ObjectSort::BorderCollie, {at.x, at.y});
+        (void)MetaWorld::DogsManager::Instance()->CreateAnimal(
+            MetaWorld::ObjectType::Dog, 1, MetaWorld::ObjectSort::BorderCollie, {at.x, at.y});
     }
     harness.Step(3);
     loaded.dogs = MetaWorld::DogsManager::Instance()->SpawnDogs();

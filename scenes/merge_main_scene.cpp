@@ -27,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "farm_actors/dog_houses/dogshouses_database.h"
 #include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -57,7 +58,6 @@
 #include "foundation/ui/settings_window.h"
 #include "foundation/ui/top_bars_window.h"
 #include "foundation/ui/ui_manager_adapter.h"
-#include "farm_actors/dog_houses/dogshouses_database.h"
 #include "scenes/farm_actors_scene.h"
 
 namespace scenes {
@@ -153,8 +153,9 @@ std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
     };
     std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> records;
     for (const Starter& starter : starters) {
-        auto record = starter.type == ObjectType::DogsHouse ? std::make_shared<SaveSystem::DogHouseData>()
-                                                            : std::make_shared<SaveSystem::ContainerItemData>();
+        auto record = starter.type == ObjectType::DogsHouse
+                          ? std::make_shared<SaveSystem::DogHouseData>()
+                          : std::make_shared<SaveSystem::ContainerItemData>();
         record->itemType = starter.type;
         record->itemSort = starter.sort;
         record->level = starter.level;

@@ -1,6 +1,7 @@
 #include "farm_actors/dogs/base_dog.h"
 
 #include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/awaits.h"
 #include "engine/tween/tweens.h"
@@ -66,7 +67,8 @@ engine::Routine BaseDog::ReturnToHouse() {
     DogsHouseController* house = houses != nullptr ? houses->SearcDogsHouse() : nullptr;
     if (house == nullptr) {
         // No house to sleep in: it wakes where it is rather than sleep for ever.
-        if (DogController* controller = Controller(); controller != nullptr && controller->Data() != nullptr) {
+        if (DogController* controller = Controller();
+            controller != nullptr && controller->Data() != nullptr) {
             controller->Data()->isSleeping = false;
         }
         transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -118,7 +120,8 @@ void BaseDog::CheckBackMove() {
         DogsHouseController* house = houses != nullptr ? houses->SearcDogsHouse() : nullptr;
         if (house != nullptr) {
             house_ = house;
-            if (DogController* controller = Controller(); controller != nullptr && controller->Data() != nullptr) {
+            if (DogController* controller = Controller();
+                controller != nullptr && controller->Data() != nullptr) {
                 controller->Data()->isSleeping = true;
             }
             walker->StartMove(*this, house->GetPosition(), [this] { Hide(); });
@@ -177,6 +180,10 @@ void BaseDog::ShowModel(bool shown) {
     // The first picture below the dog is its shadow on the ground.
     if (engine::SpriteRenderer* shadow = GetComponentInChildren<engine::SpriteRenderer>(true)) {
         shadow->SetEnabled(shown);
+    }
+    // A dog inside its house takes no touches: a tap there is meant for the house.
+    if (engine::Collider2D* collider = GetComponent<engine::Collider2D>()) {
+        collider->SetEnabled(shown);
     }
 }
 

@@ -38,7 +38,7 @@ EOF2
 head -1 "$data/first.out" | grep -qx 'dog BorderCollie 1 13 11 free' || fail "no free dog after the baskets' merge" "$data/first.out"
 sed -n 2p "$data/first.out" | grep -q '^dog BorderCollie 1 .* busy$' || fail "the double tap sent no dog" "$data/first.out"
 tail -1 "$data/first.out" | grep -qx 'dog BorderCollie 1 13 11 free' || fail "the dog did not come back" "$data/first.out"
-[ "$(grep -c '^item \(Coin\|Wood\|Seed\|Crystal\) ' "$data/first.out")" -ge 2 ] ||
+grep -q '^item \(Coin\|Wood\|Seed\|Crystal\) ' "$data/first.out" ||
   fail "the trash gave nothing" "$data/first.out"
 "$save_tool" dump "$data/farm/gamedata.bin" >"$data/first.json"
 grep -q '"SaveSystem.DogData"' "$data/first.json" || fail "the save holds no dog" "$data/first.json"

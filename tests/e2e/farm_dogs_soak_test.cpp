@@ -33,11 +33,11 @@ using MetaWorld::ObjectSort;
 using MetaWorld::ObjectType;
 
 constexpr int kDogs = 20;
-constexpr double kFrame = 0.1;           // s of game time a frame
-constexpr double kSegment = 200.0;       // s between two restarts: three segments make 10 minutes
-constexpr double kSaveEvery = 60.0;      // s
-constexpr double kTapEvery = 3.0;        // s
-constexpr double kLongestJob = 90.0;     // s a dog may stay busy in one go
+constexpr double kFrame = 0.1;        // s of game time a frame
+constexpr double kSegment = 200.0;    // s between two restarts: three segments make 10 minutes
+constexpr double kSaveEvery = 60.0;   // s
+constexpr double kTapEvery = 3.0;     // s
+constexpr double kLongestJob = 90.0;  // s a dog may stay busy in one go
 
 // Kind, level and cell of every item, counted.
 std::map<std::string, int> Snapshot(const Map2DragNDrop::Map2dGridManager& grid) {
@@ -66,14 +66,16 @@ class FarmDogsSoakTest : public engine::test::WorldTest {
             for (size_t i = 40; i < farm.records.size(); i += 60) {
                 auto tree = std::static_pointer_cast<SaveSystem::AreaItemData>(
                     MetaWorld::MapAdapter::GetSpawnData({ObjectType::OakTree, ObjectSort::None, 1}));
-                tree->SetGridPosition(std::static_pointer_cast<SaveSystem::AreaItemData>(farm.records[i])->GridPosition());
+                tree->SetGridPosition(
+                    std::static_pointer_cast<SaveSystem::AreaItemData>(farm.records[i])->GridPosition());
                 farm.records[i] = tree;
             }
             auto house = std::static_pointer_cast<SaveSystem::AreaItemData>(
                 MetaWorld::MapAdapter::GetSpawnData({ObjectType::DogsHouse, ObjectSort::None, 1}));
             house->SetGridPosition({27, 29});
             std::erase_if(farm.records, [](const auto& record) {
-                const engine::Vector2Int at = std::static_pointer_cast<SaveSystem::AreaItemData>(record)->GridPosition();
+                const engine::Vector2Int at =
+                    std::static_pointer_cast<SaveSystem::AreaItemData>(record)->GridPosition();
                 return at.x >= 27 && at.y >= 28;
             });
             farm.records.push_back(house);
@@ -98,7 +100,8 @@ class FarmDogsSoakTest : public engine::test::WorldTest {
             if (now >= nextTap) {
                 nextTap += kTapEvery;
                 std::vector<MetaWorld::Trash*> waiting;
-                for (auto* dragNDrop : farm.scene.grid.grid().GetItemDragNDropsOfType<Map2DragNDrop::AreaItemDragNDrop>()) {
+                for (auto* dragNDrop :
+                     farm.scene.grid.grid().GetItemDragNDropsOfType<Map2DragNDrop::AreaItemDragNDrop>()) {
                     auto* trash = dynamic_cast<MetaWorld::Trash*>(dragNDrop->GridItem());
                     if (trash != nullptr && trash->Level() > 1 && !trash->IsBusy()) {
                         waiting.push_back(trash);
@@ -133,8 +136,8 @@ TEST_F(FarmDogsSoakTest, TwentyDogsWorkTenMinutesAcrossSavesAndRestarts) {
     ASSERT_TRUE(farm);
     for (int i = 0; i < kDogs; ++i) {
         const engine::Vector3 at = farm->scene.grid.CellCentre(2 + i, 8);
-        ASSERT_TRUE(DogsManager::Instance()->CreateAnimal(ObjectType::Dog, 1 + i % 3, ObjectSort::BorderCollie,
-                                                          {at.x, at.y}));
+        ASSERT_TRUE(DogsManager::Instance()->CreateAnimal(ObjectType::Dog, 1 + i % 3,
+                                                          ObjectSort::BorderCollie, {at.x, at.y}));
     }
     Step(3);
     ASSERT_EQ(DogsManager::Instance()->SpawnDogs().size(), static_cast<size_t>(kDogs));

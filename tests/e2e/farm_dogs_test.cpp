@@ -29,6 +29,7 @@
 #include "farm_map/save/save_system_core.h"
 #include "guidance/tutorial/tutorial_utility.h"
 #include "tests/support/farm_scene.h"
+#include "tests/support/world_options.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ using MetaWorld::DogsManager;
 using MetaWorld::ObjectSort;
 using MetaWorld::ObjectType;
 
-using Records = std::vector<std::shared_ptr<SaveSystem::ObjectData>>;
+using Records = std::vector<std::shared_ptr<SaveSystem::ISaveData>>;
 
 constexpr Vector2Int kTrash{14, 12};
 constexpr Vector2Int kHouse{16, 16};
@@ -80,8 +81,16 @@ std::vector<std::shared_ptr<SaveSystem::DogData>> SavedDogs(const SaveSystem::Ga
     return dogs;
 }
 
+constexpr double kFrame = 0.05;  // s of game time a frame: the dogs' minutes pass quickly
+
+int Frames(double seconds) {
+    return static_cast<int>(seconds / kFrame);
+}
+
 class FarmDogsTest : public engine::test::WorldTest {
   protected:
+    FarmDogsTest() : engine::test::WorldTest(hayloft::testing::WithFrameTime(kFrame)) {}
+
     // A farm with a level-2 trash, a dog house, an oak and one saved dog on its cell; the tutorial over.
     std::unique_ptr<Farm> LoadWorkingFarm(Records extra = {}) {
         MetaWorld::TutorialUtility::SetTutorialComplete(true);
@@ -95,7 +104,8 @@ class FarmDogsTest : public engine::test::WorldTest {
         }
         if (Dogs().empty()) {
             const engine::Vector3 at = farm->CellCentre(kDogCell);
-            EXPECT_TRUE(DogsManager::Instance()->CreateAnimal(ObjectType::Dog, 1, ObjectSort::BorderCollie, {at.x, at.y}));
+            EXPECT_TRUE(DogsManager::Instance()->CreateAnimal(ObjectType::Dog, 1, ObjectSort::BorderCollie,
+                                                              {at.x, at.y}));
             Step(2);
         }
         return farm;
@@ -112,9 +122,10 @@ class FarmDogsTest : public engine::test::WorldTest {
         return RunUntil(
             [] {
                 const std::vector<BaseDog*> dogs = Dogs();
-                return !dogs.empty() && std::all_of(dogs.begin(), dogs.end(), [](BaseDog* d) { return d->IsInHouse(); });
+                return !dogs.empty() &&
+                       std::all_of(dogs.begin(), dogs.end(), [](BaseDog* d) { return d->IsInHouse(); });
             },
-            static_cast<int>(seconds * 60));
+            Frames(seconds));
     }
 };
 
@@ -153,7 +164,9 @@ TEST_F(FarmDogsTest, AFreeDogClearsTheTrashThenHarvestsTheTreeThenSleepsUntilThe
     BaseDog* dog = Dogs()[0];
     const std::map<std::string, int> before = Counts(*farm);
 
-    // Within 45 s the cycle sends the dog to the trash, which it walks to cell by cell.
+    // Within 45 s the cycle sends the dog to the trash, which it walks to cell by cell; its work
+    // takes 2 s more.
+    ASSERT_TRUE(RunUntil([&] { return dog->IsBusy(); }, Frames(45)));
     std::set<std::pair<int, int>> cells;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -161,13 +174,13 @@ TEST_F(FarmDogsTest, AFreeDogClearsTheTrashThenHarvestsTheTreeThenSleepsUntilThe
             cells.insert({static_cast<int>(std::lround(at.x * 4)), static_cast<int>(std::lround(at.y * 4))});
             return Total(Counts(*farm)) > Total(before);
         },
-        45 * 60));
+        Frames(10)));
     EXPECT_GT(cells.size(), 3u) << "the dog did not walk";
     EXPECT_EQ(Counts(*farm)["Trash 2"], 1);  // one use of its taps, the trash stays
 
     // The second job is the oak (the trash waits for a dog again, and trash goes first).
     const std::map<std::string, int> afterFirst = Counts(*farm);
-    ASSERT_TRUE(RunUntil([&] { return Total(Counts(*farm)) > Total(afterFirst); }, 60 * 60));
+    ASSERT_TRUE(RunUntil([&] { return Total(Counts(*farm)) > Total(afterFirst); }, Frames(60)));
 
     // Two jobs: home to sleep, and the countdown of 100 s runs.
     ASSERT_TRUE(RunUntilAllAsleep(30));
@@ -175,9 +188,9 @@ TEST_F(FarmDogsTest, AFreeDogClearsTheTrashThenHarvestsTheTreeThenSleepsUntilThe
     ASSERT_NE(cooldown, nullptr);
     EXPECT_TRUE(cooldown->IsRunning());
     EXPECT_TRUE(engine::Preferences::HasKey(MetaWorld::CooldownManager::PrefKey));
-    ASSERT_TRUE(RunUntil([&] { return !dog->IsSleeping(); }, 110 * 60));
+    ASSERT_TRUE(RunUntil([&] { return !dog->IsSleeping(); }, Frames(110)));
     EXPECT_FALSE(engine::Preferences::HasKey(MetaWorld::CooldownManager::PrefKey));
-    EXPECT_TRUE(RunUntil([&] { return dog->IsFree(); }, 30 * 60));
+    EXPECT_TRUE(RunUntil([&] { return dog->IsFree(); }, Frames(30)));
 }
 
 TEST_F(FarmDogsTest, ADoubleTapOnTrashSendsAFreeDogAtOnce) {
@@ -194,7 +207,7 @@ TEST_F(FarmDogsTest, ADoubleTapOnTrashSendsAFreeDogAtOnce) {
     Step(2);
     EXPECT_TRUE(dog->IsBusy());
     const std::map<std::string, int> before = Counts(*farm);
-    EXPECT_TRUE(RunUntil([&] { return Total(Counts(*farm)) > Total(before); }, 15 * 60));
+    EXPECT_TRUE(RunUntil([&] { return Total(Counts(*farm)) > Total(before); }, Frames(15)));
 }
 
 TEST_F(FarmDogsTest, TheSleepGoesOnAcrossARestartAndEndsOnTheWallClock) {
@@ -222,7 +235,7 @@ TEST_F(FarmDogsTest, TheSleepGoesOnAcrossARestartAndEndsOnTheWallClock) {
     world().SetApplicationFocus(true);
     Step(3);
     EXPECT_FALSE(cooldown->IsRunning());
-    EXPECT_TRUE(RunUntil([] { return Dogs()[0]->IsFree(); }, 30 * 60));
+    EXPECT_TRUE(RunUntil([] { return Dogs()[0]->IsFree(); }, Frames(30)));
 }
 
 TEST_F(FarmDogsTest, PayingFiveCrystalsWakesTheDogsAndTooFewChangeNothing) {
@@ -231,7 +244,9 @@ TEST_F(FarmDogsTest, PayingFiveCrystalsWakesTheDogsAndTooFewChangeNothing) {
     Dogs()[0]->SetCountActionsCurrent(0);
     Dogs()[0]->CheckBackMove();
     ASSERT_TRUE(RunUntilAllAsleep(20));
-    auto* button = MetaWorld::DogsHouseManager::Instance()->SearcDogsHouse()->GetComponentInChildren<MetaWorld::UIDogsWakeUp>(true);
+    auto* button = MetaWorld::DogsHouseManager::Instance()
+                       ->SearcDogsHouse()
+                       ->GetComponentInChildren<MetaWorld::UIDogsWakeUp>(true);
     ASSERT_NE(button, nullptr);
 
     (void)CurrencySystemAdapter::CrystalsSpend(CurrencySystemAdapter::CrystalsGet());
@@ -245,7 +260,7 @@ TEST_F(FarmDogsTest, PayingFiveCrystalsWakesTheDogsAndTooFewChangeNothing) {
     EXPECT_TRUE(button->OnClick());
     EXPECT_EQ(CurrencySystemAdapter::CrystalsGet(), 2);
     EXPECT_FALSE(MetaWorld::CooldownManager::Instance()->IsRunning());
-    EXPECT_TRUE(RunUntil([] { return Dogs()[0]->IsFree(); }, 30 * 60));
+    EXPECT_TRUE(RunUntil([] { return Dogs()[0]->IsFree(); }, Frames(30)));
     EXPECT_FALSE(button->OnClick()) << "nothing sleeps: no crystals for nothing";
     EXPECT_EQ(CurrencySystemAdapter::CrystalsGet(), 2);
 }
