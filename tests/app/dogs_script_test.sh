@@ -44,14 +44,15 @@ grep -q '^item \(Coin\|Wood\|Seed\|Crystal\) ' "$data/first.out" ||
 grep -q '"SaveSystem.DogData"' "$data/first.json" || fail "the save holds no dog" "$data/first.json"
 
 # 2. The tutorial over: within 45 s the search cycle sends the dog to the first trash by itself (its
-# first dispatch comes 30 to 42 s after the start); a double tap on the other trash is its second job,
+# first dispatch comes 30 to 42 s after the start, its work ends a few seconds later); a double tap on
+# the other trash is its second job,
 # and it goes to sleep. The quit comes in the middle of the sleep (100 s).
 sed -i 's/^{$/{\n  "tutorial_complete": 1,/' "$data/farm/preferences.json"
 cat >"$data/cycle.txt" <<'EOF2'
 wait 1
 print scene
 print items
-wait 44
+wait 50
 print scene
 print items
 doubletap-cell 18 11
