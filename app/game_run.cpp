@@ -42,6 +42,12 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
     engine::WorldOptions worldOptions;
     worldOptions.dataFolder = *dataFolder;
     worldOptions.headless = headless;
+    if (options.seed) {
+        // The world's uniform ranges and the secure source, from which FastRandom and the ids seed
+        // themselves, draw from the seed.
+        worldOptions.randomSeed = *options.seed;
+        worldOptions.cryptoSource = std::make_unique<engine::SeededByteSource>(*options.seed);
+    }
     return std::make_unique<engine::World>(std::move(worldOptions));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/farm_steps.h"
 #include "app/game_run.h"
+#include "app/puzzle_steps.h"
 #include "app/screenshot_writer.h"
 #include "app/script_runner.h"
 #include "engine/backends/headless/headless_systems.h"
@@ -16,6 +17,7 @@ namespace {
 bool RunScript(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
     ScriptRunner runner(world, *systems.input, std::cout);
     AddFarmSteps(runner);
+    AddPuzzleSteps(runner);
     ScreenshotWriter shots;
     runner.SetStep("screenshot", [&](ScriptRunner::Args args, std::string& error) {
         if (args.empty()) {

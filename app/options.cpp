@@ -6,14 +6,16 @@
 namespace app {
 
 const char kUsage[] =
-    "usage: hayloft [--frames N] [--data-dir DIR]\n"
-    "       hayloft --headless [--frames N | --script FILE | --screenshot FILE] [--data-dir DIR]\n"
+    "usage: hayloft [--frames N] [--data-dir DIR] [--seed N]\n"
+    "       hayloft --headless [--frames N | --script FILE | --screenshot FILE] [--data-dir DIR] [--seed N]\n"
     "  (no option)        open a window and play\n"
     "  --headless         run without a window\n"
     "  --frames N         run N frames, then quit (headless: N frames of 1/60 s, as fast as possible)\n"
     "  --script FILE      run the steps of FILE without a window, then quit\n"
     "  --screenshot FILE  write the first frame after loading as a PNG without a window, then quit\n"
     "  --data-dir DIR     keep preferences and saves in DIR (default: $XDG_DATA_HOME/hayloft)\n"
+    "  --seed N           draw every random choice from seed N (0 to 4294967295), so that a headless\n"
+    "                     run repeats itself\n"
     "  --help             show this text\n";
 
 std::optional<Options> ParseArguments(int argc, const char* const* argv, std::string& error) {
@@ -56,6 +58,18 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv, std::st
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (arg == "--seed") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            std::uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (arg == "--data-dir") {
             if (!path(options.dataDir, "a folder")) {
                 return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;     // the persistent folder
     std::optional<std::filesystem::path> script;      // headless: run its steps, then quit
     std::optional<std::filesystem::path> screenshot;  // headless: the first frame as a PNG, then quit
+    std::optional<std::uint32_t> seed;                // every random draw of the run from this seed
 };
 
 // Empty, with the reason in `error`, for arguments the game does not know or that do not go together.

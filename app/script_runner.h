@@ -31,12 +31,16 @@ namespace app {
 // | pinch X Y D1 D2 SECONDS               | two fingers about the world point go from D1 to D2      |
 // |                                       | screen pixels apart (apart: zoom in), for that long     |
 // | tap-cell, doubletap-cell, drag-cell   | the same on the farm's grid positions (app/farm_steps.h) |
+// | scene NAME, level-exit NAME,          | scene changes and the puzzle levels (app/puzzle_steps.h) |
+// | tap-board X Y                         |                                                         |
 // | key NAME                              | the key goes down for a frame, then up for a frame      |
 // | focus lost, focus gained              | the application loses or gains the focus                |
 // | quit                                  | the application quits (with its saves); nothing may come after |
 // | screenshot FILE                       | writes the last frame as a PNG                          |
 // | print TOPIC                           | prints lines about the game: `print scene` prints "scene NAME", |
-// |                                       | `print items` the farm's items (app/farm_steps.h)       |
+// |                                       | `print items` the farm's items (app/farm_steps.h),      |
+// |                                       | `print level` and `print board` the puzzle level's      |
+// |                                       | goals and pieces (app/puzzle_steps.h)                   |
 //
 // When the game asks to quit during a step, its frames stop there and it quits as by `quit`.
 class ScriptRunner {

@@ -10,7 +10,9 @@
 #include "guidance/tutorial/tutorial_utility.h"
 #include "scenes/loader_scene.h"
 #include "scenes/merge_main_scene.h"
+#include "scenes/sample_scene.h"
 #include "scenes/templates/map_item_templates.h"
+#include "scenes/templates/puzzle_templates.h"
 
 namespace scenes {
 
@@ -18,6 +20,8 @@ namespace scenes {
 void RegisterScenes() {
     engine::SceneManager::RegisterScene("LoaderScene", &BuildLoaderScene);
     engine::SceneManager::RegisterScene("MergeMainScene", &BuildMergeMainScene);
+    engine::SceneManager::RegisterScene("SampleScene", &BuildSampleScene);
+    engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene);
 }
 
 void RegisterTemplates() {
@@ -27,6 +31,7 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate("Monet", &BuildMonetTemplate);
     engine::Resources::RegisterTemplate("DoubleTapTip", &BuildDoubleTapTipTemplate);
     engine::Resources::RegisterTemplate("VisuallySelectStroke", &BuildVisuallySelectTemplate);
+    RegisterPuzzleTemplates();
     if (const MetaWorld::MetaGameObjects* catalogue = MetaWorld::ScriptableAdapter::MetaGameObjects()) {
         RegisterCatalogueTemplates(*catalogue);
     }

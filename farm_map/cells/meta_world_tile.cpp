@@ -13,8 +13,16 @@ MetaWorldTile* MetaWorldTile::IsInQueue() const {
 }
 
 void MetaWorldTile::Awake() {
-    // The node belongs to the cell's object from the scene on; look for it once.
-    node_ = GetComponent<Services::IPathNode>();
+    (void)node();
+}
+
+Services::IPathNode* MetaWorldTile::node() {
+    // Taken when the cell is created; a node the dogs' grid adds to the cell later is found at its
+    // first use.
+    if (!node_) {
+        node_ = GetComponent<Services::IPathNode>();
+    }
+    return node_.Get();
 }
 
 void MetaWorldTile::Setup(int index, engine::Vector2Int positionOnTilemap, bool interactable,
@@ -39,8 +47,8 @@ void MetaWorldTile::SetInteractableFlag(bool value) {
     if (!Services::TutorialProgress::IsTutorialComplete()) {
         return;
     }
-    if (Services::IPathNode* node = node_.Get()) {
-        node->SetWalkable(value);
+    if (Services::IPathNode* path = node()) {
+        path->SetWalkable(value);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "farm_map/cells/i_tile_data.h"
 #include "farm_map/fwd.h"
 #include "farm_map/items/i_grid_item.h"
+#include "farm_map/services/path_node.h"
 
 namespace MetaWorld {
 
@@ -30,6 +31,9 @@ class MetaWorldTile final : public engine::Component, public TilemapExtension::I
     // Sets the object's name to "Tile {index} {value}".
     void Rename(const std::string& value);
     [[nodiscard]] engine::Vector3 WorldPosition() const;
+
+    // The dogs' path node on the cell's object; null when it has none.
+    [[nodiscard]] Services::IPathNode* node();
 
     // --- Touches
     [[nodiscard]] bool Interactable() const { return interactable_; }

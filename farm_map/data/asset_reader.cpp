@@ -56,6 +56,18 @@ bool AssetReader::Read(const nlohmann::json& row, const char* key, bool& field) 
 bool AssetReader::Read(const nlohmann::json& row, const char* key, std::string& field) const {
     return ReadValue(row, key, field);
 }
+bool AssetReader::Read(const nlohmann::json& row, const char* key, engine::Vector2& field) const {
+    const auto found = row.find(key);
+    if (found == row.end()) {
+        return true;
+    }
+    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+        Warn(key, *found);
+        return false;
+    }
+    field = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    return true;
+}
 bool AssetReader::Read(const nlohmann::json& row, const char* key, ObjectType& field) const {
     return ReadName(row, key, field, [](const std::string& name) { return ParseObjectType(name); });
 }

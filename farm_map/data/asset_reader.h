@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/vector2.h"
 #include "farm_map/save/object_type.h"
 
 namespace MetaWorld {
@@ -23,6 +24,8 @@ class AssetReader {
     bool Read(const nlohmann::json& row, const char* key, float& field) const;
     bool Read(const nlohmann::json& row, const char* key, bool& field) const;
     bool Read(const nlohmann::json& row, const char* key, std::string& field) const;
+    // [x, y], two numbers.
+    bool Read(const nlohmann::json& row, const char* key, engine::Vector2& field) const;
     bool Read(const nlohmann::json& row, const char* key, ObjectType& field) const;
     bool Read(const nlohmann::json& row, const char* key, ObjectSort& field) const;
     bool Read(const nlohmann::json& row, const char* key, Currency& field) const;

@@ -29,7 +29,9 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
         (void)reader.Read(row, "prefab", entry.prefab);
         (void)reader.Read(row, "sprite", entry.sprite);
         (void)reader.Read(row, "spriteUI", entry.spriteUI);
-        (void)reader.Read(row, "iconUI", entry.iconUI);
+        (void)reader.Read(row, "iconUI", entry.iconUI.sprite);
+        (void)reader.Read(row, "iconUIDeltaSize", entry.iconUI.deltaSize);
+        (void)reader.Read(row, "iconUIAnchoredPosition", entry.iconUI.anchoredPosition);
         (void)reader.Read(row, "itemName", entry.itemName);
         (void)reader.Read(row, "itemDescription", entry.itemDescription);
         if (const auto footprint = row.find("footprint"); footprint != row.end()) {
@@ -158,9 +160,9 @@ std::optional<std::string> MetaGameObjects::GetSpriteUI(const SaveSystem::Object
     return GetSpriteUI(objectData.itemType, objectData.itemSort, objectData.level);
 }
 
-std::optional<std::string> MetaGameObjects::GetIconUI(const SaveSystem::ObjectData& objectData) const {
+std::optional<IconUI> MetaGameObjects::GetIconUI(const SaveSystem::ObjectData& objectData) const {
     const MetaObjectItem* entry = Find(objectData.itemType, objectData.itemSort, objectData.level);
-    if (entry == nullptr || entry->iconUI.empty()) {
+    if (entry == nullptr || entry->iconUI.sprite.empty()) {
         return std::nullopt;
     }
     return entry->iconUI;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "farm_map/data/icon_ui.h"
 #include "farm_map/drag/drag_size.h"
 #include "farm_map/items/additional_spawn_data.h"
 #include "farm_map/items/container_contents.h"
@@ -29,7 +30,7 @@ struct MetaObjectItem {
     std::string prefab;               // the template's name; empty: none
     std::string sprite;               // the sprite the item shows on the map
     std::string spriteUI;             // the sprite windows show for it
-    std::string iconUI;               // the sprite of its small icon
+    IconUI iconUI;                    // its small icon: sprite, size change and shift
     // The template's settings.
     std::string itemName;
     std::string itemDescription;  // may hold "{val}"
@@ -60,6 +61,7 @@ class MetaObjectInfo final : public IMetaObjectInfo {
 //     "itemType": "Coin", "itemSort": "None", "level": 1,        kind by member name, sort, level
 //     "prefab": "Coin_1",                                          template name
 //     "sprite": "Coin_1", "spriteUI": "Coin_1", "iconUI": "icon_Coin_1",   sprite names
+//     "iconUIDeltaSize": [0, 0], "iconUIAnchoredPosition": [0, 0],  the icon on its slot; default 0
 //     "itemName": "Coin", "itemDescription": "Gives {val} coins",  shown in windows; may be absent
 //     "footprint": "One",                                          DragSize member name; default One
 //     "additionalSpawnData": { "spawnItemsOnMerge": true, "stopToGrow": false,
@@ -85,7 +87,8 @@ class MetaGameObjects {
     [[nodiscard]] std::optional<std::string> GetSpriteUI(ObjectType itemType, ObjectSort sort,
                                                          int level) const;
     [[nodiscard]] std::optional<std::string> GetSpriteUI(const SaveSystem::ObjectData& objectData) const;
-    [[nodiscard]] std::optional<std::string> GetIconUI(const SaveSystem::ObjectData& objectData) const;
+    // The icon of the first entry with that record's kind, sort and level; none without a sprite.
+    [[nodiscard]] std::optional<IconUI> GetIconUI(const SaveSystem::ObjectData& objectData) const;
     // The first entry of that kind, sort and level, or null. Valid while the catalogue is not changed.
     [[nodiscard]] const MetaObjectItem* Find(ObjectType itemType, ObjectSort sort, int level) const;
     // The first entry whose template is that one, or null.

@@ -58,12 +58,16 @@ void StartValuesInitializer::Start() {
     }
     placed_ = true;
     engine::Preferences::SetInt(PrefName, 1);
+    CreateHints();
+    adapter->SaveAfterRestore();
+}
+
+void StartValuesInitializer::CreateHints() {
     for (const char* hint :
          {"HintAnimalsSleeping", "HintFirstOpenShop", "HintFirstOpenCatalog", "HintFirstCollected3Animals"}) {
         engine::Preferences::SetInt(hint, 0);
     }
     (void)engine::Preferences::Save();
-    adapter->SaveAfterRestore();
 }
 
 }  // namespace MetaWorld

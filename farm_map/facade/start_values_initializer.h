@@ -29,6 +29,10 @@ class StartValuesInitializer final : public engine::Component {
     // Whether this start placed the starter items.
     [[nodiscard]] bool PlacedStarterItems() const { return placed_; }
 
+    // The first launch's soft hints, none seen yet: "HintAnimalsSleeping", "HintFirstOpenShop",
+    // "HintFirstOpenCatalog" and "HintFirstCollected3Animals" set to 0, and the preferences saved.
+    static void CreateHints();
+
   private:
     void Start() override;
 

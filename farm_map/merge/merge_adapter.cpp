@@ -17,6 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
+#include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/grid/map2d_grid_manager.h"
@@ -40,6 +42,49 @@ namespace {
 engine::Vector2 ContactOf(const AreaItemDragNDrop& dragNDrop) {
     const Map2DragNDrop::ContactPoint* contact = dragNDrop.ContactPoint();
     return contact != nullptr ? contact->PointV2() : engine::Vector2(dragNDrop.Movable().position());
+}
+
+// The items equal to the dragged one connected to the cells it would stand on if dropped now: its
+// footprint at the cell under its reference point, where the grid places it and the merge spawns,
+// and the four neighbours of each of those cells. Not its corner points: they follow the finger's
+// offset into the cells left of and above the drop. Not one flood from one item either: two parts
+// of a group may touch only through the drop cell.
+std::vector<AreaItemDragNDrop*> GroupAtDrop(const Map2DragNDrop::Map2dGridManager& grid,
+                                            const AreaItemDragNDrop& focus) {
+    std::vector<AreaItemDragNDrop*> group;
+    const WorldTilemapMeta* matrix = grid.Matrix();
+    MetaWorldTile* drop = grid.FindAreaByWorldPosition(ContactOf(focus), false);
+    if (matrix == nullptr || drop == nullptr) {
+        return group;
+    }
+    const std::vector<MetaWorldTile*> footprint = grid.GetQueue(drop, focus.Size(), false, false);
+    std::vector<MetaWorldTile*> starts = footprint;
+    for (const MetaWorldTile* cell : footprint) {
+        const engine::Vector2Int p = cell->PositionOnTilemap();
+        for (const engine::Vector2Int next :
+             {engine::Vector2Int{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}) {
+            if (MetaWorldTile* neighbour = matrix->FindArea(next, true)) {
+                starts.push_back(neighbour);
+            }
+        }
+    }
+    const auto inGroup = [&group](const Map2DragNDrop::Map2dDragNDrop* item) {
+        return std::any_of(group.begin(), group.end(), [item](const AreaItemDragNDrop* member) {
+            return static_cast<const Map2DragNDrop::Map2dDragNDrop*>(member) == item;
+        });
+    };
+    for (MetaWorldTile* start : starts) {
+        const Map2DragNDrop::Map2dDragNDrop* there = grid.FindDragNDropByTile(start);
+        if (there == nullptr || inGroup(there)) {
+            continue;
+        }
+        for (AreaItemDragNDrop* member : grid.FindMerge(focus, start)) {
+            if (!inGroup(member)) {
+                group.push_back(member);
+            }
+        }
+    }
+    return group;
 }
 
 }  // namespace
@@ -128,15 +173,12 @@ void MergeAdapter::DragCheck() {
     if (rule == nullptr || grid == nullptr) {
         return;
     }
-    const auto [under, cell] = grid->IsUnderAreaAnItem(*focus);
-    if (under == nullptr) {
+    std::vector<AreaItemDragNDrop*> group = GroupAtDrop(*grid, *focus);
+    if (group.empty()) {
         ClearMergeData();
         return;
     }
-    std::vector<AreaItemDragNDrop*> group = grid->FindMerge(*focus, cell);
-    if (std::find(group.begin(), group.end(), focus) == group.end()) {
-        group.push_back(focus);
-    }
+    group.push_back(focus);
     ClearMergeData();
     if (static_cast<int>(group.size()) < rule->requiredAmountToMerge) {
         return;

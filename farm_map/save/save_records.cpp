@@ -275,11 +275,11 @@ void TaskData::Visit(SaveSystem::FieldVisitor& v) {
     v.String("_guid", _guid);
 }
 
-void TaskContext::TaskContextData::SetGuid(const std::string& guid) {
+void TaskContextData::SetGuid(const std::string& guid) {
     SaveSystem::SetFirstGuid(_guid, guid);
 }
 
-void TaskContext::TaskContextData::Visit(SaveSystem::FieldVisitor& v) {
+void TaskContextData::Visit(SaveSystem::FieldVisitor& v) {
     v.Int("contextIndex", contextIndex);
     v.Int("taskId", taskId);
     v.String("_guid", _guid);
@@ -363,8 +363,7 @@ constexpr RecordClass kWrittenClasses[] = {
     {"MetaWorld.ResidueAdditionalData", &Make<MetaWorld::ResidueAdditionalData>},
     {"MetaWorld.TrashAdditionalData", &Make<MetaWorld::TrashAdditionalData>},
     {"MetaWorld.ContainerProbabilityData", &Make<MetaWorld::ContainerProbabilityData>},
-    {"MetaWorld.TasksSystem.TaskContext+TaskContextData",
-     &Make<MetaWorld::TasksSystem::TaskContext::TaskContextData>},
+    {"MetaWorld.TasksSystem.TaskContext+TaskContextData", &Make<MetaWorld::TasksSystem::TaskContextData>},
     {"MetaWorld.TasksSystem.TaskData", &Make<MetaWorld::TasksSystem::TaskData>},
 };
 

@@ -25,24 +25,24 @@ class TaskData : public SaveSystem::ISaveData {
     SaveSystem::NullableText _guid;
 };
 
-struct TaskContext {
-    // The saved record of one task slot, kept in GameData::TaskContexts.
-    class TaskContextData : public SaveSystem::ISaveData {
-      public:
-        [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
-        void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
+// The saved record of one task slot, kept in GameData::TaskContexts. The file names it as a part of
+// the task slot (TaskContext, a component of the tasks), which can name it as its own:
+// `using TaskContextData = MetaWorld::TasksSystem::TaskContextData;`.
+class TaskContextData : public SaveSystem::ISaveData {
+  public:
+    [[nodiscard]] const std::string& Guid() const override { return _guid.Text(); }
+    void SetGuid(const std::string& guid) override;  // keeps the first non-empty value
 
-        std::string_view ClassName() const override {
-            return "MetaWorld.TasksSystem.TaskContext+TaskContextData";
-        }
-        void Visit(SaveSystem::FieldVisitor& visitor) override;
+    std::string_view ClassName() const override {
+        return "MetaWorld.TasksSystem.TaskContext+TaskContextData";
+    }
+    void Visit(SaveSystem::FieldVisitor& visitor) override;
 
-        std::int32_t contextIndex = 0;  // the slot's index: the key a slot finds its record by
-        std::int32_t taskId = -1;       // -1: no task
-        SaveSystem::NullableText _guid;
-        std::shared_ptr<SaveSystem::ISaveData> taskData;  // a TaskData, or null
-        bool eventSent = false;
-    };
+    std::int32_t contextIndex = 0;  // the slot's index: the key a slot finds its record by
+    std::int32_t taskId = -1;       // -1: no task
+    SaveSystem::NullableText _guid;
+    std::shared_ptr<SaveSystem::ISaveData> taskData;  // a TaskData, or null
+    bool eventSent = false;
 };
 
 }  // namespace MetaWorld::TasksSystem

@@ -21,7 +21,8 @@ namespace Audio {
 // The game's sound interface. Callers name a clip (any case) and a group; the core finds the clip
 // among those loaded at start (LanguageAudio), takes a pooled source of the group, applies the
 // player's switch and volume and plays it. A volume is a factor; a negative one stands for the
-// group's default (FX 0.8, Voice 1, Music 0.8). Each play returns the clip's length in s, 0 when
+// group's default (FX 0.8, Voice 1, Music 0.8); an effect played without one sounds at volume 1, as
+// every caller of the game plays it. Each play returns the clip's length in s, 0 when
 // nothing played. Voice and Music reuse one source each; FX grows its pool as effects overlap.
 // Clip sequences and cross-fades run on unscaled time, as sound does.
 //
@@ -32,13 +33,13 @@ class AudioController {
     static constexpr std::string_view PAUSE = "||";
 
     // --- Playing
-    static float PlaySound(std::string_view clipName, StreamGroup group, float volume = -1.0f,
+    static float PlaySound(std::string_view clipName, StreamGroup group, float volume = 1.0f,
                            bool loop = false, float pitch = 1.0f);
     // Also hands back the source it played on (null when nothing played).
     static float PlaySound(std::string_view clipName, StreamGroup group, float volume, bool loop, float pitch,
                            engine::Ref<engine::AudioSource>& source);
     // A clip already at hand: no lookup.
-    static float PlaySound(const engine::AudioClipPtr& clip, StreamGroup group, float volume = -1.0f,
+    static float PlaySound(const engine::AudioClipPtr& clip, StreamGroup group, float volume = 1.0f,
                            bool loop = false, float pitch = 1.0f);
     static float PlaySound(const engine::AudioClipPtr& clip, StreamGroup group, float volume, bool loop,
                            float pitch, engine::Ref<engine::AudioSource>& source);

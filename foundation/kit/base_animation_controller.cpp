@@ -4,6 +4,7 @@
 #include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/render/renderer.h"
+#include "foundation/kit/animation_tables.h"
 #include "foundation/kit/spine_helpers.h"
 
 namespace Animations {
@@ -122,34 +123,16 @@ void BaseAnimationController::SetSkin(const std::string& name) {
 }
 
 const AnimationsList* BaseAnimationController::GetAnimation(AnimationNames value) const {
-    for (const AnimationsList& row : animations) {
-        if (row.name == value) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(animations, value);
 }
 
 const AnimationsList* BaseAnimationController::GetAnimation(std::string_view value) const {
-    for (const AnimationsList& row : animations) {
-        if (row.animation == value) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(animations, value);
 }
 
 const CompleteAnimationsList* BaseAnimationController::GetNextAnimation(std::string_view value) const {
     const AnimationsList* row = GetAnimation(value);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    for (const CompleteAnimationsList& rule : completeAnimationsListAnimations) {
-        if (rule.name == row->name) {
-            return &rule;
-        }
-    }
-    return nullptr;
+    return row != nullptr ? FindRule(completeAnimationsListAnimations, row->name) : nullptr;
 }
 
 void BaseAnimationController::OnCompleteAnimation(engine::TrackEntry& trackEntry) {

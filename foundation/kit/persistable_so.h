@@ -8,11 +8,18 @@
 #include "foundation/kit/scriptable_object_base.h"
 
 // The databases the store reaches directly belong to the layers above; they are only named here.
-namespace Warehouses {
-class WarehousesDatabase;
-}
 namespace Dogshouses {
 class DogshousesDatabase;
+}
+namespace Lives {
+class LivesDatabase;
+}
+namespace Shop {
+class ShopDatabase;
+class ShopItemsDatabase;
+}  // namespace Shop
+namespace Warehouses {
+class WarehousesDatabase;
 }
 
 namespace Kestrin {
@@ -38,9 +45,13 @@ class PersistableSO : public engine::Component {
     std::vector<ScriptableObjectBase*> objectsToPersist;  // scene data: load order; not owned
     std::string path;                                     // the persistent data folder, taken in Awake
 
-    // --- Scene data: the databases by name, each also listed in objectsToPersist; null when absent.
-    Warehouses::WarehousesDatabase* warehousesDatabase = nullptr;  // not owned
-    Dogshouses::DogshousesDatabase* dogshousesDatabase = nullptr;  // not owned
+    // --- Scene data: the databases by name, each also listed in objectsToPersist; null when absent
+    // (and while the game has no such database yet). None is owned.
+    Lives::LivesDatabase* livesDatabase = nullptr;                 // the puzzle's lives
+    Shop::ShopDatabase* shopDatabase = nullptr;                    // the shop's state
+    Shop::ShopItemsDatabase* shopItemsDatabase = nullptr;          // the shop's catalogue
+    Dogshouses::DogshousesDatabase* dogshousesDatabase = nullptr;  // the dog houses' sleep times
+    Warehouses::WarehousesDatabase* warehousesDatabase = nullptr;
 
   private:
     // The first store becomes Instance and outlives scene loads; a later one's object is destroyed.

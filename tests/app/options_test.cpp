@@ -20,10 +20,13 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(window->frames, 120);
     EXPECT_EQ(window->dataDir, std::filesystem::path("/tmp/farm"));
 
-    const auto script = Parse({"--headless", "--script", "steps.txt"}, error);
+    EXPECT_EQ(window->seed, std::nullopt);
+
+    const auto script = Parse({"--headless", "--script", "steps.txt", "--seed", "4294967295"}, error);
     ASSERT_TRUE(script) << error;
     EXPECT_TRUE(script->headless);
     EXPECT_EQ(script->script, std::filesystem::path("steps.txt"));
+    EXPECT_EQ(script->seed, 4294967295u);
 
     // A screenshot or a script is taken without a window, whether or not --headless is given.
     const auto shot = Parse({"--screenshot", "farm.png"}, error);
@@ -43,6 +46,8 @@ TEST(OptionsTest, RefusesWhatItDoesNotKnowOrWhatDoesNotGoTogether) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames, 0 or more, not '-3'"},
         {{"--frames", "10x"}, "--frames needs a whole number of frames, 0 or more, not '10x'"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--script", ""}, "--script needs a file"},
         {{"--headless", "--script", "a.txt", "--frames", "3"},
          "--frames, --script and --screenshot each end the run: give one of them"},

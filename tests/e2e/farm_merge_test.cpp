@@ -275,4 +275,52 @@ TEST_F(FarmMergeTest, AMergeWhoseResultsDoNotFitChangesNothing) {
     EXPECT_THAT(GridInvariantViolations(farm_->grid()), IsEmpty());
 }
 
+// A first launch's starter items, each row one drag of a second as `drag-cell` plays it: a drop
+// merges exactly when the cell it lands on touches (not diagonally) enough equal items, wherever
+// the dragged item came from, even when the others touch each other only through that cell.
+struct DropCase {
+    Vector2Int from;
+    Vector2Int to;
+    bool merges;
+    std::string onDrop;  // what stands on the drop cell afterwards, as "Thistle.1"
+};
+
+TEST_F(FarmMergeTest, AStarterItemMergesExactlyWhenTheCellItIsDroppedOnJoinsItsEquals) {
+    // Crops on (12, 13), (13, 13), (12, 14); thistles on (16, 13), (17, 13), (17, 14).
+    const DropCase cases[] = {
+        {{13, 13}, {13, 14}, true, "AgriculturalCrops.2"},
+        {{12, 14}, {14, 13}, true, "AgriculturalCrops.2"},
+        {{12, 13}, {13, 14}, true, "AgriculturalCrops.2"},  // the other two touch only through it
+        {{17, 14}, {16, 14}, true, "Seed.1"},               // a thistle merge gives its contents
+        {{16, 13}, {16, 14}, true, "Seed.1"},
+        {{17, 13}, {16, 14}, true, "Seed.1"},
+        {{12, 13}, {14, 14}, false, "AgriculturalCrops.1"},  // touches none of them
+        {{12, 14}, {14, 14}, false, "AgriculturalCrops.1"},  // diagonal to (13, 13)
+        {{16, 13}, {18, 15}, false, "Thistle.1"},            // diagonal to (17, 14)
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE("drag-cell " + std::to_string(c.from.x) + " " + std::to_string(c.from.y) + " " +
+                     std::to_string(c.to.x) + " " + std::to_string(c.to.y) + " 1");
+        farm_ = Farm::FirstLaunch(harness());
+        ASSERT_NE(farm_, nullptr);
+        ASSERT_NE(farm_->ItemOn(c.from), nullptr);
+        const std::string kind = MetaWorld::ToString(farm_->ItemOn(c.from)->GridItem()->ItemType()) + ".1";
+        MergeEvents events;
+        gestures().DragWorld(farm_->CellCentre(c.from), farm_->CellCentre(c.to), 1.0);
+        Step(2);  // the merged items leave at the end of the frame
+
+        const Map2DragNDrop::AreaItemDragNDrop* dropped = farm_->ItemOn(c.to);
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_EQ(MetaWorld::ToString(dropped->GridItem()->ItemType()) + "." +
+                      std::to_string(dropped->GridItem()->Level()),
+                  c.onDrop);
+        const std::vector<std::string> kinds = Kinds();
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kind), c.merges ? 0 : 3);
+        EXPECT_EQ(events.merges.size(), c.merges ? 1u : 0u);
+        EXPECT_THAT(GridInvariantViolations(farm_->grid()), IsEmpty());
+        farm_.reset();
+        Restart();
+    }
+}
+
 }  // namespace

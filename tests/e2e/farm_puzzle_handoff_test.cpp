@@ -52,7 +52,6 @@ class FarmPuzzleHandoffTest : public engine::test::WorldTest {
 TEST_F(FarmPuzzleHandoffTest, PlayEntersThePuzzleOnlyWithLivesAndSavesTheFarmEitherWay) {
     std::unique_ptr<Farm> farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
-    engine::SceneManager::RegisterScene("SampleScene", [] { engine::GameObject::Create("PuzzleBoard"); });
 
     // Without a lives store the button does nothing but save.
     PlayButton().PlayInGame();

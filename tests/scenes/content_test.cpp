@@ -62,7 +62,7 @@ TEST_F(ContentTest, EveryEntryHasItsTemplateSpritesAndIcon) {
         SCOPED_TRACE(entry.prefab);
         EXPECT_TRUE(names.contains(entry.sprite));
         EXPECT_TRUE(names.contains(entry.spriteUI));
-        EXPECT_TRUE(names.contains(entry.iconUI));
+        EXPECT_TRUE(names.contains(entry.iconUI.sprite));
         ASSERT_TRUE(engine::Resources::HasTemplate(entry.prefab));
         const auto made = engine::Resources::Instantiate(entry.prefab);
         ASSERT_TRUE(made);

@@ -104,12 +104,12 @@ inline std::shared_ptr<SaveSystem::GameData> SampleGame() {
     task->targetValueProgress = 3;
     task->actionsCountProgress = -1;
     task->SetGuid("task-12");
-    auto slot = std::make_shared<MetaWorld::TasksSystem::TaskContext::TaskContextData>();
+    auto slot = std::make_shared<MetaWorld::TasksSystem::TaskContextData>();
     slot->taskId = 12;
     slot->taskData = task;
     slot->eventSent = true;
     slot->SetGuid("slot-0");
-    auto idle = std::make_shared<MetaWorld::TasksSystem::TaskContext::TaskContextData>();
+    auto idle = std::make_shared<MetaWorld::TasksSystem::TaskContextData>();
     idle->contextIndex = 1;
     game->TaskContexts() = {slot, idle};
     return game;

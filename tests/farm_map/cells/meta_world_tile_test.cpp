@@ -143,6 +143,19 @@ TEST_F(MetaWorldTileTest, ThePathNodeFollowsTheCellOnlyOnceTheTutorialIsComplete
     cell->SetInteractable(true);
     EXPECT_TRUE(node->walkable());
     EXPECT_TRUE(cell->SelfCollider()->enabled());
+    EXPECT_EQ(cell->node(), node);
+}
+
+TEST_F(MetaWorldTileTest, APathNodeAddedAfterTheCellIsFoundAtItsFirstUse) {
+    engine::GameObject* object = engine::GameObject::Create("Cell");
+    auto* cell = object->AddComponent<MetaWorldTile>();
+    Step();
+    EXPECT_EQ(cell->node(), nullptr);
+    auto* node = object->AddComponent<FakeNode>();
+    progress_.complete = true;
+    cell->SetInteractableFlag(false);
+    EXPECT_EQ(cell->node(), node);
+    EXPECT_FALSE(node->walkable());
 }
 
 TEST_F(WorldTilemapMetaTest, LooksUpCellsByClampedGridPosition) {

@@ -23,7 +23,7 @@ using MetaWorld::ObjectType;
 const MetaWorld::MetaGameObjects& Catalogue() {
     static const auto catalogue = MetaWorld::MetaGameObjects::FromJson(nlohmann::json::parse(R"({"objects": [
         {"itemType": "Basket", "itemSort": "Pug", "level": 1, "prefab": "first", "spriteUI": "ui_first",
-         "iconUI": "icon_first", "itemName": "Basket", "itemDescription": "Holds a pup", "footprint": "Four"},
+         "iconUI": "icon_first", "iconUIDeltaSize": [-20, -20], "iconUIAnchoredPosition": [0, 8], "itemName": "Basket", "itemDescription": "Holds a pup", "footprint": "Four"},
         {"itemType": "Basket", "itemSort": "Pug", "level": 1, "prefab": "second", "spriteUI": "ui_second"},
         {"itemType": "Basket", "itemSort": "Pug", "level": 2, "prefab": "third"},
         {"itemType": "Dog", "itemSort": "Husky", "level": 1, "prefab": "husky_1"},
@@ -40,7 +40,13 @@ TEST(MetaGameObjectsTest, TheFirstEntryWinsWhateverTheArgumentOrder) {
     EXPECT_EQ(catalogue.GetPrefab(ObjectType::Basket, 1, ObjectSort::Pug), "first");
     EXPECT_EQ(catalogue.GetSpriteUI(ObjectType::Basket, ObjectSort::Pug, 1), "ui_first");
     const SaveSystem::ObjectData pug1(ObjectType::Basket, ObjectSort::Pug, 1);
-    EXPECT_EQ(catalogue.GetIconUI(pug1), "icon_first");
+    const auto icon = catalogue.GetIconUI(pug1);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->sprite, "icon_first");
+    EXPECT_EQ(icon->deltaSize, (engine::Vector2{-20.0f, -20.0f}));
+    EXPECT_EQ(icon->anchoredPosition, (engine::Vector2{0.0f, 8.0f}));
+    EXPECT_EQ(catalogue.GetIconUI(SaveSystem::ObjectData(ObjectType::Basket, ObjectSort::Pug, 2)),
+              std::nullopt);
     EXPECT_EQ(catalogue.GetObjectInfo(pug1).Description(), "Holds a pup");
     EXPECT_EQ(catalogue.Find(ObjectType::Basket, ObjectSort::Pug, 1)->footprint,
               Map2DragNDrop::DragSize::Four);

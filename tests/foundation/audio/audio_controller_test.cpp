@@ -140,6 +140,11 @@ TEST_F(AudioControllerTest, VolumeIsTheSettingTimesTheFactorOrTheGroupsDefault) 
         ASSERT_NE(source.Get(), nullptr);
         EXPECT_FLOAT_EQ(source->volume(), c.volume) << StreamGroupName(c.group) << " at " << c.factor;
     }
+    // Without a volume an effect sounds at 1, as every caller of the game plays it.
+    AudioController::PlaySound("b", StreamGroup::FX);
+    const auto playing = AudioController::GetStreams("b");
+    ASSERT_FALSE(playing.empty());
+    EXPECT_FLOAT_EQ(playing.back()->volume(), 0.5f);
 }
 
 TEST_F(AudioControllerTest, MovingAVolumeSliderKeepsEachSourcesOwnFactor) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,30 +11,18 @@
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = hayloft::testing::ToolOutcome;
 
 class HayloftSave : public ::testing::Test {
   protected:
     Outcome Tool(const std::string& arguments) {
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        const std::string command =
-            std::string(HAYLOFT_SAVE_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Text(out);
-        run.err = Text(err);
-        return run;
+        return hayloft::testing::RunTool(HAYLOFT_SAVE_TOOL, arguments, dir_);
     }
 
     fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {

@@ -1,0 +1,169 @@
+#include "app/puzzle_steps.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/farm_steps.h"
+#include "app/script_runner.h"
+#include "engine/core/world.h"
+#include "engine/scenes/async_operation.h"
+#include "engine/scenes/scene_manager.h"
+#include "farm_map/services/map_facade.h"
+#include "foundation/scenes/scene_loader.h"
+#include "puzzle/board/tile_manager.h"
+#include "puzzle/pieces/pieces_on_board.h"
+#include "puzzle/rules/counter_controller.h"
+#include "puzzle/rules/game_controller.h"
+#include "puzzle/rules/level_controller.h"
+
+namespace app {
+namespace {
+
+using Prototype::SceneLoaderCore::Helpers::SceneLoader;
+
+constexpr int kMaxSwitchFrames = 600;  // 10 s
+
+// The running level, or null with the reason.
+InGame::LevelController* FindLevel(std::string& error) {
+    InGame::LevelController* level = InGame::LevelController::Instance();
+    if (level == nullptr) {
+        error = "the scene '" + engine::SceneManager::GetActiveSceneName() + "' has no puzzle level";
+    }
+    return level;
+}
+
+// Runs frames until the scene switch is over: the loader has nothing running or waiting (or, without
+// a loader, the direct load is done) and a farm it landed on has its items back.
+bool RunUntilSwitched(ScriptRunner& runner, const std::shared_ptr<engine::AsyncOperation>& load,
+                      std::string& error) {
+    for (int i = 0; i < kMaxSwitchFrames && !runner.hasQuit(); ++i) {
+        const SceneLoader* loader = SceneLoader::Instance();
+        const bool switched = loader != nullptr ? loader->IsIdle() : (load == nullptr || load->isDone());
+        if (switched && FarmIsRestored()) {
+            return true;
+        }
+        runner.RunFrames(1);
+    }
+    if (runner.hasQuit()) {
+        return true;
+    }
+    error = "the switch to the scene did not end within " + std::to_string(kMaxSwitchFrames) + " frames";
+    return false;
+}
+
+bool SwitchScene(ScriptRunner& runner, ScriptRunner::Args args, std::string& error) {
+    if (args.size() != 1) {
+        error = "usage: scene NAME";
+        return false;
+    }
+    const std::string& name = args[0];
+    if (!engine::SceneManager::HasScene(name)) {
+        error = "the game has no scene '" + name + "'";
+        return false;
+    }
+    // As before a puzzle level: what was played on the farm is saved before the farm goes.
+    if (MetaWorld::Services::IMapFacade* farm = MetaWorld::Services::MapFacade::Installed()) {
+        (void)farm->SaveGame();
+    }
+    std::shared_ptr<engine::AsyncOperation> load;
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        (void)loader->SwitchToScene(name);
+    } else if ((load = engine::SceneManager::LoadSceneAsync(name)) == nullptr) {
+        error = "the scene '" + name + "' did not load";
+        return false;
+    }
+    return RunUntilSwitched(runner, load, error);
+}
+
+bool ExitLevel(ScriptRunner& runner, ScriptRunner::Args args, std::string& error) {
+    constexpr const char* kUsage = "usage: level-exit Restart|MainMenu|Levels|MergeMainScene";
+    InGame::GameController* game = InGame::GameController::Instance();
+    if (args.size() != 1) {
+        error = kUsage;
+        return false;
+    }
+    if (game == nullptr) {
+        error = "the scene '" + engine::SceneManager::GetActiveSceneName() + "' has no puzzle level";
+        return false;
+    }
+    const std::string& exit = args[0];
+    if (exit == "Restart") {
+        game->Restart();
+    } else if (exit == "MainMenu") {
+        game->MainMenu();
+    } else if (exit == "Levels") {
+        game->Levels();
+    } else if (exit == "MergeMainScene") {
+        game->MergeMainScene();
+    } else {
+        error = "'" + exit + "' is no exit of the level; " + kUsage;
+        return false;
+    }
+    if (SceneLoader::Instance() == nullptr) {
+        runner.RunFrames(2);  // a direct load is done in the second frame
+    }
+    return RunUntilSwitched(runner, nullptr, error);
+}
+
+bool TapBoard(ScriptRunner& runner, ScriptRunner::Args args, std::string& error) {
+    int p[2];
+    if (!ScriptRunner::ParseWholeNumbers(args, p, "tap-board X Y", error) || FindLevel(error) == nullptr) {
+        return false;
+    }
+    const InGame::TileManager* tiles = InGame::TileManager::Instance();
+    const InGame::TileController* tile = tiles != nullptr ? tiles->GetTile({p[0], p[1]}) : nullptr;
+    if (tile == nullptr) {
+        const InGame::Size grid = tiles != nullptr ? tiles->gridSize() : InGame::Size{};
+        error = "the puzzle grid (" + std::to_string(grid.width) + " x " + std::to_string(grid.hight) +
+                " cells with its ring) has no cell (" + std::to_string(p[0]) + ", " + std::to_string(p[1]) +
+                ")";
+        return false;
+    }
+    return runner.TapWorld(tile->transform().position(), false, error);
+}
+
+bool PrintLevel(std::ostream& out, std::string& error) {
+    const InGame::LevelController* level = FindLevel(error);
+    if (level == nullptr) {
+        return false;
+    }
+    const InGame::GameController* game = InGame::GameController::Instance();
+    out << "level " << (game != nullptr ? game->currentLevel : 0) << " moves " << level->countMoves << '\n';
+    if (const InGame::CounterController* counters = InGame::CounterController::Instance()) {
+        for (const InGame::TransportCounter& counter : counters->counters) {
+            out << "goal " << InGame::ToString(counter.name) << ' ' << counter.count << '\n';
+        }
+    }
+    return true;
+}
+
+bool PrintBoard(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    for (const InGame::PieceOnBoard& piece : InGame::PiecesOnBoard()) {
+        out << "piece " << InGame::ToString(piece.type) << ' ' << piece.cell.x << ' ' << piece.cell.y << ' '
+            << InGame::ToString(piece.direction) << '\n';
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddPuzzleSteps(ScriptRunner& runner) {
+    runner.SetStep("scene", [&runner](ScriptRunner::Args args, std::string& error) {
+        return SwitchScene(runner, args, error);
+    });
+    runner.SetStep("level-exit", [&runner](ScriptRunner::Args args, std::string& error) {
+        return ExitLevel(runner, args, error);
+    });
+    runner.SetStep("tap-board", [&runner](ScriptRunner::Args args, std::string& error) {
+        return TapBoard(runner, args, error);
+    });
+    runner.SetPrintTopic("level", PrintLevel);
+    runner.SetPrintTopic("board", PrintBoard);
+}
+
+}  // namespace app

@@ -1,0 +1,129 @@
+#include "puzzle/levels/level_builder.h"
+
+#include <cstdio>
+
+#include "engine/animation/animator.h"
+#include "engine/platform/log.h"
+#include "engine/resources/resources.h"
+#include "puzzle/board/puzzle_utils.h"
+#include "puzzle/board/tile.h"
+#include "puzzle/board/tile_manager.h"
+#include "puzzle/pieces/arrow_switch_direction_controller.h"
+#include "puzzle/pieces/transport_controller.h"
+#include "puzzle/rules/counter_controller.h"
+#include "puzzle/rules/level_controller.h"
+
+namespace InGame {
+namespace {
+
+std::string NameAt(std::string_view what, IntVector2 cell) {
+    return std::string(what) + " " + ToString(cell);
+}
+
+// The turn of a picture drawn pointing up so that it points that way (degrees, anticlockwise).
+float RotationOf(Directions direction) {
+    switch (direction) {
+        case Directions::Left:
+            return 90.0f;
+        case Directions::Down:
+            return 180.0f;
+        case Directions::Right:
+            return 270.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+}  // namespace
+
+std::string LevelBuilder::TemplateOf(TCars type) {
+    return ToString(type);
+}
+
+engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engine::GameObject* parent,
+                                                    std::vector<LevelError>& errors) {
+    const std::size_t before = errors.size();
+    for (const LevelPiece& piece : level.pieces) {
+        if (!engine::Resources::HasTemplate(TemplateOf(piece.type))) {
+            errors.push_back(
+                {"pieces[" + std::to_string(piece.index) + "].type",
+                 ToString(piece.type) + " at " + ToString(piece.cell) + ": the game has no such piece yet"});
+        }
+    }
+    if (errors.size() != before) {
+        return nullptr;
+    }
+    const Size inner = level.inner();
+    char name[16];
+    std::snprintf(name, sizeof name, "Level_%03d", level.level);
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    root->SetActive(false);
+
+    engine::GameObject* pieces = engine::GameObject::Create("Pieces", root);
+    engine::GameObject* tiles = engine::GameObject::Create("Tiles", pieces);
+    const engine::Vector2 offset = PuzzleUtils::GetOffset(inner);
+    tiles->transform().SetLocalPosition({-offset.x, -offset.y, 0.0f});
+
+    auto* controller = root->AddComponent<LevelController>();
+    controller->parent = pieces;
+    controller->width = level.width;
+    controller->hight = level.hight;
+    controller->countMoves = level.countMoves;
+    controller->carsList = level.carsList;
+    controller->chestID = level.chestID;
+    controller->crystals = level.crystals;
+    controller->countGrass = level.countGrass;
+    controller->countGrassMax = level.countGrassMax;
+    controller->isVisibleBoosters = level.isVisibleBoosters;
+
+    auto* counters = root->AddComponent<CounterController>();
+    for (const LevelCounter& counter : level.counters) {
+        counters->counters.push_back({counter.name, counter.max, counter.count, counter.isSpecial});
+    }
+    auto* manager = root->AddComponent<TileManager>();
+    manager->parentTiles = tiles;
+
+    auto* appearance = root->AddComponent<engine::Animator>();
+    std::string reason;
+    if (!appearance->SetController(kAppearance, &reason)) {
+        engine::Log::Error("The level's appearance is unusable (" + reason + "); the level shows at once");
+        engine::Destroy(appearance);
+    }
+
+    for (const LevelTile& tile : level.tiles) {
+        engine::GameObject* object = engine::GameObject::Create(NameAt("Tile", tile.cell), pieces);
+        object->transform().SetLocalPosition(PuzzleUtils::ConvertIntVector2ToLocalPosition(tile.cell, inner));
+        object->AddComponent<Tile>()->visible = tile.visible;
+    }
+    for (const LevelArrow& arrow : level.arrows) {
+        const engine::Ref<engine::GameObject> object = engine::Resources::Instantiate(kArrowTemplate, pieces);
+        if (!object) {
+            continue;
+        }
+        object->SetName(NameAt("LaunchArrow", arrow.cell));
+        object->transform().SetLocalPosition(
+            PuzzleUtils::ConvertIntVector2ToLocalPosition(arrow.cell, inner));
+        object->transform().SetLocalRotation(RotationOf(arrow.direction));
+    }
+    for (const LevelPiece& piece : level.pieces) {
+        const engine::Ref<engine::GameObject> object =
+            engine::Resources::Instantiate(TemplateOf(piece.type), pieces);
+        if (!object) {
+            continue;
+        }
+        object->SetName(NameAt(ToString(piece.type), piece.cell));
+        object->transform().SetLocalPosition(
+            PuzzleUtils::ConvertIntVector2ToLocalPosition(piece.cell, inner));
+        if (auto* transport = object->GetComponent<TransportController>();
+            transport != nullptr && piece.direction) {
+            transport->direction = *piece.direction;
+        }
+        if (auto* arrow = object->GetComponent<ArrowSwitchDirectionController>();
+            arrow != nullptr && piece.direction) {
+            arrow->direction = *piece.direction;
+        }
+    }
+    return root;
+}
+
+}  // namespace InGame

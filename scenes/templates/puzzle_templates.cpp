@@ -1,0 +1,215 @@
+#include "scenes/templates/puzzle_templates.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "foundation/kit/enum_members.h"
+#include "puzzle/board/puzzle_utils.h"
+#include "puzzle/board/tile_controller.h"
+#include "puzzle/levels/level_builder.h"
+#include "puzzle/pieces/arrow_switch_direction_controller.h"
+#include "puzzle/pieces/car_animation_controller.h"
+#include "puzzle/pieces/car_controller.h"
+#include "puzzle/pieces/cow_animation_controller.h"
+#include "puzzle/pieces/cow_controller.h"
+
+namespace scenes {
+namespace {
+
+using Animations::AnimationNames;
+using InGame::TCars;
+using nlohmann::json;
+
+constexpr const char* kAsset = "Puzzle/Pieces";
+
+// An animation adapter's content: its skeleton and tables.
+struct AdapterData {
+    std::string skeleton;
+    std::vector<Animations::AnimationsList> animations;
+    std::vector<Animations::CompleteAnimationsList> complete;
+};
+
+struct PieceLook {
+    std::string sprite;  // the picture before a skin is worn
+    float size = 0.84f;  // world units, a cell being 1
+    std::optional<AdapterData> adapter;
+};
+
+std::optional<AnimationNames> ParseAnimationName(const json& value) {
+    if (!value.is_string()) {
+        return std::nullopt;
+    }
+    for (const AnimationNames name : Zeth::EnumMembers<AnimationNames>::values) {
+        if (Animations::ToString(name) == value.get<std::string>()) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// The adapter's tables; a bad row is dropped with a warning naming it.
+AdapterData ReadAdapter(const std::string& key, const json& entry) {
+    AdapterData adapter;
+    adapter.skeleton = entry.value("skeleton", "");
+    for (const json& row : entry.value("animations", json::array())) {
+        const auto name = row.is_object() ? ParseAnimationName(row.value("name", json())) : std::nullopt;
+        const json loop = row.is_object() ? row.value("loop", json(0)) : json();
+        if (!name || !loop.is_number_integer() || !row["animation"].is_string()) {
+            engine::Log::Warning(std::string(kAsset) + ", adapter '" + key + "': animation row " +
+                                 row.dump() + " is unusable; dropped");
+            continue;
+        }
+        adapter.animations.push_back({*name, loop.get<int>(), row["animation"].get<std::string>()});
+    }
+    for (const json& rule : entry.value("completeAnimationsListAnimations", json::array())) {
+        const auto name = rule.is_object() ? ParseAnimationName(rule.value("name", json())) : std::nullopt;
+        const auto next = rule.is_object() ? ParseAnimationName(rule.value("next", json())) : std::nullopt;
+        if (!name || !next) {
+            engine::Log::Warning(std::string(kAsset) + ", adapter '" + key + "': completion rule " +
+                                 rule.dump() + " is unusable; dropped");
+            continue;
+        }
+        adapter.complete.push_back({*name, *next});
+    }
+    return adapter;
+}
+
+std::map<std::string, PieceLook> ReadLooks(const json& asset) {
+    std::map<std::string, AdapterData> adapters;
+    const json adapterEntries = asset.value("adapters", json::object());
+    for (const auto& [key, entry] : adapterEntries.items()) {
+        if (entry.is_object()) {
+            adapters[key] = ReadAdapter(key, entry);
+        }
+    }
+    std::map<std::string, PieceLook> looks;
+    const json pieceEntries = asset.value("pieces", json::object());
+    for (const auto& [key, entry] : pieceEntries.items()) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        PieceLook look;
+        look.sprite = entry.value("sprite", key);
+        if (entry.contains("size") && entry["size"].is_number()) {
+            look.size = entry["size"].get<float>();
+        }
+        if (entry.contains("adapter")) {
+            const auto found = adapters.find(entry.value("adapter", ""));
+            if (found == adapters.end()) {
+                engine::Log::Warning(std::string(kAsset) + ", piece '" + key + "': no adapter " +
+                                     entry["adapter"].dump());
+            } else {
+                look.adapter = found->second;
+            }
+        }
+        looks[key] = std::move(look);
+    }
+    return looks;
+}
+
+engine::SpriteRenderer& AddPicture(engine::GameObject& object, const std::string& sprite, float size,
+                                   const char* layer) {
+    auto* picture = object.AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite(engine::Sprite(sprite, {size, size}));
+    picture->SetSortingLayerName(layer);
+    return *picture;
+}
+
+// The child "Skeleton" of a piece: picture, skeletal animation and the adapter of type A.
+template <class A>
+void AddSkeleton(engine::GameObject& root, const PieceLook& look) {
+    engine::GameObject* child = engine::GameObject::Create("Skeleton", &root);
+    AddPicture(*child, look.sprite, look.size, "Items");
+    if (!look.adapter) {
+        return;
+    }
+    auto* skeleton = child->AddComponent<engine::SkeletonAnimation>();
+    std::string error;
+    if (!skeleton->SetSkeletonData(look.adapter->skeleton, &error)) {
+        engine::Log::Error(root.name() + ": its skeleton is unusable: " + error);
+    }
+    auto* adapter = child->AddComponent<A>();
+    adapter->animations = look.adapter->animations;
+    adapter->completeAnimationsListAnimations = look.adapter->complete;
+}
+
+// How the game makes each piece type it plays.
+using PieceBuilder = std::function<void(engine::GameObject&, TCars, const PieceLook&)>;
+
+PieceBuilder CarBuilder() {
+    return [](engine::GameObject& root, TCars type, const PieceLook& look) {
+        root.AddComponent<InGame::CarController>()->type = type;
+        AddSkeleton<InGame::CarAnimationController>(root, look);
+    };
+}
+
+std::map<TCars, PieceBuilder> PieceBuilders() {
+    std::map<TCars, PieceBuilder> builders;
+    for (const TCars type : InGame::AllTCars()) {
+        if (InGame::PuzzleUtils::IsTractor(type)) {
+            builders[type] = CarBuilder();
+        }
+    }
+    builders[TCars::Cow] = [](engine::GameObject& root, TCars, const PieceLook& look) {
+        root.AddComponent<InGame::CowController>();
+        AddSkeleton<InGame::CowAnimationController>(root, look);
+    };
+    builders[TCars::ArrowSwitchDirection] = [](engine::GameObject& root, TCars, const PieceLook& look) {
+        root.AddComponent<InGame::ArrowSwitchDirectionController>();
+        engine::GameObject* child = engine::GameObject::Create("Picture", &root);
+        AddPicture(*child, look.sprite, look.size, "Items").SetSortingOrder(-1);  // under the car on it
+    };
+    return builders;
+}
+
+}  // namespace
+
+void RegisterPuzzleTemplates() {
+    std::string reason;
+    const auto asset = engine::Resources::LoadJson(kAsset, &reason);
+    if (!asset || !asset->is_object()) {
+        engine::Log::Error(std::string("The puzzle's pieces \"") + kAsset + "\" are unusable (" + reason +
+                           "); the puzzle has no pieces");
+        return;
+    }
+    auto looks = std::make_shared<const std::map<std::string, PieceLook>>(ReadLooks(*asset));
+    const auto lookOf = [looks](const std::string& name) {
+        const auto found = looks->find(name);
+        return found != looks->end() ? found->second : PieceLook{name, 1.0f, std::nullopt};
+    };
+
+    // The cell's look, and over it the tint of its state (grey, white when empty, the colour of its
+    // top piece).
+    const PieceLook tile = lookOf("PuzzleTile");
+    const PieceLook state = lookOf("PuzzleTileState");
+    engine::Resources::RegisterTemplate("PuzzleTile", [tile, state](engine::GameObject& root) {
+        AddPicture(root, tile.sprite, tile.size, "Ground");
+        auto& tint =
+            AddPicture(*engine::GameObject::Create("State", &root), state.sprite, state.size, "Ground");
+        tint.SetSortingOrder(1);
+        root.AddComponent<InGame::TileController>()->sRender = &tint;
+    });
+    const PieceLook arrow = lookOf(InGame::LevelBuilder::kArrowTemplate);
+    engine::Resources::RegisterTemplate(
+        InGame::LevelBuilder::kArrowTemplate, [arrow](engine::GameObject& root) {
+            AddPicture(*engine::GameObject::Create("Picture", &root), arrow.sprite, arrow.size, "Items");
+        });
+    for (const auto& [type, build] : PieceBuilders()) {
+        const std::string name = InGame::LevelBuilder::TemplateOf(type);
+        const PieceLook look = lookOf(name);
+        engine::Resources::RegisterTemplate(
+            name, [type, build, look](engine::GameObject& root) { build(root, type, look); });
+    }
+}
+
+}  // namespace scenes
