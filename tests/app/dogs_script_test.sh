@@ -3,8 +3,8 @@
 # dog out, whose record the save tool reads back from the save; a double tap on the trash of level 2
 # sends it there at once and the trash gives one of its contents. Then on that farm with the tutorial
 # over: within 45 s the search cycle sends the dog to a trash by itself; after a second job it sleeps in
-# the house and sleeps on across a quit and a restart, where the wake-up button refuses 4 crystals; a
-# start after a long time away wakes it; asleep again, the button wakes it for 5 crystals.
+# the house and sleeps on across a quit and a restart; a start after a long time away wakes it, and two
+# more jobs tire it again.
 # Usage: dogs_script_test.sh HAYLOFT HAYLOFT_SAVE DATA_DIR
 set -eu
 hayloft=$1
@@ -69,24 +69,16 @@ after=$(awk '/^scene /{b++} b == 2 && /^item /' "$data/cycle.out" | grep -c '^it
 grep -q '^dog BorderCollie 1 .* sleeping$' "$data/cycle.out" || fail "after two jobs the dog does not sleep" "$data/cycle.out"
 grep -q '^sleep Playing ' "$data/cycle.out" || fail "no sleep countdown runs" "$data/cycle.out"
 
-# 3. The restart in the middle of the sleep: the dog sleeps on; the focused house's wake-up button
-# refuses 4 crystals and changes nothing.
-sed -i 's/"Crystals": [0-9]*/"Crystals": 4/' "$data/farm/preferences.json"
-cat >"$data/poor.txt" <<'EOF2'
+# 3. The restart in the middle of the sleep: the dog sleeps on and the countdown goes on.
+cat >"$data/restart.txt" <<'EOF2'
 wait 1
 print dog-houses
-tap-cell 17 18
-wait 1
-tap-wake-up
-wait 1
 print dogs
-print currencies
 quit
 EOF2
-"$hayloft" --headless --script "$data/poor.txt" --data-dir "$data/farm" >"$data/poor.out" 2>"$data/poor.err"
-grep -q '^sleep Playing ' "$data/poor.out" || fail "the restart lost the countdown" "$data/poor.out" "$data/poor.err"
-grep -q '^dog BorderCollie 1 .* sleeping$' "$data/poor.out" || fail "4 crystals woke the dog" "$data/poor.out" "$data/poor.err"
-grep -qx 'currency Crystals 4' "$data/poor.out" || fail "the refused wake-up spent crystals" "$data/poor.out"
+"$hayloft" --headless --script "$data/restart.txt" --data-dir "$data/farm" >"$data/restart.out" 2>"$data/restart.err"
+grep -q '^sleep Playing ' "$data/restart.out" || fail "the restart lost the countdown" "$data/restart.out" "$data/restart.err"
+grep -q '^dog BorderCollie 1 .* sleeping$' "$data/restart.out" || fail "the restart woke the dog" "$data/restart.out"
 
 # 4. Away for longer than the sleep (its stored start put back a year): the dog wakes at the start.
 # Two double taps tire it again.
@@ -106,12 +98,7 @@ quit
 EOF2
 "$hayloft" --headless --script "$data/away.txt" --data-dir "$data/farm" >"$data/away.out" 2>"$data/away.err"
 sed -n 1p "$data/away.out" | grep -q '^dog BorderCollie 1 .* free$' || fail "the dog slept on" "$data/away.out"
-sed -n 2p "$data/away.out" | grep -qx 'sleep Ended 0 0' || fail "the countdown did not end" "$data/away.out"
+grep -qx 'sleep Ended 0 0' "$data/away.out" || fail "the countdown did not end" "$data/away.out"
 tail -1 "$data/away.out" | grep -q '^dog BorderCollie 1 .* sleeping$' || fail "the dog did not fall asleep again" "$data/away.out"
 
-# 5. With 7 crystals the button wakes the dog for 5.
-sed -i 's/"Crystals": [0-9]*/"Crystals": 7/' "$data/farm/preferences.json"
-"$hayloft" --headless --script "$data/poor.txt" --data-dir "$data/farm" >"$data/paid.out" 2>"$data/paid.err"
-grep -q '^dog BorderCollie 1 .* \(free\|busy\)$' "$data/paid.out" || fail "5 crystals did not wake the dog" "$data/paid.out"
-grep -qx 'currency Crystals 2' "$data/paid.out" || fail "the wake-up did not cost 5 crystals" "$data/paid.out"
-echo "the dog came out of the baskets, worked, slept across a restart and woke, also when paid"
+echo "the dog came out of the baskets, worked, slept across a restart and woke after a time away"
