@@ -30,6 +30,10 @@ quit
 EOF2
 
 cat >"$data/expected.txt" <<'EOF2'
+item Basket BorderCollie 1 11 11
+item Basket BorderCollie 1 12 11
+item Trash None 2 18 11
+item Basket BorderCollie 1 11 12
 item AgriculturalCrops None 1 12 13
 item AgriculturalCrops None 1 13 13
 item Thistle None 1 16 13
@@ -38,6 +42,10 @@ item AgriculturalCrops None 1 12 14
 item Thistle None 1 17 14
 item Trash None 1 14 16
 item Chest None 1 15 16
+item Trash None 2 11 17
+item FruitTree None 1 12 18
+item OakTree None 1 14 18
+item DogsHouse None 1 17 18
 scene SampleScene
 level 1 moves 12
 goal TractorBlue 3
@@ -62,6 +70,10 @@ goal TractorBlue 2
 goal TractorGreen 3
 goal TractorRed 1
 scene MergeMainScene
+item Basket BorderCollie 1 11 11
+item Basket BorderCollie 1 12 11
+item Trash None 2 18 11
+item Basket BorderCollie 1 11 12
 item AgriculturalCrops None 1 12 13
 item AgriculturalCrops None 1 13 13
 item Thistle None 1 16 13
@@ -70,6 +82,10 @@ item AgriculturalCrops None 1 12 14
 item Thistle None 1 17 14
 item Trash None 1 14 16
 item Chest None 1 15 16
+item Trash None 2 11 17
+item FruitTree None 1 12 18
+item OakTree None 1 14 18
+item DogsHouse None 1 17 18
 EOF2
 
 for run in 1 2; do
