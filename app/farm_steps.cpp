@@ -1,6 +1,7 @@
 #include "app/farm_steps.h"
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -11,12 +12,17 @@
 #include "engine/core/world.h"
 #include "engine/math/vector2_int.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/preferences.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/services/map_facade.h"
+#include "farm_map/services/progress_reset_services.h"
+#include "features/tasks/task_context.h"
+#include "features/tasks/task_strategy.h"
+#include "features/tasks/tasks_list.h"
 
 namespace app {
 namespace {
@@ -67,6 +73,29 @@ bool PrintItems(std::ostream& out, std::string& error) {
     return true;
 }
 
+// "task_last_id", then each task slot of the farm by index: its task and progress, or none.
+bool PrintTasks(std::ostream& out, std::string& error) {
+    using MetaWorld::TasksSystem::TaskContext;
+    if (FindFarm(error) == nullptr) {
+        return false;
+    }
+    out << "task_last_id " << MetaWorld::TasksSystem::TasksList::GetLastTaskId() << '\n';
+    std::vector<TaskContext*> slots = engine::FindObjectsOfType<TaskContext>();
+    std::sort(slots.begin(), slots.end(),
+              [](const TaskContext* a, const TaskContext* b) { return a->contextIndex < b->contextIndex; });
+    for (const TaskContext* slot : slots) {
+        out << "slot " << slot->contextIndex;
+        const MetaWorld::TasksSystem::TaskStrategy* task = slot->Strategy();
+        if (task == nullptr || !slot->IsActive()) {
+            out << " none\n";
+            continue;
+        }
+        out << " task " << task->strategyData.id << ' ' << task->KindName() << ' '
+            << task->GetTaskFormattedProgressText() << " \"" << task->GetTaskFormattedText() << "\"\n";
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FarmCellCentre(engine::Vector2Int at, engine::Vector3& centre, std::string& error) {
@@ -113,12 +142,37 @@ void AddFarmSteps(ScriptRunner& runner) {
         engine::Vector3 from;
         engine::Vector3 to;
         return ScriptRunner::ParseWholeNumbers(args.first(4), p, kUsage, error) &&
-               ScriptRunner::ParseNumbers(args.last(1), {&seconds, 1}, kUsage, error) &&
+               ScriptRunner::ParseNumbers(args.last(1), {&seconds, 1}, kUsage, error,
+                                          std::numeric_limits<float>::infinity()) &&
                FarmCellCentre({p[0], p[1]}, from, error) && FarmCellCentre({p[2], p[3]}, to, error) &&
                runner.DragWorld(from, to, seconds, error);
     });
     runner.SetPrintTopic("items", PrintItems);
     AddDogSteps(runner);
+    runner.SetPrintTopic("tasks", PrintTasks);
+    runner.SetStep("tutorial-complete", [](ScriptRunner::Args args, std::string& error) {
+        if (!args.empty()) {
+            error = "usage: tutorial-complete";
+            return false;
+        }
+        if (!MetaWorld::Services::ProgressResetServices::SetTutorialComplete(true)) {
+            error = "the game has no tutorial to complete";
+            return false;
+        }
+        return true;
+    });
+    runner.SetStep("pref-int", [](ScriptRunner::Args args, std::string& error) {
+        int value = 0;
+        if (args.size() != 2 ||
+            !ScriptRunner::ParseWholeNumbers(args.last(1), {&value, 1}, "usage: pref-int KEY VALUE", error)) {
+            if (error.empty()) {
+                error = "usage: pref-int KEY VALUE";
+            }
+            return false;
+        }
+        engine::Preferences::SetInt(args[0], value);
+        return true;
+    });
 }
 
 }  // namespace app

@@ -8,9 +8,12 @@
 #include <thread>
 
 #include "app/farm_steps.h"
+#include "engine/core/per_world.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/kit/quality_prefs.h"
 #include "foundation/scenes/scene_loader.h"
@@ -24,11 +27,14 @@ using Prototype::SceneLoaderCore::Helpers::SceneLoader;
 constexpr const char* kFirstScene = SceneLoader::kLoaderScene;
 constexpr int kMaxLoadFrames = 600;  // 10 s of game time
 
-volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_stop = 0;  // the stop signal that came, 0 for none
 
-void OnStopSignal(int) {
-    g_stop = 1;
+void OnStopSignal(int signal) {
+    g_stop = signal;
 }
+
+// One game per data folder: the lock lives as long as the world that runs there, the whole run.
+engine::PerWorld<std::optional<engine::DataFolderLock>> g_folderLock;
 
 }  // namespace
 
@@ -39,6 +45,13 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
         std::fprintf(stderr, "hayloft: no data folder: %s\n", error.c_str());
         return nullptr;
     }
+    std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(*dataFolder, &error);
+    if (!lock) {
+        std::fprintf(stderr, "hayloft: %s\n", error.c_str());
+        return nullptr;
+    }
+    // No other game writes there now: what a killed one left half-written goes.
+    (void)engine::RemoveDeadTemporaries(*dataFolder);
     engine::WorldOptions worldOptions;
     worldOptions.dataFolder = *dataFolder;
     worldOptions.headless = headless;
@@ -48,7 +61,9 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless) 
         worldOptions.randomSeed = *options.seed;
         worldOptions.cryptoSource = std::make_unique<engine::SeededByteSource>(*options.seed);
     }
-    return std::make_unique<engine::World>(std::move(worldOptions));
+    auto world = std::make_unique<engine::World>(std::move(worldOptions));
+    *g_folderLock = std::move(lock);
+    return world;
 }
 
 std::shared_ptr<engine::AsyncOperation> LoadFirstScene() {
@@ -83,11 +98,16 @@ bool IsReady(const engine::AsyncOperation& firstScene) {
 }
 
 bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene) {
-    for (int i = 0; i < kMaxLoadFrames && !IsReady(firstScene) && !world.quitRequested(); ++i) {
+    for (int i = 0; i < kMaxLoadFrames && !IsReady(firstScene) && !world.quitRequested() && g_stop == 0;
+         ++i) {
         world.Step(kFrameTime);
     }
     if (world.quitRequested()) {
         std::fputs("hayloft: the game quit while loading\n", stderr);
+        return false;
+    }
+    if (g_stop != 0) {
+        std::fprintf(stderr, "hayloft: %s while loading\n", StopSignalName());
         return false;
     }
     if (!firstScene.isDone()) {
@@ -106,6 +126,14 @@ bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScen
         return false;
     }
     return true;
+}
+
+int StopSignal() {
+    return g_stop;
+}
+
+const char* StopSignalName() {
+    return g_stop == SIGINT ? "stopped by SIGINT" : g_stop == SIGTERM ? "stopped by SIGTERM" : "not stopped";
 }
 
 void CatchStopSignals() {

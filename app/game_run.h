@@ -15,8 +15,9 @@ namespace app {
 
 constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of the loop
 
-// The world of a run on the persistent folder the options give. Null, with the reason printed, when
-// there is no usable folder.
+// The world of a run on the persistent folder the options give, which this process then holds for
+// itself (one game per data folder) and clears of what a killed game left half-written. Null, with
+// the reason printed, when there is no usable folder or another game holds it.
 [[nodiscard]] std::unique_ptr<engine::World> MakeWorld(const Options& options, bool headless);
 
 // Registers the game's scenes and asks for the first one. Null, with the reason printed on one line,
@@ -32,8 +33,13 @@ constexpr double kFrameTime = 1.0 / 60.0;  // s, headless frames and the pace of
 // happen within 10 s or the game quits.
 [[nodiscard]] bool RunUntilReady(engine::World& world, const engine::AsyncOperation& firstScene);
 
-// SIGINT and SIGTERM end the loops below after the current frame.
+// SIGINT and SIGTERM end the loops below, the wait for the game to be ready and a script's steps
+// after the current frame; the run then ends as a quit does, with its saves.
 void CatchStopSignals();
+// The stop signal that came (SIGINT or SIGTERM), or 0.
+[[nodiscard]] int StopSignal();
+// "stopped by SIGINT" or "stopped by SIGTERM", for messages.
+[[nodiscard]] const char* StopSignalName();
 
 // Runs frames until the game quits, a stop signal comes or `frames` have run, paced at 60 frames a
 // second: by the real time that passed (the world clamps long frames), or 1/60 s each when

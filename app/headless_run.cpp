@@ -16,6 +16,7 @@ namespace {
 
 bool RunScript(const Options& options, engine::World& world, const engine::HeadlessSystems& systems) {
     ScriptRunner runner(world, *systems.input, std::cout);
+    runner.SetStopCheck([]() -> const char* { return StopSignal() != 0 ? StopSignalName() : nullptr; });
     AddFarmSteps(runner);
     AddPuzzleSteps(runner);
     ScreenshotWriter shots;
@@ -66,7 +67,7 @@ int RunHeadless(const Options& options) {
                              : WriteFirstFrame(options, *world, systems));
     } else if (options.frames) {
         // Deterministic: fixed frames, no waiting.
-        for (int i = 0; i < *options.frames && !world->quitRequested(); ++i) {
+        for (int i = 0; i < *options.frames && !world->quitRequested() && StopSignal() == 0; ++i) {
             world->Step(kFrameTime);
         }
     } else {

@@ -1,22 +1,37 @@
 #include "app/puzzle_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/farm_steps.h"
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/scenes/async_operation.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
+#include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "farm_map/services/map_facade.h"
+#include "foundation/kit/persistable_so.h"
 #include "foundation/scenes/scene_loader.h"
 #include "puzzle/board/tile_manager.h"
+#include "puzzle/lives/lives_database.h"
 #include "puzzle/pieces/pieces_on_board.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
+#include "puzzle/rules/spawn_controller.h"
+#include "puzzle/ui/ui_info_next_car.h"
 
 namespace app {
 namespace {
@@ -150,9 +165,137 @@ bool PrintBoard(std::ostream& out, std::string& error) {
     return true;
 }
 
+// The centre of an interface element on the screen: an overlay canvas places its rectangles in
+// screen pixels.
+engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
+    const std::array<engine::Vector3, 4> corners = rect.GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+// Whether `object` is `button` or lies inside it.
+bool IsWithin(const engine::GameObject* object, const engine::GameObject& button) {
+    for (const engine::Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        if (&t->gameObject() == &button) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The buttons a tap can reach now: active, enabled, interactable and on top at their centre.
+std::vector<engine::Button*> ReachableButtons() {
+    std::vector<engine::Button*> buttons;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const auto* rect = button->GetComponent<engine::RectTransform>();
+        if (!button->enabled() || !button->interactable() || rect == nullptr || events == nullptr) {
+            continue;
+        }
+        const std::vector<engine::RaycastResult> hits = events->RaycastAll(ScreenCentre(*rect));
+        if (!hits.empty() && IsWithin(hits.front().gameObject.Get(), button->gameObject())) {
+            buttons.push_back(button);
+        }
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const engine::Button* a, const engine::Button* b) {
+        return a->gameObject().name() < b->gameObject().name();
+    });
+    return buttons;
+}
+
+bool PressButton(ScriptRunner& runner, ScriptRunner::Args args, std::string& error) {
+    if (args.size() != 1) {
+        error = "usage: press NAME";
+        return false;
+    }
+    for (engine::Button* button : ReachableButtons()) {
+        if (button->gameObject().name() == args[0]) {
+            runner.gestures().Tap(ScreenCentre(*button->GetComponent<engine::RectTransform>()));
+            return true;
+        }
+    }
+    error = "no button '" + args[0] + "' can be pressed now (see print buttons)";
+    return false;
+}
+
+bool PrintButtons(std::ostream& out, std::string& /*error*/) {
+    for (const engine::Button* button : ReachableButtons()) {
+        out << "button " << button->gameObject().name() << '\n';
+    }
+    return true;
+}
+
+bool PrintHud(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    const InGame::SpawnController* spawner = InGame::SpawnController::Instance();
+    const InGame::GameController* game = InGame::GameController::Instance();
+    // Whether the arrows take a shot now: not while a shot or a tick runs, nor once the game is over.
+    const bool offered = spawner != nullptr && spawner->currentCar != InGame::TCars::None;
+    const char* input = "ready";
+    if (game == nullptr) {
+        input = "none";
+    } else if (game->IsGameOver) {
+        input = "over";
+    } else if (game->IsSpawned || !offered) {
+        input = "busy";
+    }
+    out << "moves-left " << InGame::UIInfoNextCar::CountMoves() << " current "
+        << InGame::ToString(spawner != nullptr ? spawner->currentCar : InGame::TCars::None) << " next "
+        << InGame::ToString(spawner != nullptr ? spawner->nextCar : InGame::TCars::None) << " input " << input
+        << '\n';
+    return true;
+}
+
+bool PrintLives(std::ostream& out, std::string& error) {
+    const Kestrin::PersistableSO* store = Kestrin::PersistableSO::Instance();
+    Lives::LivesDatabase* lives = store != nullptr ? store->livesDatabase : nullptr;
+    if (lives == nullptr) {
+        error = "the game has no lives store yet (it comes with the farm)";
+        return false;
+    }
+    const int count = lives->CurrentCountLives();
+    out << "lives " << count << " max " << lives->maxCountLives << " next ";
+    if (const std::optional<int> seconds = lives->SecondsToNextLife()) {
+        out << *seconds << '\n';
+    } else {
+        out << "full\n";
+    }
+    return true;
+}
+
+bool PrintPayback(std::ostream& out, std::string& /*error*/) {
+    using MetaWorld::PuzzleToMeta::PuzzleVerifierCore;
+    out << "state " << MetaWorld::PuzzleToMeta::ToString(PuzzleVerifierCore::GetLevelState()) << " level "
+        << engine::Preferences::GetInt("CurrentLevel", 1) << " looped "
+        << engine::Preferences::GetInt("puzzle_looped_level", 0) << " coins "
+        << engine::Preferences::GetInt("Coins", -1) << '\n';
+    return true;
+}
+
+bool PrintFarmLevel(std::ostream& out, std::string& error) {
+    const MetaWorld::UINameLevel* label = engine::FindObjectOfType<MetaWorld::UINameLevel>();
+    const engine::Text* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+    if (text == nullptr) {
+        error = "the scene '" + engine::SceneManager::GetActiveSceneName() + "' shows no puzzle level label";
+        return false;
+    }
+    out << "farm-level " << text->text() << '\n';
+    return true;
+}
+
 }  // namespace
 
 void AddPuzzleSteps(ScriptRunner& runner) {
+    runner.SetPrintTopic("farm-level", PrintFarmLevel);
+    runner.SetStep("press", [&runner](ScriptRunner::Args args, std::string& error) {
+        return PressButton(runner, args, error);
+    });
+    runner.SetPrintTopic("buttons", PrintButtons);
+    runner.SetPrintTopic("hud", PrintHud);
+    runner.SetPrintTopic("lives", PrintLives);
+    runner.SetPrintTopic("payback", PrintPayback);
     runner.SetStep("scene", [&runner](ScriptRunner::Args args, std::string& error) {
         return SwitchScene(runner, args, error);
     });

@@ -1,6 +1,7 @@
 #include "app/screenshot_writer.h"
 
 #include "engine/backends/headless/headless_render_backend.h"
+#include "engine/storage/atomic_file.h"
 
 #if HAYLOFT_WITH_SDL
 #include "engine/backends/sdl/sdl_offscreen.h"
@@ -22,6 +23,11 @@ bool ScreenshotWriter::Write(const engine::HeadlessRenderBackend& frames, const 
                              std::string& error) {
     if (frames.framesDrawn() == 0) {
         error = "no frame has been drawn yet";
+        return false;
+    }
+    // A rename over a device or a pipe would destroy it; what is there is left alone.
+    if (const auto kind = engine::NotARegularFile(file)) {
+        error = "the screenshot " + file.string() + " is " + *kind + ", not a file: nothing written";
         return false;
     }
 #if HAYLOFT_WITH_SDL

@@ -19,7 +19,9 @@ class ScreenshotWriter {
     ScreenshotWriter(const ScreenshotWriter&) = delete;
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
-    // False with the reason in `error` when nothing was drawn yet or the file cannot be written.
+    // False with the reason in `error` when nothing was drawn yet, when something that is no regular
+    // file stands at the path (a folder, a pipe, a device: left as it is), or when the file cannot be
+    // written.
     [[nodiscard]] bool Write(const engine::HeadlessRenderBackend& frames, const std::filesystem::path& file,
                              std::string& error);
 

@@ -1,8 +1,12 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <limits>
 #include <ostream>
+#include <sstream>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,10 +16,13 @@
 #include "engine/input/key_code.h"
 #include "engine/render/camera.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/serial/json_text.h"
 #include "engine/storage/atomic_file.h"
 
 namespace app {
 namespace {
+
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();  // seconds: each step bounds its own
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -54,7 +61,9 @@ bool NeedsMainCamera(std::string& error) {
 }
 
 template <class Number>
-bool ParseAll(ScriptRunner::Args args, std::span<Number> into, std::string_view usage, std::string& error) {
+bool ParseAll(ScriptRunner::Args args, std::span<Number> into, std::string_view usage, std::string& error,
+              Number limit) {
+    (void)limit;  // whole numbers are bounded by their type
     if (args.size() != into.size()) {
         error = "usage: " + std::string(usage);
         return false;
@@ -68,10 +77,17 @@ bool ParseAll(ScriptRunner::Args args, std::span<Number> into, std::string_view 
             finite = std::isfinite(value);
         }
         if (ec != std::errc() || end != word.data() + word.size() || !finite) {
-            error = "'" + word +
+            error = "'" + engine::Excerpt(word) +
                     (std::is_floating_point_v<Number> ? "' is not a number" : "' is not a whole number") +
                     "; usage: " + std::string(usage);
             return false;
+        }
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (std::abs(value) > limit) {
+                error = "'" + engine::Excerpt(word) +
+                        "' is out of range (at most 1000000 either way); usage: " + std::string(usage);
+                return false;
+            }
         }
         into[i] = value;
     }
@@ -98,7 +114,11 @@ bool ScriptRunner::hasQuit() const {
 }
 
 void ScriptRunner::RunFrames(int frames) {
-    for (int i = 0; i < frames && !hasQuit(); ++i) {
+    for (int i = 0; i < frames && !hasQuit() && StopReason() == nullptr; ++i) {
+        if (frameStepper_) {
+            frameStepper_();
+            continue;
+        }
         world_->Step(kFrameTime);
         if (world_->quitRequested()) {
             world_->Quit();
@@ -118,14 +138,14 @@ std::string ScriptRunner::Joined(Args args) {
     return joined;
 }
 
-bool ScriptRunner::ParseNumbers(Args args, std::span<float> into, std::string_view usage,
-                                std::string& error) {
-    return ParseAll(args, into, usage, error);
+bool ScriptRunner::ParseNumbers(Args args, std::span<float> into, std::string_view usage, std::string& error,
+                                float limit) {
+    return ParseAll(args, into, usage, error, limit);
 }
 
 bool ScriptRunner::ParseWholeNumbers(Args args, std::span<int> into, std::string_view usage,
                                      std::string& error) {
-    return ParseAll(args, into, usage, error);
+    return ParseAll(args, into, usage, error, 0);
 }
 
 bool ScriptRunner::TapWorld(engine::Vector3 point, bool twice, std::string& error) {
@@ -145,6 +165,10 @@ bool ScriptRunner::DragWorld(engine::Vector3 from, engine::Vector3 to, float sec
         error = "a drag cannot last a negative time";
         return false;
     }
+    if (seconds > kLongestStep) {
+        error = "a drag cannot last longer than a day of game time (86400 s)";
+        return false;
+    }
     if (!NeedsMainCamera(error)) {
         return false;
     }
@@ -162,8 +186,8 @@ void ScriptRunner::AddBuiltInSteps() {
                 frames = -1;
             }
         }
-        if (frames < 0) {
-            error = "usage: frames N (a whole number of frames, 0 or more)";
+        if (frames < 0 || frames > kMostFrames) {
+            error = "usage: frames N (a whole number of frames, from 0 to a day's 5184000)";
             return false;
         }
         RunFrames(frames);
@@ -171,11 +195,15 @@ void ScriptRunner::AddBuiltInSteps() {
     });
     SetStep("wait", [this](Args args, std::string& error) {
         float seconds = 0.0f;
-        if (!ParseNumbers(args, {&seconds, 1}, "wait SECONDS", error)) {
+        if (!ParseNumbers(args, {&seconds, 1}, "wait SECONDS", error, kNoLimit)) {
             return false;
         }
         if (seconds < 0.0f) {
             error = "cannot wait a negative time";
+            return false;
+        }
+        if (seconds > kLongestStep) {
+            error = "cannot wait longer than a day of game time (86400 s)";
             return false;
         }
         // Rounded up, so that at least that much game time passes; float error just over a whole number of
@@ -191,17 +219,33 @@ void ScriptRunner::AddBuiltInSteps() {
         });
     }
     SetStep("drag", [this](Args args, std::string& error) {
+        constexpr const char* kUsage = "drag X1 Y1 X2 Y2 SECONDS";
+        if (args.size() != 5) {
+            error = std::string("usage: ") + kUsage;
+            return false;
+        }
         float p[5];
-        return ParseNumbers(args, p, "drag X1 Y1 X2 Y2 SECONDS", error) &&
+        return ParseNumbers(args.first(4), std::span(p, 4), kUsage, error) &&
+               ParseNumbers(args.last(1), std::span(p + 4, 1), kUsage, error, kNoLimit) &&
                DragWorld({p[0], p[1], 0.0f}, {p[2], p[3], 0.0f}, p[4], error);
     });
     SetStep("pinch", [this](Args args, std::string& error) {
+        constexpr const char* kUsage = "pinch X Y DISTANCE1 DISTANCE2 SECONDS";
+        if (args.size() != 5) {
+            error = std::string("usage: ") + kUsage;
+            return false;
+        }
         float p[5];
-        if (!ParseNumbers(args, p, "pinch X Y DISTANCE1 DISTANCE2 SECONDS", error)) {
+        if (!ParseNumbers(args.first(4), std::span(p, 4), kUsage, error) ||
+            !ParseNumbers(args.last(1), std::span(p + 4, 1), kUsage, error, kNoLimit)) {
             return false;
         }
         if (p[2] <= 0.0f || p[3] <= 0.0f || p[4] < 0.0f) {
             error = "a pinch needs fingers apart (distances above 0) and a time of 0 or more";
+            return false;
+        }
+        if (p[4] > kLongestStep) {
+            error = "a pinch cannot last longer than a day of game time (86400 s)";
             return false;
         }
         if (!NeedsMainCamera(error)) {
@@ -216,7 +260,7 @@ void ScriptRunner::AddBuiltInSteps() {
         const auto key = engine::KeyCodeFromName(name);
         if (!key) {
             error = name.empty() ? "usage: key NAME (a, 1, f1, space, escape, left shift, up...)"
-                                 : "unknown key '" + name + "'";
+                                 : "unknown key '" + engine::Excerpt(name) + "'";
             return false;
         }
         input_->KeyDown(*key);
@@ -252,7 +296,7 @@ void ScriptRunner::AddBuiltInSteps() {
             for (const auto& [name, print] : topics_) {
                 known += (known.empty() ? "" : ", ") + name;
             }
-            error = (args.size() == 1 ? "unknown print topic '" + args[0] + "'"
+            error = (args.size() == 1 ? "unknown print topic '" + engine::Excerpt(args[0]) + "'"
                                       : std::string("usage: print TOPIC")) +
                     " (topics: " + known + ")";
             return false;
@@ -260,6 +304,53 @@ void ScriptRunner::AddBuiltInSteps() {
         const bool printed = topic->second(*out_, error);
         out_->flush();
         return printed;
+    });
+
+    // Frames until what the topic prints holds the text; at most 10 s of frames.
+    SetStep("until", [this](Args args, std::string& error) {
+        constexpr int kMaxFrames = 600;
+        const auto topic = args.size() >= 2 ? topics_.find(args[0]) : topics_.end();
+        if (topic == topics_.end()) {
+            error = "usage: until TOPIC TEXT (a print topic, and the text its lines must hold)";
+            return false;
+        }
+        std::string wanted;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            wanted += (i > 1 ? " " : "") + args[i];
+        }
+        std::string printed;
+        for (int frame = 0; frame <= kMaxFrames && !hasQuit(); ++frame) {
+            std::ostringstream lines;
+            std::string ignored;
+            if (topic->second(lines, ignored) && lines.str().find(wanted) != std::string::npos) {
+                return true;
+            }
+            printed = lines.str();
+            RunFrames(1);
+        }
+        if (hasQuit()) {
+            return true;
+        }
+        error = "'print " + args[0] + "' did not show '" + wanted + "' within " + std::to_string(kMaxFrames) +
+                " frames; it printed: " + printed;
+        return false;
+    });
+    // The process stands still, no frame running: a test can kill it at this point of the game.
+    SetStep("sleep", [](Args args, std::string& error) {
+        double seconds = -1.0;
+        if (args.size() == 1) {
+            const std::string& word = args[0];
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+            if (ec != std::errc() || end != word.data() + word.size()) {
+                seconds = -1.0;
+            }
+        }
+        if (seconds < 0.0) {
+            error = "usage: sleep SECONDS (0 or more)";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return true;
     });
 
     SetPrintTopic("scene", [](std::ostream& out, std::string&) {
@@ -272,7 +363,7 @@ bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
     const std::vector<std::string> words = Words(line);
     const auto step = steps_.find(words.front());
     if (step == steps_.end()) {
-        error = "unknown step '" + words.front() + "'";
+        error = "unknown step '" + engine::Excerpt(words.front()) + "'";
         return false;
     }
     if (hasQuit()) {
@@ -293,10 +384,14 @@ bool ScriptRunner::Run(std::string_view text, std::string_view name, std::string
             continue;
         }
         std::string reason;
-        if (!RunLine(line, reason)) {
-            error = std::string(name) + ":" + std::to_string(number) + ": " + reason;
-            return false;
+        const bool ran = RunLine(line, reason);
+        if (const char* stopped = StopReason(); ran && stopped != nullptr) {
+            reason = stopped;
+        } else if (ran) {
+            continue;
         }
+        error = std::string(name) + ":" + std::to_string(number) + ": " + reason;
+        return false;
     }
     return true;
 }

@@ -42,7 +42,11 @@ namespace app {
 // |                                       | `print level` and `print board` the puzzle level's      |
 // |                                       | goals and pieces (app/puzzle_steps.h)                   |
 //
-// When the game asks to quit during a step, its frames stop there and it quits as by `quit`.
+// When the game asks to quit during a step, its frames stop there and it quits as by `quit`. When the
+// stop check (SetStopCheck) answers, the frames stop there too and the script ends with that reason.
+//
+// Numbers are bounded to what a step can do: a step runs at most a day of game time (frames, wait,
+// the drags), and world points lie within a million units of the origin.
 class ScriptRunner {
   public:
     // The words after the step's name; valid during the call.
@@ -52,6 +56,9 @@ class ScriptRunner {
     using PrintTopic = std::function<bool(std::ostream& out, std::string& error)>;
 
     static constexpr double kFrameTime = 1.0 / 60.0;  // s
+    static constexpr double kLongestStep = 86400.0;   // s of game time a step may run: a day
+    static constexpr int kMostFrames = 5'184'000;     // frames in a day at 60 a second
+    static constexpr float kFarthestPoint = 1e6f;     // world units from the origin, either way
 
     // Prints go to `out`.
     ScriptRunner(engine::World& world, engine::InputSystem& input, std::ostream& out);
@@ -60,6 +67,10 @@ class ScriptRunner {
     void SetStep(std::string name, Step step);
     // Adds the topic of `print`, or replaces the one of that name.
     void SetPrintTopic(std::string topic, PrintTopic print);
+    // Asked before every frame: a reason to stop the script ("stopped by SIGTERM"), or null to go on.
+    void SetStopCheck(std::function<const char*()> check) { stopCheck_ = std::move(check); }
+    // What one frame does; by default a step of the world. Tests and fuzzing count frames instead.
+    void SetFrameStepper(std::function<void()> step) { frameStepper_ = std::move(step); }
 
     // Runs every step in order up to the first that fails. False with "NAME:LINE: reason" in `error`
     // then; `name` is how the script is called in messages.
@@ -68,12 +79,13 @@ class ScriptRunner {
     [[nodiscard]] bool RunFile(const std::filesystem::path& file, std::string& error);
 
     // --- For steps
-    // Runs frames, fewer when the game asks to quit (it then quits).
+    // Runs frames, fewer when the game asks to quit (it then quits) or the stop check answers.
     void RunFrames(int frames);
     // Gestures that run their frames through RunFrames.
     [[nodiscard]] engine::GesturePlayer gestures();
     // A finger taps (twice with `twice`) or drags between world points through the main camera.
-    // False with the reason when there is no main camera or the drag's time is negative.
+    // False with the reason when there is no main camera or the drag's time is negative or longer
+    // than a day.
     [[nodiscard]] bool TapWorld(engine::Vector3 point, bool twice, std::string& error);
     [[nodiscard]] bool DragWorld(engine::Vector3 from, engine::Vector3 to, float seconds, std::string& error);
     [[nodiscard]] bool hasQuit() const;
@@ -81,9 +93,10 @@ class ScriptRunner {
 
     // The words as one, a space between each: names with spaces in them.
     [[nodiscard]] static std::string Joined(Args args);
-    // A whole or decimal number; false with a message naming the step's usage otherwise.
+    // Whole or decimal numbers within `limit` either way (world points by default; a step that takes
+    // seconds bounds them itself); false with a message naming the step's usage otherwise.
     [[nodiscard]] static bool ParseNumbers(Args args, std::span<float> into, std::string_view usage,
-                                           std::string& error);
+                                           std::string& error, float limit = kFarthestPoint);
     // The same for whole numbers.
     [[nodiscard]] static bool ParseWholeNumbers(Args args, std::span<int> into, std::string_view usage,
                                                 std::string& error);
@@ -91,12 +104,15 @@ class ScriptRunner {
   private:
     void AddBuiltInSteps();
     [[nodiscard]] bool RunLine(std::string_view line, std::string& error);
+    [[nodiscard]] const char* StopReason() const { return stopCheck_ ? stopCheck_() : nullptr; }
 
     engine::World* world_;
     engine::InputSystem* input_;
     std::ostream* out_;
     std::map<std::string, Step, std::less<>> steps_;
     std::map<std::string, PrintTopic, std::less<>> topics_;
+    std::function<const char*()> stopCheck_;
+    std::function<void()> frameStepper_;
 };
 
 }  // namespace app

@@ -22,12 +22,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "farm_actors/dog_houses/dogshouses_database.h"
+#include "farm_actors/overgrowth/overgrowth_global_manager.h"
+#include "farm_actors/overgrowth/overgrowth_local_manager.h"
 #include "farm_map/cells/camera_view_sync.h"
 #include "farm_map/cells/map_layout.h"
 #include "farm_map/cells/world_tilemap_meta.h"
@@ -51,6 +54,13 @@
 #include "farm_map/puzzle_handoff/ui_name_level.h"
 #include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/regions/region_builder.h"
+#include "farm_map/services/lives_store.h"
+#include "features/windows/player_helper_window.h"
+#include "features/tasks/meta_tasks_system_adapter.h"
+#include "features/tasks/task_context.h"
+#include "features/tasks/task_kinds.h"
+#include "features/tasks/tasks_database.h"
+#include "features/tasks/tasks_list.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/persistable_so.h"
 #include "foundation/kit/pool_manager.h"
@@ -59,6 +69,10 @@
 #include "foundation/ui/top_bars_window.h"
 #include "foundation/ui/ui_manager_adapter.h"
 #include "scenes/farm_actors_scene.h"
+#include "puzzle/lives/lives_bar_controller.h"
+#include "puzzle/lives/lives_database.h"
+#include "puzzle/lives/timer_controller.h"
+#include "scenes/button_call.h"
 
 namespace scenes {
 namespace {
@@ -213,15 +227,26 @@ void AddSounds() {
 void AddDataAssetStore() {
     static engine::PerWorld<std::unique_ptr<Warehouses::WarehousesDatabase>> warehouses;
     static engine::PerWorld<std::unique_ptr<Dogshouses::DogshousesDatabase>> dogshouses;
+    static engine::PerWorld<std::unique_ptr<Lives::LivesDatabase>> lives;
     if (Kestrin::PersistableSO::Instance() != nullptr) {
         return;
     }
     *warehouses = Warehouses::WarehousesDatabase::LoadAsset();
     *dogshouses = Dogshouses::DogshousesDatabase::LoadAsset();
+    std::string error;
+    *lives = Lives::LivesDatabase::LoadAsset(error);
+    if (!*lives) {
+        // Checked at start-up; a game without it would never refill a life.
+        engine::Log::Error("The lives \"" + std::string(Lives::LivesDatabase::ResourcePath) +
+                           "\" are unusable (" + error + ")");
+        *lives = std::make_unique<Lives::LivesDatabase>();
+    }
     auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<Kestrin::PersistableSO>();
-    store->objectsToPersist = {warehouses->get(), dogshouses->get()};
+    store->objectsToPersist = {warehouses->get(), dogshouses->get(), lives->get()};
     store->warehousesDatabase = warehouses->get();
     store->dogshousesDatabase = dogshouses->get();
+    store->livesDatabase = lives->get();
+    MetaWorld::Services::LivesStore::Install(lives->get());
 }
 
 // The flying icons of one item kind, aimed at a counter of the top bar.
@@ -305,14 +330,71 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVi
     AddCoinsView(effects, MetaWorld::ObjectType::Heart, *level);  // hearts fly to the play's level
 }
 
+// The play screen's content: the play button that enters the next puzzle level, the lives with the
+// time to the next one, and the player's tips.
+void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGameAdapter& play) {
+    engine::GameObject& screen = window.gameObject();
+    auto* scaler = screen.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    const auto place = [&screen](const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                                 engine::Vector2 size, engine::Vector2 position) {
+        engine::GameObject* object = engine::GameObject::Create(name, parent != nullptr ? parent : &screen);
+        auto& rect = engine::RectTransform::Require(*object);
+        rect.SetAnchors(anchor, anchor);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return object;
+    };
+    const auto label = [&place](const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                                engine::Vector2 size, engine::Vector2 position, const std::string& text) {
+        auto* value = place(name, parent, anchor, size, position)->AddComponent<engine::Text>();
+        value->SetText(text);
+        value->SetAlignment(engine::TextAnchor::MiddleCenter);
+        return value;
+    };
+    engine::GameObject* button =
+        place("InGameButton", nullptr, {0.5f, 0.0f}, {420.0f, 160.0f}, {0.0f, 180.0f});
+    button->AddComponent<engine::Image>()->SetSprite("menu_button");
+    window.inGameButton = button->AddComponent<engine::Button>();
+    button->AddComponent<ButtonCall>()->Bind([&play] { play.PlayInGame(); });
+    (void)label("Label", button, {0.5f, 0.5f}, {400.0f, 140.0f}, {0.0f, 0.0f}, "Play");
+
+    engine::GameObject* lives = place("Lives", nullptr, {0.5f, 0.0f}, {300.0f, 150.0f}, {330.0f, 180.0f});
+    (void)label("Title", lives, {0.5f, 0.5f}, {300.0f, 50.0f}, {0.0f, 45.0f}, "Lives");
+    lives->AddComponent<Lives::LivesBarController>()->counter =
+        label("Count", lives, {0.5f, 0.5f}, {300.0f, 60.0f}, {0.0f, -5.0f}, "");
+    lives->AddComponent<Lives::TimerController>()->text =
+        label("Timer", lives, {0.5f, 0.5f}, {300.0f, 50.0f}, {0.0f, -55.0f}, "");
+
+    auto* tips = engine::GameObject::Create("PlayerHelperWindow", &screen)
+                     ->AddComponent<GUIManager::PlayerHelperWindow>();
+    const auto tip = [&](const char* name, const std::string& text) {
+        engine::GameObject* object =
+            place(name, &tips->gameObject(), {0.5f, 0.0f}, {900.0f, 90.0f}, {0.0f, 330.0f});
+        auto* shade = object->AddComponent<engine::Image>();
+        shade->SetSprite("darkness");
+        shade->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+        (void)label("Text", object, {0.5f, 0.5f}, {880.0f, 80.0f}, {0.0f, 0.0f}, text);
+        object->SetActive(false);
+        return object;
+    };
+    tips->livesIsMissingTip = tip("LivesIsMissingTip", "No lives left: wait for the next one");
+    tips->mapIsOccupiedTip = tip("MapIsOccupiedTip", "No room on the map");
+    engine::GameObject* warehouse = tip("WarehouseIsFullTip", "");
+    tips->warehouseIsFullTip = warehouse;
+    tips->warehouseTipText = warehouse->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+}
+
 // The farm's windows, with the play screen and the top bar shown at start. The other windows' contents
 // come with the features that fill them.
-void AddWindows(engine::GameObject& camera) {
+void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& play) {
     engine::GameObject* root = engine::GameObject::Create("GameUi");
     auto* gameplay = AddWindow<GUIManager::GameplayWindow>(*root, "GameplayWindow");
     (void)AddWindow<GUIManager::SettingsWindow>(*root, "SettingsWindow");
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
     AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
+    AddPlayContent(*gameplay, play);
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 
@@ -337,6 +419,58 @@ void CheckMergeMainSceneData() {
         throw std::runtime_error("the data asset \"" + std::string(path) + "\" cannot be loaded (" + error +
                                  "); the game cannot start without it");
     }
+    std::string error;
+    if (!Lives::LivesDatabase::LoadAsset(error)) {
+        throw std::runtime_error(
+            (engine::Resources::DataRoot() / (std::string(Lives::LivesDatabase::ResourcePath) + ".json"))
+                .string() +
+            ": " + error + "; the game cannot start without it");
+    }
+}
+
+// The tasks: one object per task under the list, one slot per screen slot, and the adapter that
+// starts them once the tutorial is complete.
+void AddTasks() {
+    using namespace MetaWorld::TasksSystem;
+    const std::optional<TasksDatabase> database = TasksDatabase::Load();
+    if (!database) {
+        return;
+    }
+    engine::GameObject* root = engine::GameObject::Create("Tasks");
+    auto* list = root->AddComponent<TasksList>();
+    list->cycledTasksCount = database->cycledTasksCount;
+    for (const TaskDefinition& task : database->tasks) {
+        engine::GameObject* object = engine::GameObject::Create(
+            "Task " + std::to_string(task.data.id) + ": " + task.data.description, root);
+        TaskStrategy* strategy = AddTaskStrategy(*object, task.kind);
+        strategy->strategyData = task.data;
+        list->strategies.emplace_back(strategy);
+    }
+    std::vector<engine::Ref<TaskContext>> slots;
+    for (int index = 0; index < database->slots; ++index) {
+        auto* slot = engine::GameObject::Create("TaskContext " + std::to_string(index), root)
+                         ->AddComponent<TaskContext>();
+        slot->contextIndex = index;
+        slots.emplace_back(slot);
+    }
+    list->contexts = slots;
+    // Objects wake at the next frame, after this scene data is set.
+    auto* adapter =
+        engine::GameObject::Create("TasksSystemAdapter", root)->AddComponent<MetaTasksSystemAdapter>();
+    adapter->contexts = std::move(slots);
+    adapter->tasksList = list;
+}
+
+// The weeds that grow back: thistles, four at most for the time away, three after puzzle play.
+void AddOvergrowth() {
+    engine::GameObject* object = engine::GameObject::Create("Overgrowth");
+    const SaveSystem::ObjectData thistle(MetaWorld::ObjectType::Thistle, MetaWorld::ObjectSort::None, 1);
+    auto* global = object->AddComponent<MetaWorld::OvergrowthGlobalManager>();
+    global->maxSpawnWeeds = 4;
+    global->weed = thistle;
+    auto* local = object->AddComponent<MetaWorld::OvergrowthLocalManager>();
+    local->maxSpawnWeeds = 3;
+    local->weed = thistle;
 }
 
 void BuildMergeMainScene() {
@@ -350,7 +484,7 @@ void BuildMergeMainScene() {
     // The rollback of an interrupted puzzle reward runs first of all; the play button enters the puzzle.
     engine::GameObject* handoff = engine::GameObject::Create("PuzzleHandoff");
     handoff->AddComponent<MetaWorld::PuzzleToMeta::PuzzleToMetaVerifier>();
-    handoff->AddComponent<MetaWorld::MergeToInGameAdapter>();
+    auto* play = handoff->AddComponent<MetaWorld::MergeToInGameAdapter>();
     AddDataAssetStore();
     engine::GameObject* mapObject = MetaWorld::BuildMapCells(*layout);
 
@@ -377,7 +511,10 @@ void BuildMergeMainScene() {
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddFarmActors(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     AddSounds();
-    AddWindows(*camera);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    AddWindows(*camera, *play);
+    AddTasks();
+    AddOvergrowth();
 }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #include "scenes/sample_scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -18,7 +20,18 @@
 #include "puzzle/board/camera_controller.h"
 #include "puzzle/levels/level_file.h"
 #include "puzzle/rules/game_controller.h"
+#include "puzzle/rules/spawn_controller.h"
 #include "puzzle/rules/start_without_preview.h"
+#include "puzzle/ui/rewarded_coins_in_game.h"
+#include "puzzle/ui/ui_button_buy_moves.h"
+#include "puzzle/ui/ui_completed_state.h"
+#include "puzzle/ui/ui_info_next_car.h"
+#include "puzzle/ui/ui_lose_panel.h"
+#include "puzzle/ui/ui_reward_controller.h"
+#include "puzzle/ui/ui_superb_state.h"
+#include "puzzle/ui/ui_task_info.h"
+#include "puzzle/ui/ui_win_panel.h"
+#include "scenes/button_call.h"
 #include "scenes/merge_main_scene.h"
 
 namespace scenes {
@@ -43,15 +56,200 @@ void AddPuzzleCamera() {
     object->AddComponent<InGame::CameraController>()->camera = camera;
 }
 
+engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 position) {
+    auto& rect = engine::RectTransform::Require(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& AddLabel(engine::GameObject& parent, const char* name, const std::string& text,
+                       engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                       int fontSize = 56) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    Place(*object, anchor, size, position);
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return *label;
+}
+
+engine::GameObject& AddButton(engine::GameObject& parent, const char* name, const std::string& text,
+                              engine::Vector2 anchor, engine::Vector2 position, std::function<void()> call) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    Place(*object, anchor, {420.0f, 140.0f}, position);
+    object->AddComponent<engine::Image>()->SetSprite("menu_button");
+    object->AddComponent<engine::Button>();
+    object->AddComponent<ButtonCall>()->Bind(std::move(call));
+    (void)AddLabel(*object, "Label", text, {0.5f, 0.5f}, {400.0f, 120.0f}, {0.0f, 0.0f}, 48);
+    return *object;
+}
+
+// A full-screen panel, hidden until its component shows it.
+engine::GameObject& AddPanelBody(engine::GameObject& parent, const char* name) {
+    engine::GameObject* body = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Require(*body);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    auto* shade = body->AddComponent<engine::Image>();
+    shade->SetSprite("darkness");
+    shade->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    body->SetActive(false);
+    return *body;
+}
+
+// The moves, the next two cars and the way out at the top and bottom of the screen.
+void AddHud(engine::GameObject& canvas) {
+    engine::GameObject* hud = engine::GameObject::Create("UIInfoNextCar", &canvas);
+    Place(*hud, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    auto* next = hud->AddComponent<InGame::UIInfoNextCar>();
+    (void)AddLabel(*hud, "MovesTitle", "Moves", {0.5f, 1.0f}, {300.0f, 60.0f}, {0.0f, -170.0f}, 44);
+    next->counter = &AddLabel(*hud, "Moves", "", {0.5f, 1.0f}, {300.0f, 110.0f}, {0.0f, -240.0f}, 96);
+    engine::GameObject* infinity = engine::GameObject::Create("Infinity", hud);
+    Place(*infinity, {0.5f, 1.0f}, {300.0f, 110.0f}, {0.0f, -240.0f});
+    infinity->AddComponent<engine::Text>()->SetText("∞");
+    infinity->SetActive(false);
+    next->infinity = infinity;
+    const auto icon = [hud](const char* name, engine::Vector2 position, float size) {
+        engine::GameObject* object = engine::GameObject::Create(name, hud);
+        Place(*object, {0.5f, 0.0f}, {size, size}, position);
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetEnabled(false);
+        return image;
+    };
+    next->icoCurrentCar = icon("CurrentCar", {0.0f, 260.0f}, 200.0f);
+    next->icoNextCar = icon("NextCar", {220.0f, 240.0f}, 130.0f);
+    (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 150.0f}, 40);
+    engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 260.0f},
+                                         [next] { next->SwitchCars(); });
+    engine::RectTransform::Require(swap).SetSizeDelta({220.0f, 120.0f});
+    // The special goal, top right.
+    engine::GameObject* goal = engine::GameObject::Create("UITaskInfo", hud);
+    Place(*goal, {1.0f, 1.0f}, {300.0f, 260.0f}, {-180.0f, -170.0f});
+    auto* task = goal->AddComponent<InGame::UITaskInfo>();
+    engine::GameObject* goalPanel = engine::GameObject::Create("Panel", goal);
+    Place(*goalPanel, {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 0.0f});
+    goalPanel->SetActive(false);
+    task->panel = goalPanel;
+    (void)AddLabel(*goalPanel, "Title", "Goal", {0.5f, 1.0f}, {300.0f, 60.0f}, {0.0f, -30.0f}, 44);
+    engine::GameObject* goalIcon = engine::GameObject::Create("Icon", goalPanel);
+    Place(*goalIcon, {0.5f, 0.5f}, {120.0f, 120.0f}, {-60.0f, -20.0f});
+    task->icon = goalIcon->AddComponent<engine::Image>();
+    task->counter = &AddLabel(*goalPanel, "Count", "", {0.5f, 0.5f}, {140.0f, 110.0f}, {70.0f, -20.0f}, 80);
+    AddButton(*hud, "ExitButton", "Farm", {0.0f, 1.0f}, {230.0f, -100.0f}, [] {
+        if (InGame::GameController* game = InGame::GameController::Instance()) {
+            game->MergeMainScene();
+        }
+    });
+}
+
+void AddLosePanel(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UILosePanel", &canvas);
+    Place(*object, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    engine::GameObject& body = AddPanelBody(*object, "Panel");
+    auto* lose = object->AddComponent<InGame::UILosePanel>();
+    lose->panel = &body;
+    (void)AddLabel(body, "Title", "Out of moves", {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 400.0f}, 80);
+    lose->bttnTryAgain = &AddButton(body, "TryAgainButton", "Try again", {0.5f, 0.5f}, {0.0f, 100.0f},
+                                    [lose] { lose->TryAgain(); });
+    lose->bttnGiveUp = &AddButton(body, "GiveUpButton", "Give up", {0.5f, 0.5f}, {0.0f, 100.0f},
+                                  [lose] { lose->Continue(); });
+    engine::GameObject* buy = engine::GameObject::Create("BuyMovesOffer", &body);
+    Place(*buy, {0.5f, 0.5f}, {900.0f, 300.0f}, {0.0f, -150.0f});
+    auto* moves = buy->AddComponent<InGame::UIButtonBuyMoves>();
+    moves->losePanel = lose;
+    (void)AddLabel(*buy, "Offer", "+5 moves for crystals:", {0.5f, 0.5f}, {900.0f, 80.0f}, {0.0f, 90.0f}, 44);
+    moves->_textPrice = &AddLabel(*buy, "Price", "", {0.5f, 0.5f}, {300.0f, 80.0f}, {0.0f, 20.0f}, 52);
+    AddButton(*buy, "BuyMovesButton", "Buy moves", {0.5f, 0.5f}, {0.0f, -90.0f},
+              [moves] { moves->ByMoves(); });
+}
+
+template <class Page>
+Page& AddPage(engine::GameObject& parent, const char* name, const std::string& title) {
+    engine::GameObject& body = AddPanelBody(parent, name);
+    auto* page = parent.AddComponent<Page>();
+    page->panel = &body;
+    (void)AddLabel(body, "Title", title, {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 400.0f}, 80);
+    return *page;
+}
+
+void AddWinPanel(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UIWinPanel", &canvas);
+    Place(*object, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    auto* win = object->AddComponent<InGame::UIWinPanel>();
+
+    engine::GameObject* completedObject = engine::GameObject::Create("Completed", object);
+    Place(*completedObject, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    auto& completed = AddPage<InGame::UICompletedState>(*completedObject, "Panel", "Level complete!");
+    AddButton(*completed.panel, "ContinueButton", "Continue", {0.5f, 0.5f}, {0.0f, -200.0f},
+              [win] { win->TapToContinue(); });
+    win->completed = &completed;
+
+    engine::GameObject* superbObject = engine::GameObject::Create("Superb", object);
+    Place(*superbObject, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    auto& superb = AddPage<InGame::UISuperbState>(*superbObject, "Panel", "Superb!");
+    engine::GameObject* coinsObject = engine::GameObject::Create("RewardedCoins", superb.panel.Get());
+    Place(*coinsObject, {0.5f, 0.5f}, {900.0f, 400.0f}, {0.0f, 100.0f});
+    auto* coins = coinsObject->AddComponent<InGame::RewardedCoinsInGame>();
+    engine::GameObject* toAdd = engine::GameObject::Create("CoinsToAdd", coinsObject);
+    Place(*toAdd, {0.5f, 0.5f}, {900.0f, 120.0f}, {0.0f, 80.0f});
+    coins->_coinsToAddViewContainer = toAdd;
+    coins->_coinsToAddView = &AddLabel(*toAdd, "Value", "", {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 0.0f}, 80);
+    (void)AddLabel(*coinsObject, "WalletTitle", "Coins", {0.5f, 0.5f}, {400.0f, 70.0f}, {0.0f, -40.0f}, 44);
+    coins->_coinsView =
+        &AddLabel(*coinsObject, "Wallet", "", {0.5f, 0.5f}, {600.0f, 100.0f}, {0.0f, -120.0f}, 64);
+    superb._rewardedCoins = coins;
+    superb._hintTextView =
+        &AddLabel(*superb.panel, "Hint", "Tap to collect", {0.5f, 0.5f}, {900.0f, 80.0f}, {0.0f, -360.0f}, 44)
+             .gameObject();
+    auto* superbPage = &superb;
+    AddButton(*superb.panel, "CollectButton", "Collect", {0.5f, 0.5f}, {0.0f, -200.0f},
+              [superbPage] { superbPage->TapToContinue(); });
+    win->superb = &superb;
+
+    engine::GameObject* chooseObject = engine::GameObject::Create("Choose", object);
+    Place(*chooseObject, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    auto& choose = AddPage<InGame::UIWinPanelState>(*chooseObject, "Panel", "Well done!");
+    auto* reward = chooseObject->AddComponent<InGame::UIRewardController>();
+    AddButton(*choose.panel, "ToFarmButton", "To the farm", {0.5f, 0.5f}, {0.0f, -200.0f},
+              [reward] { reward->Continue(); });
+    win->choose = &choose;
+}
+
+// The level's interface: the input of its buttons, the display and the end panels over the board.
+void AddLevelUi() {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* canvas = engine::GameObject::Create("LevelCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    AddHud(*canvas);
+    AddLosePanel(*canvas);
+    AddWinPanel(*canvas);
+}
+
 }  // namespace
 
 void BuildSampleScene() {
     SetSortingLayers();
     AddPuzzleCamera();
+    AddLevelUi();
     engine::GameObject* root = engine::GameObject::Create("GameController");
     root->AddComponent<InGame::GameController>()->levels = InGame::LevelFile::List();
     root->AddComponent<MetaGame::PuzzleToMeta::PuzzleVerifier>();
     root->AddComponent<InGame::StartWithoutPreview>();
+    // Shots start below the board, where the display shows the current car.
+    engine::GameObject* spawnPoint = engine::GameObject::Create(
+        "SpawnPositionProjectile",
+        engine::Camera::main() != nullptr ? &engine::Camera::main()->gameObject() : nullptr);
+    spawnPoint->transform().SetLocalPosition({0.0f, -8.0f, 10.0f});
+    auto* spawner = root->AddComponent<InGame::SpawnController>();
+    spawner->spawnPositionProjectile = spawnPoint;
 }
 
 void BuildMainMenuScene() {

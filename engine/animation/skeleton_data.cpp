@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/detail/content_reader.h"
+#include "engine/serial/json_text.h"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ std::optional<SkeletonData> SkeletonData::FromJson(const json& root, std::string
         for (const json& skin : *skins) {
             if (!skin.is_string() || skin.get<std::string>().empty() ||
                 data.HasSkin(skin.get<std::string>())) {
-                reader.Warn("", "the skin " + skin.dump() + " is not a name, or is listed twice; dropped");
+                reader.Warn("",
+                            "the skin " + JsonExcerpt(skin) + " is not a name, or is listed twice; dropped");
                 continue;
             }
             data.skins_.push_back(skin.get<std::string>());

@@ -10,6 +10,7 @@
 #include "engine/audio/detail/wav_info.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "engine/serial/json_text.h"
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ std::map<std::string, float, std::less<>> ReadIndex() {
         Log::Warning("Audio clip index " + file.string() + " cannot be read: " + error);
         return lengths;
     }
-    const nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json index = ParseJson(*text).value_or(nlohmann::json());
     if (!index.is_object()) {
         Log::Warning("Audio clip index " + file.string() + " is not a JSON object; it is ignored");
         return lengths;

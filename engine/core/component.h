@@ -82,13 +82,17 @@ class Component : public Object {
     friend class GameObject;
     friend class RoutineScheduler;
 
-    // Lifecycle hooks; each does nothing by default. See engine/README.md for when each runs.
+    // The frame hooks a component leaves to the defaults: the frame passes it by from then on.
+    enum UnusedHook : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+
+    // Lifecycle hooks; each does nothing by default. See engine/README.md for when each runs. The
+    // default frame hooks mark themselves unused, so an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { unusedHooks_ |= kNoFixedUpdate; }
+    virtual void Update() { unusedHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { unusedHooks_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -101,9 +105,10 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not since
-    bool destroying_ = false;      // Destroy was called
-    bool hooksBegun_ = false;      // its OnDisable/OnDestroy of destruction have begun
+    bool onEnableCalled_ = false;   // OnEnable ran and OnDisable has not since
+    bool destroying_ = false;       // Destroy was called
+    bool hooksBegun_ = false;       // its OnDisable/OnDestroy of destruction have begun
+    std::uint8_t unusedHooks_ = 0;  // UnusedHook bits
     int routineCount_ = 0;
     size_t orderedIndex_ = SIZE_MAX;  // place in the world's hook order, once merged
 };

@@ -166,6 +166,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, int
     c.serial_ = ++lastSerial_;
     c.id_ = registry_.Add(&c);
     object.components_.push_back(std::move(component));
+    ++hierarchyVersion_;
     newComponents_.push_back(&c);
     // Added to an object that is already awake: wakes at once, as the object's own did.
     if (object.woken_ && object.activeInHierarchy_) {
@@ -200,10 +201,10 @@ void World::Step(double elapsedSeconds) {
     RunStarts();
     RunFixedSteps();
     CallSystems(&EngineSystem::BeforeUpdate, "BeforeUpdate");
-    Dispatch(&Component::Update, "Update");
+    Dispatch(kUpdateHook);
     routines_->RunFrame();
     CallSystems(&EngineSystem::AfterRoutines, "AfterRoutines");
-    Dispatch(&Component::LateUpdate, "LateUpdate");
+    Dispatch(kLateUpdateHook);
     CallSystems(&EngineSystem::Render, "Render");
     routines_->RunEndOfFrame();
     ProcessDestroyQueue();
@@ -223,7 +224,7 @@ void World::RunFixedSteps() {
         t.fixedAccumulator -= step;
         ++steps;
         t.inFixedStep = true;
-        Dispatch(&Component::FixedUpdate, "FixedUpdate");
+        Dispatch(kFixedUpdateHook);
         routines_->RunFixedStep();
         t.inFixedStep = false;
     }
@@ -304,6 +305,7 @@ void World::ApplyEnabled(Component& c) {
     }
     c.onEnableCalled_ = enable;
     if (enable) {
+        waitingMayStart_ = true;
         CallHook(c, &Component::OnEnable, "OnEnable");
     } else {
         CallHook(c, &Component::OnDisable, "OnDisable");
@@ -328,6 +330,9 @@ void World::MergeNewComponents() {
     newComponents_.clear();
     std::inplace_merge(ordered_.begin(), ordered_.begin() + middle, ordered_.end(), RunsBefore);
     Reindex();
+    for (bool& stale : hookOrderStale_) {
+        stale = true;
+    }
 }
 
 void World::Reindex() {
@@ -337,16 +342,23 @@ void World::Reindex() {
 }
 
 void World::RunStarts() {
-    if (pendingStarts_.empty()) {
+    // Those that waited can only start once something was enabled or activated, by now or by a
+    // start of this frame.
+    if (pendingStarts_.empty() && !waitingMayStart_) {
         return;
     }
     std::vector<Component*> batch;
-    for (ObjectId id : pendingStarts_) {
-        if (Component* c = FindComponent(id); c != nullptr && !c->started_) {
-            batch.push_back(c);
+    auto take = [&](std::vector<ObjectId>& ids) {
+        for (ObjectId id : ids) {
+            if (Component* c = FindComponent(id); c != nullptr && !c->started_) {
+                batch.push_back(c);
+            }
         }
-    }
-    pendingStarts_.clear();
+        ids.clear();
+    };
+    take(pendingStarts_);
+    take(waitingStarts_);
+    waitingMayStart_ = false;
     std::stable_sort(batch.begin(), batch.end(), RunsBefore);
     for (Component* c : batch) {
         if (c->started_ || c->hooksBegun_) {
@@ -357,7 +369,7 @@ void World::RunStarts() {
             CallHook(*c, &Component::Start, "Start");
         } else {
             // Starts in the first frame it is enabled on an active object.
-            pendingStarts_.push_back(c->objectId());
+            waitingStarts_.push_back(c->objectId());
         }
     }
 }
@@ -413,6 +425,7 @@ void World::RefreshActive(GameObject& start) {
 }
 
 void World::OnParentChanged(GameObject& object) {
+    ++hierarchyVersion_;
     if (const Transform* parent = object.transform_.parent()) {
         SetScene(object, parent->gameObject().scene_);
     }
@@ -570,6 +583,7 @@ void World::DestroyNow(Component& c) {
 }
 
 void World::Release(Component& c) {
+    ++hierarchyVersion_;
     if (c.orderedIndex_ != SIZE_MAX) {
         ordered_[c.orderedIndex_] = nullptr;
         c.orderedIndex_ = SIZE_MAX;
@@ -611,14 +625,34 @@ Component* World::FindComponent(ObjectId id) const {
     return static_cast<Component*>(registry_.Resolve(id));
 }
 
-void World::Dispatch(Hook hook, const char* hookName) {
+void World::Dispatch(FrameHook which) {
+    static constexpr Hook kHooks[kFrameHookCount] = {&Component::FixedUpdate, &Component::Update,
+                                                     &Component::LateUpdate};
+    static constexpr const char* kNames[kFrameHookCount] = {"FixedUpdate", "Update", "LateUpdate"};
+    static constexpr std::uint8_t kUnused[kFrameHookCount] = {Component::kNoFixedUpdate, Component::kNoUpdate,
+                                                              Component::kNoLateUpdate};
+    const std::uint8_t unused = kUnused[which];
+    std::vector<std::uint32_t>& order = hookOrder_[which];
+    if (hookOrderStale_[which]) {
+        order.clear();
+        for (size_t i = 0; i < ordered_.size(); ++i) {
+            if (ordered_[i] != nullptr && (ordered_[i]->unusedHooks_ & unused) == 0) {
+                order.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        hookOrderStale_[which] = false;
+    }
     dispatching_ = true;
-    for (size_t i = 0; i < ordered_.size(); ++i) {
+    for (const std::uint32_t i : order) {
         Component* c = ordered_[i];
         if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) {
             continue;
         }
-        CallHook(*c, hook, hookName);
+        CallHook(*c, kHooks[which], kNames[which]);
+        // Read again: a scene unloaded by the hook releases its components.
+        if (ordered_[i] == c && (c->unusedHooks_ & unused) != 0) {
+            hookOrderStale_[which] = true;
+        }
     }
     dispatching_ = false;
 }

@@ -89,6 +89,9 @@ class World {
     // Destroys every object of the scene now (loading another scene).
     void UnloadScene(std::uint32_t scene);
     [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+    // Changes whenever an object changes parent or a component is added or released: what was found
+    // by walking the hierarchy for a given value still holds while it stays.
+    [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // Calls f(T&) for every component of type T, on active objects unless asked otherwise.
     // Objects made by f are visited too.
     template <class T, class F>
@@ -147,7 +150,9 @@ class World {
     void Release(Component& component);
     void SetScene(GameObject& object, std::uint32_t scene);
     using Hook = void (Component::*)();
-    void Dispatch(Hook hook, const char* hookName);
+    // The frame hooks, each with its list of the components that may use it.
+    enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+    void Dispatch(FrameHook which);
     void DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value);
     void CallHook(Component& component, Hook hook, const char* hookName);
     void CallSystems(void (EngineSystem::*hook)(), const char* hookName);
@@ -180,8 +185,15 @@ class World {
     std::vector<Component*> ordered_;        // by (execution order, creation); null once destroyed
     std::vector<Component*> newComponents_;  // not yet merged into ordered_
     std::vector<ObjectId> pendingStarts_;    // woken, not started
+    std::vector<ObjectId> waitingStarts_;    // disabled or inactive when their start came
+    bool waitingMayStart_ = false;           // something was enabled since the last starts
+    // Per frame hook: places in ordered_ of the components that have not shown they leave it unused;
+    // rebuilt when ordered_ is compacted or a component turns out not to use the hook.
+    std::vector<std::uint32_t> hookOrder_[kFrameHookCount];
+    bool hookOrderStale_[kFrameHookCount] = {true, true, true};
     std::vector<ObjectId> destroyQueue_;
     std::uint64_t lastSerial_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
     bool orderedHasHoles_ = false;
     bool inStep_ = false;
     bool dispatching_ = false;

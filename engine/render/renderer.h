@@ -14,6 +14,9 @@ namespace engine {
 
 class DrawList;
 class RenderSystem;
+namespace detail {
+class RendererRegistry;
+}
 
 // Base of everything drawn in the world: sorting, materials and visibility.
 //
@@ -67,6 +70,7 @@ class Renderer : public Component {
 
   private:
     friend class RenderSystem;
+    friend class detail::RendererRegistry;
 
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;  // within its layer; higher draws later
@@ -75,6 +79,7 @@ class Renderer : public Component {
 
     // Kept by the render system from frame to frame.
     bool visible_ = false;
+    size_t registryIndex_ = 0;  // place in detail::RendererRegistry
     Affine2D frameMatrix_;
     Rect frameBounds_;
     Event<> becameVisible_{"OnBecameVisible"};

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/serial/enum_names.h"
+#include "engine/serial/json_text.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         if (shape) {
             style.shape = *shape;
         } else {
-            warn("unknown shape " + it->dump() + "; drawn as a rect");
+            warn("unknown shape " + JsonExcerpt(*it) + "; drawn as a rect");
         }
     }
 
@@ -68,7 +69,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
                                                       : std::nullopt) {
         style.color = *parsed;
     } else {
-        warn("bad color " + color->dump() + " (#rrggbb or #rrggbbaa); drawn magenta");
+        warn("bad color " + JsonExcerpt(*color) + " (#rrggbb or #rrggbbaa); drawn magenta");
         style.color = SpriteCatalogue::kPlaceholderColor;
     }
 
@@ -78,7 +79,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
         if (parsed) {
             style.outline = *parsed;
         } else {
-            warn("bad outline " + it->dump() + "; drawn without one");
+            warn("bad outline " + JsonExcerpt(*it) + "; drawn without one");
         }
     }
 
@@ -87,7 +88,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
             if (it->is_string()) {
                 into = it->get<std::string>();
             } else {
-                warn(std::string(field) + " " + it->dump() + " is not text; drawn without one");
+                warn(std::string(field) + " " + JsonExcerpt(*it) + " is not text; drawn without one");
             }
         }
     };
@@ -103,7 +104,7 @@ SpriteStyle ReadStyle(const nlohmann::json& entry, const std::string& where) {
                    PositiveNumber((*it)[1])) {
             style.size = Vector2(*PositiveNumber((*it)[0]), *PositiveNumber((*it)[1]));
         } else {
-            warn("bad size " + it->dump() + " (a positive number or [width, height]); ignored");
+            warn("bad size " + JsonExcerpt(*it) + " (a positive number or [width, height]); ignored");
         }
     }
     return style;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_text.h"
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
@@ -59,11 +60,12 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path, std::st
     if (!text) {
         return fail("cannot read " + file.string() + ": " + readError);
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return fail("bad JSON in " + file.string() + ": " + e.what());
+    std::string parseError;
+    std::optional<nlohmann::json> json = ParseJson(*text, &parseError);
+    if (!json) {
+        return fail("bad JSON in " + file.string() + ": " + parseError);
     }
+    return json;
 }
 
 std::filesystem::path Resources::DataRoot() {

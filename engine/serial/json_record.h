@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/serial/json_text.h"
+
 // The engine's JSON of plain records: an object whose members are the record's fields in
 // declaration order, written compactly ({"a":1,"b":"x"}), as preferences store them.
 //
@@ -35,15 +37,15 @@ template <class T>
     return OrderedJson(record).dump();
 }
 
-// The record, or empty when the text is not JSON or a member has the wrong type.
+// The record, or empty when the text is not JSON (or nested too deeply) or a member has the wrong type.
 template <class T>
 [[nodiscard]] std::optional<T> FromJson(std::string_view text) {
-    OrderedJson json = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) {
+    const std::optional<OrderedJson> json = ParseOrderedJson(text);
+    if (!json || !json->is_object()) {
         return std::nullopt;
     }
     try {
-        return json.template get<T>();
+        return json->template get<T>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -1,20 +1,26 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/platform/log.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::optional<std::size_t> g_failAfter;
 unsigned g_temporaryCounter = 0;
+
+constexpr std::string_view kTemporaryMark = ".tmp-";  // ".<file>.tmp-<pid>-<n>"
 
 // Writes everything, retrying short writes and interruptions. Returns an errno value, 0 on success.
 int WriteAll(int fd, std::string_view contents) {
@@ -37,74 +43,184 @@ int WriteAll(int fd, std::string_view contents) {
     return injected ? ENOSPC : 0;
 }
 
-bool Fail(const std::filesystem::path& path, const std::string& step, int error,
-          const std::filesystem::path& temporary) {
+bool Fail(const fs::path& path, const std::string& step, const std::string& reason,
+          const fs::path& temporary) {
     if (!temporary.empty()) {
         ::unlink(temporary.c_str());
     }
-    Log::Error("Could not write " + path.string() + " (" + step + "): " + std::strerror(error));
+    Log::Error("Could not write " + path.string() + " (" + step + "): " + reason);
     return false;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+std::optional<std::string> KindOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t TemporaryOwner(const std::string& name) {
+    if (name.empty() || name.front() != '.') {
+        return 0;
+    }
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos) {
+        return 0;
+    }
+    const char* first = name.data() + mark + kTemporaryMark.size();
+    const char* last = name.data() + name.size();
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || end == last || *end != '-' || pid <= 0) {
+        return 0;
+    }
+    unsigned counter = 0;
+    const auto [counterEnd, counterEc] = std::from_chars(end + 1, last, counter);
+    if (counterEc != std::errc() || counterEnd != last) {
+        return 0;
+    }
+    return static_cast<pid_t>(pid);
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    if (const auto kind = NotARegularFile(path)) {
+        return Fail(path, "check", "it is " + *kind + ", not a file: it is left as it is", {});
+    }
     // Appended piece by piece: GCC 12 warns falsely about the chained + form when optimising.
     std::string temporaryName = ".";
     temporaryName.append(path.filename().string());
-    temporaryName.append(".tmp-");
+    temporaryName.append(kTemporaryMark);
     temporaryName.append(std::to_string(::getpid()));
     temporaryName.push_back('-');
     temporaryName.append(std::to_string(++g_temporaryCounter));
-    const std::filesystem::path temporary = folder / temporaryName;
+    const fs::path temporary = FolderOf(path) / temporaryName;
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Fail(path, "create temporary", errno, {});
+        return Fail(path, "create temporary", std::strerror(errno), {});
     }
     if (const int error = WriteAll(fd, contents); error != 0) {
         ::close(fd);
-        return Fail(path, "write", error, temporary);
+        return Fail(path, "write", std::strerror(error), temporary);
     }
     if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        return Fail(path, "sync", error, temporary);
+        return Fail(path, "sync", std::strerror(error), temporary);
     }
     if (::close(fd) != 0) {
-        return Fail(path, "close", errno, temporary);
+        return Fail(path, "close", std::strerror(errno), temporary);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        return Fail(path, "rename", errno, temporary);
+        return Fail(path, "rename", std::strerror(errno), temporary);
     }
-    // The rename itself must reach the disk, or a crash can bring the old name back.
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+bool RenameDurably(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        Log::Error("Could not rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    SyncFolder(FolderOf(to));
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
         if (error != nullptr) {
-            *error = std::strerror(errno);
+            *error = std::move(reason);
         }
         return std::nullopt;
+    };
+    // Not blocking: opening a named pipe would otherwise wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return fail(std::strerror(errno));
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        if (error != nullptr) {
-            *error = "read error";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(std::strerror(code));
+    }
+    if (const auto kind = KindOf(info.st_mode)) {
+        ::close(fd);
+        return fail("it is " + *kind + ", not a file");
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int code = errno;
+            ::close(fd);
+            return fail(std::strerror(code));
         }
-        return std::nullopt;
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return std::move(buffer).str();
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> NotARegularFile(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;  // nothing there (a dangling link is replaced like a missing file)
+    }
+    return KindOf(info.st_mode);
+}
+
+int RemoveDeadTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) {
+            continue;  // not ours, or its writer may still be at work
+        }
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) {
+            ++removed;
+            Log::Info("Removed " + it->path().string() + ", left by a process that ended while writing it");
+        }
+    }
+    return removed;
 }
 
 void SetAtomicWriteFailureAfter(std::optional<std::size_t> bytes) {

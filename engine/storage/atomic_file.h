@@ -12,12 +12,29 @@ namespace engine {
 // a temporary file in the same folder, are flushed to the disk, and the temporary is renamed over
 // the target; then the folder itself is synced. Every file the game writes goes through here.
 // False on failure (logged with the path and the reason); the old file is then untouched and no
-// temporary file is left behind. The folder must exist.
+// temporary file is left behind. The folder must exist. Something at the path that is not a regular
+// file (a folder, a named pipe, a device) is never replaced: the write fails.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-// The whole file, or empty when it cannot be read; the reason goes to `error` when given.
+// Renames a file and syncs the folder, so that the new name survives a crash. False (logged) when
+// the rename fails.
+[[nodiscard]] bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes the folder's entries to the disk: a rename survives a crash only once its folder is synced.
+void SyncFolder(const std::filesystem::path& folder);
+
+// The whole file, or empty when it cannot be read; the reason goes to `error` when given. Only a
+// regular file is read: a folder, a named pipe or a device is refused at once, never waited on.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
+
+// What stands at the path when it is neither a regular file nor nothing ("a folder", "a named pipe",
+// "a device", ...); empty for a regular file or no file.
+[[nodiscard]] std::optional<std::string> NotARegularFile(const std::filesystem::path& path);
+
+// Removes the temporary files that a process of the game, killed while writing, left in the folder;
+// the temporaries of processes still running are kept. The number removed.
+int RemoveDeadTemporaries(const std::filesystem::path& folder);
 
 // Test seam: while set, atomic writes stop after this many bytes and fail as a full disk would.
 void SetAtomicWriteFailureAfter(std::optional<std::size_t> bytes);

@@ -19,6 +19,9 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) {
 std::string Preferences::GetString(std::string_view key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }
+std::optional<int> Preferences::FindInt(std::string_view key) {
+    return Store().FindInt(key);
+}
 void Preferences::SetInt(std::string_view key, int value) {
     Store().SetInt(key, value);
 }

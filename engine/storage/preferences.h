@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class Preferences {
     [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
     [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     [[nodiscard]] static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    // The value as an int, or empty when the key is missing or holds no whole number (PreferenceStore).
+    [[nodiscard]] static std::optional<int> FindInt(std::string_view key);
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string value);

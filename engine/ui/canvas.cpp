@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
@@ -37,8 +38,15 @@ void Canvas::SetPlaneDistance(float distance) {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    const Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+    // Asked for every canvas several times a frame: walked again only once the hierarchy changed.
+    const World* world = World::CurrentOrNull();
+    const std::uint64_t version = world != nullptr ? world->hierarchyVersion() : 0;
+    if (version == 0 || version != parentVersion_) {
+        const Transform* parent = transform().parent();
+        parentCanvas_ = parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+        parentVersion_ = version;
+    }
+    return parentCanvas_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -118,7 +126,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
-    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) {
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) {
         return;
     }
     auto* rt = GetComponent<RectTransform>();

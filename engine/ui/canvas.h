@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -83,6 +84,9 @@ class Canvas final : public Component, public detail::UiPart {
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     bool pixelPerfect_ = false;
+    // The parent canvas as found for World::hierarchyVersion(); 0: not looked up yet.
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable std::uint64_t parentVersion_ = 0;
 };
 
 }  // namespace engine

@@ -67,9 +67,7 @@ void UiSystem::BeforeUpdate() {
         render->AddDrawSource(this);
     }
     for (Canvas* canvas : canvases()) {
-        if (canvas->isRootCanvas()) {
-            canvas->FitToScreen();
-        }
+        canvas->FitToScreen();  // a root screen-space canvas only; the others return at once
     }
     std::string typed;
     typed.swap(typed_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/core/per_world.h"
 #include "engine/platform/log.h"
@@ -38,7 +39,7 @@ engine::Event<const std::string&, int>& CurrencySettings::onSpend() {
 }
 
 int CurrencySettings::GetCurrency(std::string_view name) {
-    return engine::Preferences::HasKey(name) ? engine::Preferences::GetInt(name, -1) : -1;
+    return engine::Preferences::FindInt(name).value_or(-1);
 }
 
 void CurrencySettings::Store(std::string_view name, int amount) {
@@ -48,20 +49,23 @@ void CurrencySettings::Store(std::string_view name, int amount) {
 
 int CurrencySettings::AddCurrency(std::string_view name, int value) {
     engine::Log::Info(CallLine("AddCurrency: ", name, value));
-    if (!engine::Preferences::HasKey(name)) {
+    // An amount the preferences cannot read as a whole number counts as missing, never as -1.
+    const std::optional<int> have = engine::Preferences::FindInt(name);
+    if (!have) {
         return -1;
     }
-    const int amount = Clamped(std::int64_t{GetCurrency(name)} + value);
+    const int amount = Clamped(std::int64_t{*have} + value);
     Store(name, amount);
     onAdd().Raise(std::string(name), amount);
     return amount;
 }
 
 int CurrencySettings::SpendCurrency(std::string_view name, int value) {
-    if (!engine::Preferences::HasKey(name)) {
+    const std::optional<int> have = engine::Preferences::FindInt(name);
+    if (!have) {
         return -1;
     }
-    const std::int64_t amount = std::int64_t{GetCurrency(name)} - value;
+    const std::int64_t amount = std::int64_t{*have} - value;
     if (amount < 0) {
         return -1;
     }
@@ -82,7 +86,8 @@ int CurrencySettings::SetCurrency(std::string_view name, int value) {
 }
 
 void CurrencySettings::CreateInPlayerPrefs(std::string_view name) {
-    const bool exists = engine::Preferences::HasKey(name);
+    // An amount that is no whole number is dropped here (or mended from the backup), not kept as one.
+    const bool exists = engine::Preferences::FindInt(name).has_value();
     if (engine::Preferences::HasKey(ListKey)) {
         if (exists) {
             return;

@@ -1,6 +1,7 @@
 #include "farm_map/data/asset_reader.h"
 
 #include "engine/platform/log.h"
+#include "engine/serial/json_text.h"
 
 namespace MetaWorld {
 
@@ -114,12 +115,8 @@ const nlohmann::json& AssetReader::Rows(const nlohmann::json& asset, const char*
 }
 
 void AssetReader::Warn(std::string_view field, const nlohmann::json& value) const {
-    std::string text = value.dump();
-    if (text.size() > 80) {
-        text = text.substr(0, 77) + "...";
-    }
-    engine::Log::Warning("Data asset \"" + asset_ + "\": bad value of '" + std::string(field) + "': " + text +
-                         "; the default is kept");
+    engine::Log::Warning("Data asset \"" + asset_ + "\": bad value of '" + std::string(field) +
+                         "': " + engine::JsonExcerpt(value, 80) + "; the default is kept");
 }
 
 }  // namespace MetaWorld

@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
+#include "farm_map/currency/currency_settings.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/items/grid_item.h"
@@ -76,10 +77,18 @@ void MapAdapter::OnDestroy() {
 void MapAdapter::OnEnable() {
     onBuyItem_ = Services::ShopPurchases::OnBuyItem().Subscribe(
         [this](const Services::ShopItemShortInfo& item) { OnBuyBuild(item); });
+    using Prototype::CurrencySystem::CurrencySettings;
+    balanceAdded_ =
+        CurrencySettings::OnAdd().Subscribe([this](const std::string&, int) { OnBalanceChanged(); });
+    balanceSpent_ =
+        CurrencySettings::OnSpend().Subscribe([this](const std::string&, int) { OnBalanceChanged(); });
 }
 
 void MapAdapter::OnDisable() {
     onBuyItem_.Reset();
+    balanceAdded_.Reset();
+    balanceSpent_.Reset();
+    saveAtEndOfFrame_ = false;  // its routine ends with the object's activity
 }
 
 Map2dGridManager* MapAdapter::GridManager() const {

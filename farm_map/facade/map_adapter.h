@@ -51,7 +51,9 @@ class WorldAreas;
 // Its life in the farm: at start it ties the map camera's touches to the drag lock, waits one fixed
 // step (the other components of the farm start meanwhile: regions, dogs, the first launch's starter
 // items) and restores every saved item on its own cell. It is the one writer of the save game: at
-// focus loss, at quit, and before a puzzle level (SaveGame).
+// focus loss, at quit, before a puzzle level (SaveGame), and at the end of every frame in which a
+// balance changed (a merge's seeds, a give-out, a pick-up), so that the map on the disk never lags
+// behind the balances, which the preferences write at once.
 class MapAdapter final : public engine::Component {
   public:
     static constexpr int kResidueAmount = 7;  // currency a residue item made from its template carries
@@ -188,8 +190,10 @@ class MapAdapter final : public engine::Component {
     // records that could not be restored at start follow, unchanged. A registry entry whose object
     // is gone marks the pass: unless saveGameDataOnError, the list then keeps its previous content.
     void SaveGridItems();
-    // Every saved item record, in list order, on its own cell. A record that cannot be restored (no
-    // template, no room) is logged and kept, and goes back into the list at every save.
+    // Every saved item record, in list order, on its own cell. A record that cannot be restored (a
+    // kind or variety that is no member, no template for its level, a cell the map does not have, no
+    // room) is logged and kept off the map, and goes back into the list at every save; it is never
+    // put on another cell. A record listed twice is restored once.
     void LoadNSpawnAreaItemsData();
     // The camera's touches switch the drag lock and taps; a drag switches the camera's control off.
     void PrepareCameraControl();
@@ -220,6 +224,9 @@ class MapAdapter final : public engine::Component {
     void OnApplicationQuit() override;
 
     engine::Routine FarmStart();
+    // A balance changed: the game is saved at the end of this frame (once, whatever else changed).
+    void OnBalanceChanged();
+    engine::Routine SaveAtEndOfFrame();
 
     static engine::Event<const SaveSystem::ObjectData&>& onStoreBuy();
 
@@ -231,6 +238,9 @@ class MapAdapter final : public engine::Component {
     [[nodiscard]] DoubleTapTip* TipOf(GridItem& gridItem);
     // Room for the record's footprint, with the tip when there is none.
     [[nodiscard]] bool HasRoomFor(const SaveSystem::ObjectData& record);
+    // Why a saved record cannot stand on the map: a kind or variety that is no member, a cell the map
+    // does not have; empty when it can.
+    [[nodiscard]] std::string UnusableRecord(const SaveSystem::AreaItemData& record) const;
     // The record's own cell and the rest of its footprint exist, take items and are free.
     [[nodiscard]] bool OwnCellsFree(const SaveSystem::AreaItemData& record) const;
     // Puts a made item on the grid; one that finds no cell goes again.
@@ -255,9 +265,13 @@ class MapAdapter final : public engine::Component {
     std::vector<std::shared_ptr<SaveSystem::ISaveData>> unrestoredItems_;
     bool restored_ = false;
     bool saveAfterRestore_ = false;
+    bool balanceChanged_ = false;    // since the last save
+    bool saveAtEndOfFrame_ = false;  // the end-of-frame save is waiting
 
     std::unique_ptr<Door> door_;
     engine::Subscription onBuyItem_;
+    engine::Subscription balanceAdded_;
+    engine::Subscription balanceSpent_;
     // Held, not left behind: a handler outliving the facade of an earlier farm visit would call into it.
     std::vector<engine::Subscription> cameraControl_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
@@ -29,6 +30,24 @@ engine::Routine MapAdapter::FarmStart() {
     LoadNSpawnAreaItemsData();
     if (saveAfterRestore_) {
         saveAfterRestore_ = false;
+        (void)SaveGame();
+    }
+}
+
+void MapAdapter::OnBalanceChanged() {
+    balanceChanged_ = true;
+    if (!saveAtEndOfFrame_) {
+        saveAtEndOfFrame_ = true;
+        (void)StartRoutine(SaveAtEndOfFrame());
+    }
+}
+
+engine::Routine MapAdapter::SaveAtEndOfFrame() {
+    // After everything the frame does: a merge pays its seeds in the frame of the drop, and the map
+    // and the balances then reach the disk together, in one save however many changes came.
+    co_await engine::WaitEndOfFrame();
+    saveAtEndOfFrame_ = false;
+    if (balanceChanged_) {
         (void)SaveGame();
     }
 }
@@ -61,6 +80,27 @@ void MapAdapter::PrepareCameraControl() {
         MetaCamera::OnSwipe().Subscribe([](engine::Vector2) { Map2dDragNDropCore::SetCanTap(false); }));
 }
 
+std::string MapAdapter::UnusableRecord(const SaveSystem::AreaItemData& record) const {
+    // A value that is no member prints as its number, which names no member.
+    if (!ParseObjectType(ToString(record.itemType))) {
+        return "its kind " + ToString(record.itemType) + " is no kind of item";
+    }
+    if (!ParseObjectSort(ToString(record.itemSort))) {
+        return "its variety " + ToString(record.itemSort) + " is no variety";
+    }
+    const Map2DragNDrop::Map2dGridManager* grid = GridManager();
+    const WorldTilemapMeta* matrix = grid == nullptr ? nullptr : grid->Matrix();
+    if (record.gridPosition.size() != 2 || matrix == nullptr ||
+        matrix->FindArea(record.GridPosition(), false) == nullptr) {
+        std::string cell;
+        for (const std::int32_t coordinate : record.gridPosition) {
+            cell += (cell.empty() ? "" : ", ") + std::to_string(coordinate);
+        }
+        return "its cell (" + cell + ") is not on the map";
+    }
+    return {};
+}
+
 void MapAdapter::LoadNSpawnAreaItemsData() {
     restored_ = true;
     unrestoredItems_.clear();
@@ -80,21 +120,30 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
             }
         }
     }
+    std::unordered_set<const SaveSystem::ISaveData*> seen;
     for (const std::shared_ptr<SaveSystem::ISaveData>& record : records) {
         if (record == nullptr || std::find(live.begin(), live.end(), record.get()) != live.end()) {
             continue;
         }
         auto itemRecord = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(record);
+        const std::string name = itemRecord != nullptr ? itemRecord->ToString() : std::string("?");
+        if (!seen.insert(record.get()).second) {
+            // One item, however often the list names it; the next save lists it once.
+            engine::Log::Warning("The saved map item '" + name + "' is listed twice; it is restored once");
+            continue;
+        }
+        const std::string problem =
+            itemRecord == nullptr ? "it is no item record" : UnusableRecord(*itemRecord);
         bool restored = false;
-        if (itemRecord != nullptr) {
+        if (problem.empty()) {
             const SpawnPrefs prefs(itemRecord, SpawnPositionMode::SelfGripPosition, false,
                                    SpawnFromMode::SaveData, SpawnMoveMode::Default, {});
             restored = InstantiateAreaItemOnSelfGridPosition(itemRecord, false, &prefs);
         }
         if (!restored) {
-            engine::Log::Warning("The saved map item '" +
-                                 (itemRecord != nullptr ? itemRecord->ToString() : std::string("?")) +
-                                 "' could not be restored; it is kept in the save game");
+            engine::Log::Warning("The saved map item '" + name + "' could not be restored" +
+                                 (problem.empty() ? std::string() : " (" + problem + ")") +
+                                 "; it is kept in the save game");
             unrestoredItems_.push_back(record);
         }
     }
@@ -135,6 +184,7 @@ void MapAdapter::SaveGridItems() {
 }
 
 bool MapAdapter::SaveGame() {
+    balanceChanged_ = false;
     if (restored_) {
         SaveGridItems();
     } else {

@@ -45,6 +45,9 @@ void StartValuesInitializer::Start() {
         warehouses->ClearAll();
     }
     CurrencySystemAdapter::DebugAddCurrency();
+    // The tasks start again from the first: a "task_last_id" left by a lost save would skip tasks.
+    engine::Preferences::SetInt(TaskLastIdPrefName, -1);
+    SaveSystem::SaveSystemAdapter::Data().TaskContexts().clear();
     for (const std::shared_ptr<SaveSystem::ContainerItemData>& record : containerItemData) {
         if (record == nullptr) {
             continue;

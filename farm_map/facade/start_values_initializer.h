@@ -14,12 +14,14 @@ namespace MetaWorld {
 // and place them twice beside the saved items when the preference is lost. The game is saved once
 // the facade has restored the map, so the starter items reach the file at once.
 //
-// A first launch also empties the warehouses and sets the starting balances and lives; the shop's
+// A first launch also empties the warehouses, sets the starting balances and lives, and starts the
+// tasks from the first ("task_last_id" -1, no slot records); the shop's
 // defaults belong to the shop. A later start rebuilds the warehouse capacities from the saved map, so
 // that a capacity written after the last save of the map cannot outlive the buildings it counted.
 class StartValuesInitializer final : public engine::Component {
   public:
     static constexpr const char* PrefName = "start_values_initializer";
+    static constexpr const char* TaskLastIdPrefName = "task_last_id";
 
     // --- Scene data: the starter records (kind, sort, level, contents, and the cell in gridPosition).
     void SetStarterItems(std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> items) {

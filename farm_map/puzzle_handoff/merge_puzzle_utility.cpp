@@ -25,12 +25,18 @@ void MergePuzzleUtility::AdvancePuzzleLevel() {
                                 engine::Preferences::GetInt(PuzzleLoopedLevelPref, 0)};
     engine::Preferences::SetString(PuzzleLevelBeforeWinPref, engine::ToJson(before));
     const int next = before.level + 1;
+    // "puzzle_looped_level" counts on through the repeats of levels 30 to 45, so that the farm's
+    // label (the larger of the two) keeps growing.
     if (next > LastLevel) {
-        SetPuzzleCurrentLevel(LoopRestartLevel);
+        engine::Preferences::SetInt(PuzzleLevelPref, LoopRestartLevel);
         engine::Preferences::SetInt(PuzzleLoopedLevelPref, before.looped + 1);
     } else {
-        SetPuzzleCurrentLevel(next);
+        engine::Preferences::SetInt(PuzzleLevelPref, next);
+        const bool repeating = before.looped >= next && next >= LoopRestartLevel;
+        engine::Preferences::SetInt(PuzzleLoopedLevelPref, repeating ? before.looped + 1 : next);
     }
+    // The level, the loop count and the values before them reach the disk together.
+    (void)engine::Preferences::Save();
 }
 
 std::optional<MergePuzzleUtility::LevelBeforeWin> MergePuzzleUtility::GetLevelBeforeWin() {

@@ -32,8 +32,10 @@ class MergePuzzleUtility {
     [[nodiscard]] static int GetPuzzleCurrentLevelLabel();
 
     // A won level moves the puzzle on: "CurrentLevel" one up, or, past the last level, back to the
-    // loop's first level with "puzzle_looped_level" one up. The values before are kept so that an
-    // interrupted reward flow can put both back exactly. The puzzle's win panel calls this.
+    // loop's first level. "puzzle_looped_level" follows the level on the first pass and counts one up
+    // on every win of a repeat (45 won: level 30, looped + 1). The values before are kept so that an
+    // interrupted reward flow can put both back exactly; all of it is saved at once. The puzzle's win
+    // panel calls this.
     static void AdvancePuzzleLevel();
     // The values before the last AdvancePuzzleLevel, while they are kept.
     [[nodiscard]] static std::optional<LevelBeforeWin> GetLevelBeforeWin();

@@ -94,8 +94,18 @@ void WorldArea::LoadSaveData(const SaveSystem::RegionData& data) {
         return;
     }
     const std::vector<WorldVirtualArea*> locks = Locks();
+    keptLocks_.clear();
+    std::vector<const SaveSystem::AreaLockData*> applied;
     for (const auto& saved : data.areaLockData) {
-        if (saved == nullptr) {
+        if (saved == nullptr || std::ranges::find(applied, saved.get()) != applied.end()) {
+            continue;
+        }
+        applied.push_back(saved.get());
+        if (saved->spentPoints < 0) {
+            engine::Log::Warning("The saved lock " + std::to_string(saved->id) + " of region " +
+                                 std::to_string(id) + " has paid " + std::to_string(saved->spentPoints) +
+                                 ", less than nothing: it stays locked and its record is kept");
+            keptLocks_.push_back(saved);
             continue;
         }
         const auto found = std::ranges::find_if(locks, [&](const WorldVirtualArea* lock) {
@@ -124,6 +134,14 @@ std::shared_ptr<SaveSystem::RegionData> WorldArea::ObjectState() const {
             engine::Log::Error("Error saving the area lock progress! [" + std::to_string(cell->Index()) +
                                "]");
             return nullptr;
+        }
+        const auto kept =
+            std::ranges::find_if(keptLocks_, [&](const std::shared_ptr<SaveSystem::AreaLockData>& lockData) {
+                return lockData->id == progress->id;
+            });
+        if (kept != keptLocks_.end() && progress->spentPoints == 0) {
+            record->areaLockData.push_back(*kept);  // nothing paid since the start: the record as it was
+            continue;
         }
         auto saved = std::make_shared<SaveSystem::AreaLockData>();
         saved->id = progress->id;

@@ -39,7 +39,9 @@ class WorldArea final : public engine::Component {
 
     // --- Save
     // From the record (a RegionData), or from the scene's flags without one; then the label's text,
-    // visibility and try-open action. isNew and spawnPrefs are not used.
+    // visibility and try-open action. isNew and spawnPrefs are not used. A lock's record with a
+    // negative payment is not applied (the lock stays as the scene has it) but kept: the region's
+    // record writes it back until the player pays into that lock. A lock listed twice is applied once.
     void OnCreate(const std::shared_ptr<SaveSystem::ISaveData>& saveData, bool isNew,
                   const SpawnPrefs* spawnPrefs);
     // A new record of the region and its locks; null (logged) when a cell has no lock.
@@ -91,6 +93,7 @@ class WorldArea final : public engine::Component {
     engine::Ref<WorldAreas> worldAreas_;
     engine::Ref<RegionUI> regionUI_;
     std::vector<engine::Ref<MetaWorldTile>> areas_;
+    std::vector<std::shared_ptr<SaveSystem::AreaLockData>> keptLocks_;  // saved, out of range, not applied
     bool _isUnlocking = false;
     engine::Subscription tracksChanged_;
     std::vector<engine::Subscription> lockChanges_;

@@ -51,6 +51,10 @@ void WorldAreas::SetAreaLocks(const std::vector<WorldVirtualArea*>& locks) {
     std::vector<WorldVirtualArea*> sorted = locks;
     std::ranges::stable_sort(sorted, {}, &WorldVirtualArea::Index);
     areaLocks_.assign(sorted.begin(), sorted.end());
+    lockIndices_.clear();
+    for (const WorldVirtualArea* lock : sorted) {
+        lockIndices_.push_back(lock->Index());
+    }
 }
 
 std::vector<WorldArea*> WorldAreas::Regions() const {
@@ -80,8 +84,11 @@ WorldVirtualArea* WorldAreas::GetAreaLock(const MetaWorldTile& metaWorldTile) co
 }
 
 WorldVirtualArea* WorldAreas::GetAreaLockByIndex(int areaIndex) const {
-    for (WorldVirtualArea* lock : AreaLocks()) {
-        if (lock->Index() == areaIndex) {
+    // Saving a region asks for the lock of each of its cells: no copy of the list, no walk.
+    const auto first = std::ranges::lower_bound(lockIndices_, areaIndex);
+    for (auto i = static_cast<size_t>(first - lockIndices_.begin());
+         i < lockIndices_.size() && lockIndices_[i] == areaIndex; ++i) {
+        if (WorldVirtualArea* lock = areaLocks_[i].Get()) {
             return lock;
         }
     }

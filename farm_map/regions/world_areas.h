@@ -90,6 +90,7 @@ class WorldAreas final : public engine::Component {
 
     std::vector<engine::Ref<WorldArea>> regions_;
     std::vector<engine::Ref<WorldVirtualArea>> areaLocks_;  // by index
+    std::vector<int> lockIndices_;                          // areaLocks_' indices, for a binary search
     int areasNextToOpen_ = 3;                               // labels shown at once; default 3
     bool roomMayHaveAppeared_ = false;
     engine::Subscription unlockRegion_;

@@ -42,7 +42,18 @@ bool SaveSystemAdapter::SaveData() {
     if (Data().AreaItemsData().empty()) {
         engine::Log::Info("Any items data!");
     }
-    return SaveSystemCore::SaveData(Data());
+    if (SaveSystemCore::IsSystemLocked()) {
+        return SaveSystemCore::SaveData(Data());  // skipped on purpose, with its own warning
+    }
+    const bool saved = SaveSystemCore::SaveData(Data());
+    if (!saved && !*failing_) {
+        // The notice to the player; the farm has no window of tips yet, so it is the log's.
+        engine::Log::Error("The game could not be saved: it is saved again at the next chance");
+    } else if (saved && *failing_) {
+        engine::Log::Info("The game is saved again");
+    }
+    *failing_ = !saved;
+    return saved;
 }
 
 }  // namespace SaveSystem

@@ -19,7 +19,9 @@ class SaveSystemAdapter {
     // Run by the engine once, right after the first scene has loaded.
     static void Constructor() { LoadData(); }
     // Writes the cached game; logs "Any items data!" when it has no map items. False when nothing was
-    // written (locked, or the file could not be written).
+    // written (locked, or the file could not be written). A save that fails is tried again at the next
+    // save point, which writes the whole game anyway; the player is told once, when the saves start
+    // failing, and again only after one has succeeded.
     [[nodiscard]] static bool SaveData();
     // Forgets the cached game, so that the next Data() loads from the file again.
     static void ClearData() { _data->reset(); }
@@ -29,6 +31,7 @@ class SaveSystemAdapter {
 
   private:
     static inline engine::PerWorld<std::shared_ptr<GameData>> _data;
+    static inline engine::PerWorld<bool> failing_;  // the last save that was tried could not be written
 };
 
 }  // namespace SaveSystem

@@ -1,56 +1,32 @@
 #include "farm_map/save/save_system_core.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
-#include <system_error>
 
 #include "engine/core/application.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/nrbf_types.h"
 #include "engine/storage/atomic_file.h"
 #include "farm_map/save/save_codec.h"
-#include "foundation/kit/damaged_file.h"
 
 namespace SaveSystem {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Sibling(const fs::path& file, std::string_view suffix) {
-    return file.string() + std::string(suffix);
+engine::BackedUpFile Store() {
+    return engine::BackedUpFile(SaveSystemCore::GetDataFullPath(), "The save file");
 }
 
-// The game in a file; a file that is there but cannot be read is moved aside.
-std::shared_ptr<GameData> LoadFile(const fs::path& file) {
-    std::string error;
-    const std::optional<std::string> bytes = engine::ReadFile(file, &error);
-    if (!bytes) {
-        engine::Log::Error("Cannot read the save file " + file.string() + ": " + error);
-        return nullptr;
-    }
+std::shared_ptr<GameData> Decode(std::string_view bytes, std::string& problem) {
     try {
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-        return DecodeGameData(std::span(data, bytes->size()));
+        return DecodeGameData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const engine::nrbf::FormatError& e) {
-        engine::Log::Error("The save file " + file.string() + " is damaged: " + e.what());
+        problem = e.what();
     } catch (const std::bad_alloc&) {
-        engine::Log::Error("The save file " + file.string() +
-                           " is damaged: it asks for more memory than there is");
+        problem = "it asks for more memory than there is";
     }
-    (void)Kestrin::MoveDamagedFileAside(file);
     return nullptr;
-}
-
-bool Exists(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(file, error);
-}
-
-// Where a save game may be, in the order it is looked for: the file; a new save written whole but cut
-// off before it took the file's place; the previous save.
-std::array<fs::path, 3> Candidates(const fs::path& file) {
-    return {file, Sibling(file, SaveSystemCore::NewSuffix), Sibling(file, SaveSystemCore::BackupSuffix)};
 }
 
 }  // namespace
@@ -60,23 +36,28 @@ std::string SaveSystemCore::GetDataFullPath() {
 }
 
 std::shared_ptr<GameData> SaveSystemCore::LoadData() {
-    const fs::path file = GetDataFullPath();
-    const bool hadFile = Exists(file);
-    for (const fs::path& candidate : Candidates(file)) {
-        if (!Exists(candidate)) {
-            continue;
-        }
-        if (auto game = LoadFile(candidate)) {
-            if (candidate != file) {
-                engine::Log::Warning("Loaded the save game from " + candidate.string());
+    const engine::BackedUpFile store = Store();
+    const engine::CheckFile check(store.file());
+    const std::optional<std::vector<std::string>> listed = check.Read();
+    const bool hadFile = store.Exists();
+    std::shared_ptr<GameData> game;
+    const auto loaded =
+        store.Load([&](const fs::path&, std::string_view bytes) -> std::optional<std::string> {
+            if (listed && std::find(listed->begin(), listed->end(), engine::CheckFile::ValueOf(bytes)) ==
+                              listed->end()) {
+                return "its bytes match no check value in " + check.path().filename().string();
             }
-            return game;
+            std::string problem;
+            game = Decode(bytes, problem);
+            return game == nullptr ? std::optional(problem) : std::nullopt;
+        });
+    if (!loaded) {
+        if (hadFile) {
+            engine::Log::Error("No readable save game: starting a new game");
         }
+        return nullptr;
     }
-    if (hadFile) {
-        engine::Log::Error("No readable save game: starting a new game");
-    }
-    return nullptr;
+    return game;
 }
 
 bool SaveSystemCore::SaveData(const GameData& gameData) {
@@ -84,8 +65,6 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
         engine::Log::Warning("The save game is locked: nothing written");
         return false;
     }
-    const fs::path file = GetDataFullPath();
-    const fs::path fresh = Sibling(file, NewSuffix);
     std::vector<std::uint8_t> bytes;
     try {
         bytes = EncodeGameData(gameData);
@@ -93,41 +72,31 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
         engine::Log::Error(std::string("Cannot save the game: ") + e.what());
         return false;
     }
-    if (!engine::WriteFileAtomically(
-            fresh, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        return false;
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const engine::BackedUpFile store = Store();
+    const engine::CheckFile check(store.file());
+    // The check values go to the disk before the new save takes the old one's place: the save in
+    // place, the new one and the backup each match one of them at every moment.
+    std::vector<std::string> older = check.Read().value_or(std::vector<std::string>{});
+    if (older.empty() && !engine::NotARegularFile(store.file())) {
+        // A save made without check values (by another program, or before they existed) is kept
+        // checkable as the backup.
+        if (const auto current = engine::ReadFile(store.file())) {
+            older.push_back(engine::CheckFile::ValueOf(*current));
+        }
     }
-    std::error_code error;
-    if (Exists(file)) {
-        fs::rename(file, Sibling(file, BackupSuffix), error);
-    }
-    if (!error) {
-        fs::rename(fresh, file, error);
-    }
-    if (error) {
-        engine::Log::Error("Cannot put the new save in place at " + file.string() + ": " + error.message());
-        return false;
-    }
-    return true;
+    return store.WriteNew(contents) && check.Write(engine::CheckFile::ValueOf(contents), older) &&
+           store.PutNewInPlace();
 }
 
 bool SaveSystemCore::HasDataFile() {
-    const auto candidates = Candidates(GetDataFullPath());
-    return std::any_of(candidates.begin(), candidates.end(), Exists);
+    return Store().Exists();
 }
 
 bool SaveSystemCore::RemoveDataFile() {
-    const fs::path file = GetDataFullPath();
-    bool removed = true;
-    for (const fs::path& candidate : Candidates(file)) {
-        std::error_code error;
-        fs::remove(candidate, error);
-        if (error) {
-            engine::Log::Error("Cannot delete " + candidate.string() + ": " + error.message());
-            removed = false;
-        }
-    }
-    return removed;
+    const engine::BackedUpFile store = Store();
+    const bool removed = store.Remove();
+    return engine::CheckFile(store.file()).Remove() && removed;
 }
 
 }  // namespace SaveSystem

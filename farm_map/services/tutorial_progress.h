@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/per_world.h"
+#include "engine/events/event.h"
 
 namespace MetaWorld::Services {
 
@@ -25,7 +26,15 @@ class TutorialProgress {
 
     static constexpr int NoStep = -1;
 
+    // Raised by the guidance when the player completes the tutorial (the task slots start on it).
+    [[nodiscard]] static engine::EventView<> TutorialComplete() { return tutorialComplete().View(); }
+    static void RaiseTutorialComplete() { tutorialComplete().Raise(); }
+
   private:
+    static engine::Event<>& tutorialComplete() {
+        static engine::PerWorld<engine::Event<>> event("TutorialComplete");
+        return *event;
+    }
     static inline engine::PerWorld<const ITutorialProgress*> service_;
 };
 

@@ -1,6 +1,7 @@
 #include "foundation/kit/debug_utility_settings.h"
 
 #include "engine/platform/log.h"
+#include "engine/serial/json_text.h"
 
 namespace DebugUtility {
 
@@ -15,7 +16,7 @@ DebugUtilitySettings DebugUtilitySettings::FromJson(const nlohmann::json& asset)
             settings.debugGameObject = found->get<bool>();
         } else {
             engine::Log::Warning("Data asset \"DebugSettings\": bad value of 'debugGameObject': " +
-                                 found->dump() + "; the default is kept");
+                                 engine::JsonExcerpt(*found) + "; the default is kept");
         }
     }
     return settings;

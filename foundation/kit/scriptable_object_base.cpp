@@ -5,10 +5,11 @@
 
 #include "engine/core/application.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_text.h"
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
 #include "engine/storage/atomic_file.h"
-#include "foundation/kit/damaged_file.h"
+#include "engine/storage/damaged_file.h"
 
 namespace Kestrin {
 
@@ -40,29 +41,40 @@ ScriptableObjectBase::LoadResult ScriptableObjectBase::LoadFrom(std::string_view
     std::string problem;
     const std::optional<std::string> bytes = engine::ReadFile(file, &problem);
     if (bytes) {
-        try {
-            const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-            const std::string text = engine::nrbf::ReadLeadingString(std::span(data, bytes->size()));
-            const nlohmann::json json = nlohmann::json::parse(text);
-            if (json.is_object()) {
-                FromJson(json);
-                return LoadResult::Loaded;
-            }
-            problem = "its JSON is not an object";
-        } catch (const engine::nrbf::FormatError& e) {
-            problem = e.what();
-        } catch (const nlohmann::json::exception& e) {
-            problem = e.what();
+        if (const std::optional<nlohmann::json> json = ParseFile(*bytes, &problem)) {
+            FromJson(*json);
+            return LoadResult::Loaded;
         }
     }
-    engine::Log::Error("The data asset file " + file.string() + " cannot be read: " + problem);
-    (void)MoveDamagedFileAside(file);
+    (void)engine::MoveDamagedFileAside(file, "The data asset file", "it cannot be read: " + problem);
     return LoadResult::Damaged;
 }
 
-void ScriptableObjectBase::BadField(const char* key, const std::string& value) const {
-    engine::Log::Warning("Data asset " + name_ + ": field " + key + " has the unusable value " + value +
-                         "; kept " + ToJson().value(key, nlohmann::ordered_json()).dump());
+std::optional<nlohmann::json> ScriptableObjectBase::ParseFile(std::string_view bytes, std::string* problem) {
+    auto fail = [&](std::string reason) -> std::optional<nlohmann::json> {
+        if (problem != nullptr) {
+            *problem = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    std::string text;
+    try {
+        text = engine::nrbf::ReadLeadingString(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    } catch (const engine::nrbf::FormatError& e) {
+        return fail(e.what());
+    }
+    std::optional<nlohmann::json> json = engine::ParseJson(text, problem);
+    if (json && !json->is_object()) {
+        return fail("its JSON is not an object");
+    }
+    return json;
+}
+
+void ScriptableObjectBase::BadField(const char* key, const nlohmann::json& value) const {
+    engine::Log::Warning("Data asset " + name_ + ": field " + key + " has the unusable value " +
+                         engine::JsonExcerpt(value) + "; kept " +
+                         engine::JsonExcerpt(ToJson().value(key, nlohmann::ordered_json())));
 }
 
 }  // namespace Kestrin

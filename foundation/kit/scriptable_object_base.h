@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ class ScriptableObjectBase {
     // Overwrites the fields its file mentions; without a file the asset is left as it is. A file that
     // cannot be read is logged and moved aside, never overwritten, and the asset keeps its values.
     [[nodiscard]] LoadResult LoadFrom(std::string_view folder);
+    // The JSON object a data-asset file's bytes hold, or empty with the reason in `problem`: a file
+    // that is not one string record, or whose text is no JSON object nested within the limit.
+    [[nodiscard]] static std::optional<nlohmann::json> ParseFile(std::string_view bytes,
+                                                                 std::string* problem);
 
   protected:
     friend class Utils;  // GetAsset2 fills a new asset from its resource
@@ -54,12 +59,12 @@ class ScriptableObjectBase {
         try {
             field = found->template get<T>();
         } catch (const nlohmann::json::exception&) {
-            BadField(key, found->dump());
+            BadField(key, *found);
         }
     }
 
   private:
-    void BadField(const char* key, const std::string& value) const;
+    void BadField(const char* key, const nlohmann::json& value) const;
 
     std::string name_;
 };

@@ -26,11 +26,6 @@ class ControlOfPreferences final : public Services::ITutorialControl {
 
 }  // namespace
 
-engine::Event<>& TutorialUtility::tutorialComplete() {
-    static engine::PerWorld<engine::Event<>> event("TutorialComplete");
-    return *event;
-}
-
 const Services::ITutorialProgress& TutorialUtility::ProgressService() {
     static engine::PerWorld<const ProgressFromPreferences> service;
     return *service;
@@ -53,7 +48,7 @@ void TutorialUtility::SetTutorialComplete(bool complete) {
     engine::Preferences::SetString("TimeStartLocalOvergrowth", engine::DateText::Format(engine::Time::Now()));
     engine::Preferences::SetInt("CanSpawnLocalOvergrowth", 0);
     (void)engine::Preferences::Save();  // a failed write is logged by the store
-    tutorialComplete().Raise();
+    Services::TutorialProgress::RaiseTutorialComplete();
 }
 
 GameStates TutorialUtility::ReadState(const char* key, GameStates fallback) {

@@ -25,7 +25,9 @@ class TutorialUtility {
     // TutorialComplete.
     static void SetTutorialComplete(bool complete);
     // Raised inside SetTutorialComplete(true), after the preferences are written.
-    [[nodiscard]] static engine::EventView<> TutorialComplete() { return tutorialComplete().View(); }
+    [[nodiscard]] static engine::EventView<> TutorialComplete() {
+        return Services::TutorialProgress::TutorialComplete();
+    }
 
     // --- Steps
     // The last completed step; Tutorial (none) when missing or not a step name (logged).
@@ -53,7 +55,6 @@ class TutorialUtility {
     [[nodiscard]] static Services::ITutorialControl& ControlService();
 
   private:
-    static engine::Event<>& tutorialComplete();
     [[nodiscard]] static GameStates ReadState(const char* key, GameStates fallback);
 };
 

@@ -8,10 +8,12 @@
 #include "puzzle/board/puzzle_utils.h"
 #include "puzzle/board/tile.h"
 #include "puzzle/board/tile_manager.h"
+#include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/pieces/arrow_switch_direction_controller.h"
 #include "puzzle/pieces/transport_controller.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/level_controller.h"
+#include "puzzle/rules/match_manager.h"
 
 namespace InGame {
 namespace {
@@ -80,6 +82,7 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engi
     for (const LevelCounter& counter : level.counters) {
         counters->counters.push_back({counter.name, counter.max, counter.count, counter.isSpecial});
     }
+    root->AddComponent<MatchManager>();
     auto* manager = root->AddComponent<TileManager>();
     manager->parentTiles = tiles;
 
@@ -99,6 +102,9 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engi
         const engine::Ref<engine::GameObject> object = engine::Resources::Instantiate(kArrowTemplate, pieces);
         if (!object) {
             continue;
+        }
+        if (auto* launch = object->GetComponent<ArrowController>()) {
+            launch->direction = arrow.direction;
         }
         object->SetName(NameAt("LaunchArrow", arrow.cell));
         object->transform().SetLocalPosition(

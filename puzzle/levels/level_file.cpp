@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/resources/resources.h"
+#include "engine/serial/json_text.h"
+#include "engine/storage/atomic_file.h"
 #include "puzzle/rules/counter_controller.h"
 
 namespace InGame {
@@ -68,12 +69,12 @@ class Fields {
             return std::nullopt;
         }
         if (!value->is_number_integer()) {
-            Error(key, "is " + value->dump() + ", not a whole number");
+            Error(key, "is " + engine::JsonExcerpt(*value) + ", not a whole number");
             return std::nullopt;
         }
         const auto number = value->get<long long>();
         if (number < -1'000'000 || number > 1'000'000) {
-            Error(key, "is " + value->dump() + ", out of range");
+            Error(key, "is " + engine::JsonExcerpt(*value) + ", out of range");
             return std::nullopt;
         }
         return static_cast<int>(number);
@@ -85,7 +86,7 @@ class Fields {
             return std::nullopt;
         }
         if (!value->is_boolean()) {
-            Error(key, "is " + value->dump() + ", not true or false");
+            Error(key, "is " + engine::JsonExcerpt(*value) + ", not true or false");
             return std::nullopt;
         }
         return value->get<bool>();
@@ -109,7 +110,7 @@ class Fields {
             return cells;
         }
         if (!value->is_array()) {
-            Error(key, "is " + value->dump() + ", not a list of cells");
+            Error(key, "is " + engine::JsonExcerpt(*value) + ", not a list of cells");
             return cells;
         }
         for (std::size_t i = 0; i < value->size(); ++i) {
@@ -138,7 +139,8 @@ class Fields {
         }
         const auto direction = value->is_string() ? ParseDirections(value->get<std::string>()) : std::nullopt;
         if (!direction) {
-            Error(key, "is " + value->dump() + ", not a direction (Down, Left, Right, Up, None, Fly, Track)");
+            Error(key, "is " + engine::JsonExcerpt(*value) +
+                           ", not a direction (Down, Left, Right, Up, None, Fly, Track)");
         }
         return direction;
     }
@@ -157,7 +159,8 @@ class Fields {
         if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
             !value[1].is_number_integer() || std::abs(value[0].get<long long>()) > 1000 ||
             std::abs(value[1].get<long long>()) > 1000) {
-            errors.push_back({path, "is " + value.dump() + ", not a cell [x, y] of two whole numbers"});
+            errors.push_back(
+                {path, "is " + engine::JsonExcerpt(value) + ", not a cell [x, y] of two whole numbers"});
             return std::nullopt;
         }
         return IntVector2{value[0].get<int>(), value[1].get<int>()};
@@ -167,8 +170,8 @@ class Fields {
                                          std::vector<LevelError>& errors) {
         const auto type = value.is_string() ? ParseTCars(value.get<std::string>()) : std::nullopt;
         if (!type) {
-            errors.push_back(
-                {path, "is " + value.dump() + ", not a piece type (TractorBlue, Cow, Block, ...)"});
+            errors.push_back({path, "is " + engine::JsonExcerpt(value) +
+                                        ", not a piece type (TractorBlue, Cow, Block, ...)"});
         }
         return type;
     }
@@ -251,14 +254,14 @@ std::vector<T> ReadList(Fields& level, std::string_view key, Read read, std::vec
         return items;
     }
     if (!value->is_array()) {
-        level.Error(key, "is " + value->dump() + ", not a list");
+        level.Error(key, "is " + engine::JsonExcerpt(*value) + ", not a list");
         return items;
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
         const std::string path = std::string(key) + "[" + std::to_string(i) + "]";
         const json& item = (*value)[i];
         if (!item.is_object()) {
-            errors.push_back({path, "is " + item.dump() + ", not an object"});
+            errors.push_back({path, "is " + engine::JsonExcerpt(item) + ", not an object"});
             continue;
         }
         Fields fields(item, path, errors);
@@ -309,7 +312,7 @@ std::optional<LevelTile> ReadTile(Fields& fields, std::size_t index) {
         const auto value =
             visible->is_string() ? ParseTileVisible(visible->get<std::string>()) : std::nullopt;
         if (!value) {
-            fields.Error("visible", "is " + visible->dump() + ", not Show or Hide");
+            fields.Error("visible", "is " + engine::JsonExcerpt(*visible) + ", not Show or Hide");
         } else {
             tile.visible = *value;
         }
@@ -457,7 +460,7 @@ std::optional<LevelData> LevelFile::Parse(const json& root, const std::string& f
     data.isVisibleBoosters = level.Bool("isVisibleBoosters").value_or(false);
     if (const json* cars = level.Find("carsList")) {
         if (!cars->is_array()) {
-            level.Error("carsList", "is " + cars->dump() + ", not a list of piece types");
+            level.Error("carsList", "is " + engine::JsonExcerpt(*cars) + ", not a list of piece types");
         } else {
             for (std::size_t i = 0; i < cars->size(); ++i) {
                 if (auto type = Fields::ReadType((*cars)[i], "carsList[" + std::to_string(i) + "]", errors)) {
@@ -511,17 +514,19 @@ std::optional<LevelData> LevelFile::Load(std::string_view asset, std::vector<Lev
 
 std::optional<LevelData> LevelFile::LoadFile(const std::filesystem::path& path,
                                              std::vector<LevelError>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({"", "cannot be opened"});
+    std::string reason;
+    const std::optional<std::string> text = engine::ReadFile(path, &reason);
+    if (!text) {
+        errors.push_back({"", "cannot be opened: " + reason});
         return std::nullopt;
     }
-    const json root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        errors.push_back({"", "is not JSON"});
+    // Nested past any level, the text is refused before it is parsed: every copy of it would recurse.
+    const std::optional<json> root = engine::ParseJson(*text, &reason);
+    if (!root) {
+        errors.push_back({"", "is not JSON: " + reason});
         return std::nullopt;
     }
-    return Parse(root, path.string(), errors);
+    return Parse(*root, path.string(), errors);
 }
 
 }  // namespace InGame

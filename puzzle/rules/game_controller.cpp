@@ -8,22 +8,18 @@
 #include "farm_map/services/boosters.h"
 #include "farm_map/services/tutorial_progress.h"
 #include "foundation/analytics/events.h"
+#include "foundation/kit/persistable_so.h"
 #include "foundation/scenes/scene_loader.h"
 #include "puzzle/levels/level_builder.h"
 #include "puzzle/levels/level_file.h"
 #include "puzzle/levels/level_validator.h"
+#include "puzzle/lives/lives_database.h"
 #include "puzzle/rules/level_controller.h"
 
 namespace InGame {
 
 using MetaWorld::Services::PanelsNames;
 using MetaWorld::Services::PuzzleGameEvents;
-
-namespace {
-constexpr const char* kFarmScene = "MergeMainScene";
-constexpr const char* kLevelScene = "SampleScene";
-constexpr const char* kMenuScene = "MainMenu";
-}  // namespace
 
 engine::Ref<GameController>& GameController::instance() {
     static engine::PerWorld<engine::Ref<GameController>> ref;
@@ -164,9 +160,12 @@ void GameController::MergeMainScene() {
 }
 
 void GameController::SpendLife() {
-    // The lives data asset of the data-asset store (PersistableSO::livesDatabase) spends the life;
-    // the puzzle has none yet, and a missing store spends nothing.
-    engine::Log::Info("No lives store: leaving the level spends no life");
+    const Kestrin::PersistableSO* store = Kestrin::PersistableSO::Instance();
+    if (store == nullptr || store->livesDatabase == nullptr) {
+        engine::Log::Info("No lives store: leaving the level spends no life");
+        return;
+    }
+    store->livesDatabase->SpendLives(1);
 }
 
 void GameController::SwitchScene(const std::string& scene) {

@@ -23,6 +23,9 @@ namespace InGame {
 class GameController final : public engine::Component {
   public:
     static constexpr int kExecutionOrder = -200;  // the level is built before anything reads it
+    static constexpr const char* kFarmScene = "MergeMainScene";
+    static constexpr const char* kLevelScene = "SampleScene";
+    static constexpr const char* kMenuScene = "MainMenu";
 
     // The controller of the running level scene; null when none.
     [[nodiscard]] static GameController* Instance() { return instance().Get(); }
@@ -51,6 +54,11 @@ class GameController final : public engine::Component {
     void Levels();
     // Back to the farm (a life), with the analytics lose event.
     void MergeMainScene();
+
+    // One life from the lives store; nothing, logged, without one.
+    static void SpendLife();
+    // Through the scene loader, or directly without one.
+    static void SwitchScene(const std::string& scene);
 
     // Debug: every booster unlocked with 900 in stock ("Booster_" and "isOpenBooster_" + name).
     static void OpenAllBoosters();
@@ -89,9 +97,6 @@ class GameController final : public engine::Component {
 
     // Builds the level's object from its file; null, with every error logged, when refused.
     [[nodiscard]] engine::Ref<engine::GameObject> ActivateLevel();
-    // A life, when the lives store exists.
-    static void SpendLife();
-    static void SwitchScene(const std::string& scene);
 
     static engine::Ref<GameController>& instance();
     static engine::Event<>& onEndGame();

@@ -11,6 +11,7 @@
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
+#include "puzzle/rules/match_manager.h"
 
 namespace InGame {
 
@@ -190,8 +191,12 @@ void LevelController::Arrived() {
     }
 }
 
-void LevelController::CheckMatchesAt(IntVector2 /*cell*/) {
-    // As the match manager would: the tick starts in the next frame, once no match is pending.
+void LevelController::CheckMatchesAt(IntVector2 cell) {
+    if (MatchManager* matches = MatchManager::Instance()) {
+        matches->Matching(cell);
+        return;
+    }
+    // Without a match manager the tick starts in the next frame, as after a check that finds nothing.
     if (!pendingTick_) {
         pendingTick_ = Invoke(
             [this] {
@@ -203,6 +208,10 @@ void LevelController::CheckMatchesAt(IntVector2 /*cell*/) {
 }
 
 void LevelController::CheckAllMatches() {
+    if (MatchManager* matches = MatchManager::Instance()) {
+        matches->Matching();
+        return;
+    }
     Tick();
 }
 

@@ -75,8 +75,7 @@ class LevelController final : public engine::Component {
     // None off the grid and for a cut-out cell; otherwise the cell's state.
     [[nodiscard]] StateTile CheckTileIsUse(IntVector2 cell) const;
     // A match check around the cell where a piece stopped after a shot, and the full scan at the end
-    // of a pass with movement. The matches come with the next part of the levels; until then a
-    // check finds nothing and the next tick starts at once, as a scan without matches does.
+    // of a pass with movement (MatchManager); the next tick starts once no match is left.
     void CheckMatchesAt(IntVector2 cell);
     void CheckAllMatches();
 

@@ -10,6 +10,7 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -17,11 +18,13 @@
 #include "puzzle/board/puzzle_utils.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/levels/level_builder.h"
+#include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/pieces/arrow_switch_direction_controller.h"
 #include "puzzle/pieces/car_animation_controller.h"
 #include "puzzle/pieces/car_controller.h"
 #include "puzzle/pieces/cow_animation_controller.h"
 #include "puzzle/pieces/cow_controller.h"
+#include "puzzle/pieces/projectile_controller.h"
 
 namespace scenes {
 namespace {
@@ -203,12 +206,18 @@ void RegisterPuzzleTemplates() {
     engine::Resources::RegisterTemplate(
         InGame::LevelBuilder::kArrowTemplate, [arrow](engine::GameObject& root) {
             AddPicture(*engine::GameObject::Create("Picture", &root), arrow.sprite, arrow.size, "Items");
+            root.AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+            root.AddComponent<InGame::ArrowController>();
         });
     for (const auto& [type, build] : PieceBuilders()) {
         const std::string name = InGame::LevelBuilder::TemplateOf(type);
         const PieceLook look = lookOf(name);
         engine::Resources::RegisterTemplate(
             name, [type, build, look](engine::GameObject& root) { build(root, type, look); });
+        // A shot of the piece in flight: its picture only.
+        engine::Resources::RegisterTemplate(
+            std::string(InGame::ProjectileController::kLookPrefix) + name,
+            [look](engine::GameObject& root) { AddPicture(root, look.sprite, look.size, "UI"); });
     }
 }
 

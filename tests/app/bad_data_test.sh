@@ -28,9 +28,14 @@ check() {
 
 truncate_half() { head -c 200 "$1" >"$1.cut" && mv "$1.cut" "$1"; }
 not_an_object() { echo '[1, 2]' >"$1"; }
+# Printing or copying a value recurses once per level: 100,000 levels crashed the start.
+too_deep() {
+  { printf '{"rows": '; head -c 100000 /dev/zero | tr '\0' '['; head -c 100000 /dev/zero | tr '\0' ']'; printf '}'; } >"$1"
+}
 
 check MergeData.json rm
 check MetaGameObjects.json truncate_half
 check CurrenciesBalance.json not_an_object
 check Maps/MergeMainScene.json rm
 check Databases/WarehousesDatabase.json truncate_half
+check AnimalsBalance.json too_deep

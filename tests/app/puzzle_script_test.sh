@@ -1,101 +1,118 @@
 #!/bin/sh
-# From a first launch, a script enters the puzzle level, lists its goals and board, taps an arrow,
-# ticks the board (the debug key T) until the cars have settled and leaves for the farm, which lists
-# its starter items as they were. The level-start and level-lose events are logged, and the farm's
-# puzzle verifier heard the start. A second run under the same seed prints the same.
-# Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
+# From a first launch, a script presses the farm's play button, wins the first puzzle level in two shots,
+# collects its coins (10 + 5 + 5 per move left) and is back on the farm, whose label shows level 2. A
+# second run under the same seed prints the same. A third run loses level 1 at 0 moves, tries again
+# for free, and leaves for the farm, which costs a life. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
 set -eu
 hayloft=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
 
-cat >"$data/level.txt" <<'EOF2'
-print items
-scene SampleScene
-print scene
+cat >"$data/win.txt" <<'EOF2'
+print payback
+print lives
+press InGameButton
+until scene SampleScene
 print level
 print board
-wait 2
-# A tap on a launch arrow: shooting comes with the next part of the puzzle, so the board stays.
-tap-board 3 0
-key t
-wait 10
+until hud input ready
+print hud
+# A red lands beside the two reds facing each other: three in a row vanish.
+tap-board 8 4
+until hud input ready
 print board
+print hud
+# A blue under the two blues facing each other: the last goal goes.
+tap-board 4 0
+until buttons ContinueButton
 print level
-level-exit MergeMainScene
+print payback
+press ContinueButton
+until buttons CollectButton
+press CollectButton
+print payback
+until buttons ToFarmButton
+press ToFarmButton
+until scene MergeMainScene
+wait 1
 print scene
-print items
+print payback
+print farm-level
 quit
 EOF2
 
-cat >"$data/expected.txt" <<'EOF2'
-item Basket BorderCollie 1 11 11
-item Basket BorderCollie 1 12 11
-item Trash None 2 18 11
-item Basket BorderCollie 1 11 12
-item AgriculturalCrops None 1 12 13
-item AgriculturalCrops None 1 13 13
-item Thistle None 1 16 13
-item Thistle None 1 17 13
-item AgriculturalCrops None 1 12 14
-item Thistle None 1 17 14
-item Trash None 1 14 16
-item Chest None 1 15 16
-item Trash None 2 11 17
-item FruitTree None 1 12 18
-item OakTree None 1 14 18
-item DogsHouse None 1 17 18
-scene SampleScene
-level 1 moves 12
-goal TractorBlue 3
-goal TractorGreen 3
-goal TractorRed 2
-piece TractorBlue 2 6 Down
-piece TractorBlue 4 6 Down
-piece TractorBlue 6 6 Left
-piece TractorGreen 4 4 Right
-piece TractorGreen 6 4 Left
-piece TractorGreen 2 3 Up
-piece TractorRed 3 2 Up
-piece TractorRed 5 2 Up
-piece TractorBlue 4 5 Down
-piece TractorBlue 2 4 Down
-piece TractorGreen 4 4 Right
-piece TractorGreen 5 4 Left
-piece TractorGreen 2 3 Up
-piece TractorRed 5 3 Up
-level 1 moves 12
+cat >"$data/win-expected.txt" <<'EOF2'
+state None level 1 looped 0 coins 10
+lives 5 max 5 next full
+level 1 moves 10
 goal TractorBlue 2
-goal TractorGreen 3
-goal TractorRed 1
+goal TractorGreen 1
+goal TractorRed 2
+piece TractorGreen 2 6 Left
+piece TractorRed 3 4 Right
+piece TractorRed 4 4 Left
+piece TractorBlue 4 3 Down
+piece TractorBlue 4 2 Up
+moves-left 10 current TractorRed next TractorBlue input ready
+piece TractorBlue 4 3 Down
+piece TractorBlue 4 2 Up
+moves-left 9 current TractorBlue next TractorBlue input ready
+level 1 moves 10
+goal TractorBlue 0
+goal TractorGreen 0
+goal TractorRed 0
+state Won level 2 looped 2 coins 10
+state RewardCurrency level 2 looped 2 coins 55
 scene MergeMainScene
-item Basket BorderCollie 1 11 11
-item Basket BorderCollie 1 12 11
-item Trash None 2 18 11
-item Basket BorderCollie 1 11 12
-item AgriculturalCrops None 1 12 13
-item AgriculturalCrops None 1 13 13
-item Thistle None 1 16 13
-item Thistle None 1 17 13
-item AgriculturalCrops None 1 12 14
-item Thistle None 1 17 14
-item Trash None 1 14 16
-item Chest None 1 15 16
-item Trash None 2 11 17
-item FruitTree None 1 12 18
-item OakTree None 1 14 18
-item DogsHouse None 1 17 18
+state Complete level 2 looped 2 coins 55
+farm-level 2
+EOF2
+
+cat >"$data/lose.txt" <<'EOF2'
+press InGameButton
+until scene SampleScene
+until hud input ready
+EOF2
+# Ten shots down the first column, each driving straight off the board.
+for shot in 1 2 3 4 5 6 7 8 9 10; do
+  printf 'tap-board 1 8\nuntil hud input %s\n' "$( [ $shot = 10 ] && echo over || echo ready )" >>"$data/lose.txt"
+done
+cat >>"$data/lose.txt" <<'EOF2'
+until buttons TryAgainButton
+print hud
+print buttons
+press TryAgainButton
+wait 3
+until hud input ready
+print hud
+press ExitButton
+until scene MergeMainScene
+print scene
+print lives
+quit
+EOF2
+
+cat >"$data/lose-expected.txt" <<'EOF2'
+moves-left 0 current TractorRed next TractorBlue input over
+button BuyMovesButton
+button TryAgainButton
+moves-left 10 current TractorRed next TractorBlue input ready
+scene MergeMainScene
+lives 4 max 5 next about 1800
 EOF2
 
 for run in 1 2; do
-  rm -rf "$data/game$run"
-  "$hayloft" --headless --seed 7 --script "$data/level.txt" --data-dir "$data/game$run" \
+  "$hayloft" --headless --seed 7 --script "$data/win.txt" --data-dir "$data/win$run" \
     >"$data/printed$run.txt" 2>"$data/log$run.txt"
   grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=start;' "$data/log$run.txt"
-  grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=lose;' "$data/log$run.txt"
-  # The farm's puzzle verifier heard the level start once its cars had shown up.
-  grep -qF '"puzzle_verifier_state": "Start"' "$data/game$run/preferences.json"
+  grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=win;' "$data/log$run.txt"
 done
-diff -u "$data/expected.txt" "$data/printed1.txt"
+diff -u "$data/win-expected.txt" "$data/printed1.txt"
 diff -u "$data/printed1.txt" "$data/printed2.txt"
+
+# The wall clock runs as on a phone: the countdown to the next life has run a few seconds.
+"$hayloft" --headless --seed 7 --script "$data/lose.txt" --data-dir "$data/lose" 2>"$data/lose-log.txt" |
+  sed -E 's/ next 1(7[0-9][0-9]|800)$/ next about 1800/' >"$data/lose-printed.txt"
+grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=lose;' "$data/lose-log.txt"
+diff -u "$data/lose-expected.txt" "$data/lose-printed.txt"

@@ -140,8 +140,8 @@ TEST_F(ScriptRunnerTest, AFailingStepIsNamedByItsLine) {
     };
     const Case cases[] = {
         {"frames 1\n# fine so far\ntapp 1 2", "s.txt:3: unknown step 'tapp'"},
-        {"frames -1", "s.txt:1: usage: frames N (a whole number of frames, 0 or more)"},
-        {"frames 2.5", "s.txt:1: usage: frames N (a whole number of frames, 0 or more)"},
+        {"frames -1", "s.txt:1: usage: frames N (a whole number of frames, from 0 to a day's 5184000)"},
+        {"frames 2.5", "s.txt:1: usage: frames N (a whole number of frames, from 0 to a day's 5184000)"},
         {"wait -1", "s.txt:1: cannot wait a negative time"},
         {"wait", "s.txt:1: usage: wait SECONDS"},
         {"tap 1", "s.txt:1: usage: tap X Y"},
@@ -159,6 +159,50 @@ TEST_F(ScriptRunnerTest, AFailingStepIsNamedByItsLine) {
         EXPECT_EQ(Run(c.script), c.error) << c.script;
     }
     EXPECT_EQ(recorder_->frames, 1) << "only the first script's first step ran frames";
+}
+
+// Numbers past what a step can do: once they ran no frame (a wait past an int's frames), a one-frame
+// drag or a wait of days that no signal could stop; now each is an error naming its line, and no
+// frame runs.
+TEST_F(ScriptRunnerTest, NumbersAreBoundedToWhatAStepCanDo) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1e9", "s.txt:1: cannot wait longer than a day of game time (86400 s)"},
+        {"wait 3e7", "s.txt:1: cannot wait longer than a day of game time (86400 s)"},
+        {"wait 86400.5", "s.txt:1: cannot wait longer than a day of game time (86400 s)"},
+        {"frames 1\nframes 5184001",
+         "s.txt:2: usage: frames N (a whole number of frames, from 0 to a day's 5184000)"},
+        {"frames 99999999999",
+         "s.txt:1: usage: frames N (a whole number of frames, from 0 to a day's 5184000)"},
+        {"drag 0 0 1 1 1e5", "s.txt:1: a drag cannot last longer than a day of game time (86400 s)"},
+        {"pinch 0 0 10 20 1e9", "s.txt:1: a pinch cannot last longer than a day of game time (86400 s)"},
+        {"tap 1e30 0", "s.txt:1: '1e30' is out of range (at most 1000000 either way); usage: tap X Y"},
+        {"drag 0 -2e6 1 1 1",
+         "s.txt:1: '-2e6' is out of range (at most 1000000 either way); usage: drag X1 Y1 X2 Y2 SECONDS"},
+    };
+    for (const Case& c : cases) {
+        recorder_->frames = 0;
+        EXPECT_EQ(Run(c.script), c.error) << c.script;
+        EXPECT_LE(recorder_->frames, 1) << c.script;
+    }
+    // The longest wait there is counts its frames exactly.
+    int counted = 0;
+    runner_.SetFrameStepper([&] { ++counted; });
+    EXPECT_EQ(Run("wait 86400\nframes 5184000"), "");
+    EXPECT_EQ(counted, 2 * 5184000);
+    // A word quoted back is cut short.
+    EXPECT_LT(Run("tap " + std::string(100000, '9') + "x 0").size(), 150u);
+}
+
+// A stop (SIGINT, SIGTERM in the game) ends the frames of the step it comes in and the script with it.
+TEST_F(ScriptRunnerTest, AStopEndsTheScriptAtItsLine) {
+    runner_.SetStopCheck(
+        [this]() -> const char* { return recorder_->frames >= 10 ? "stopped by SIGTERM" : nullptr; });
+    EXPECT_EQ(Run("frames 5\nwait 80000\nframes 1"), "s.txt:2: stopped by SIGTERM");
+    EXPECT_EQ(recorder_->frames, 10);
 }
 
 TEST_F(ScriptRunnerTest, WorldPointsNeedAMainCamera) {
@@ -196,6 +240,8 @@ TEST_F(ScriptRunnerTest, RunsAFileAndNamesItInErrors) {
     EXPECT_EQ(error, file.string() + ":2: unknown step 'bogus'");
     EXPECT_FALSE(runner_.RunFile(harness().dataFolder() / "none.txt", error));
     EXPECT_NE(error.find("cannot read the script"), std::string::npos) << error;
+    EXPECT_FALSE(runner_.RunFile(harness().dataFolder(), error));
+    EXPECT_NE(error.find("it is a folder, not a file"), std::string::npos) << error;
 }
 
 }  // namespace

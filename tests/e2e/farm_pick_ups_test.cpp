@@ -14,8 +14,9 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/items/residue.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "farm_map/services/lives_store.h"
+#include "foundation/kit/persistable_so.h"
 #include "foundation/kit/pool_manager.h"
+#include "puzzle/lives/lives_database.h"
 #include "tests/support/farm_scene.h"
 
 namespace {
@@ -24,14 +25,6 @@ using hayloft::testing::Farm;
 using hayloft::testing::SavedItem;
 using MetaWorld::CurrencySystemAdapter;
 using MetaWorld::ObjectType;
-
-class CountingLives final : public MetaWorld::Services::ILivesStore {
-  public:
-    void Clear() override {}
-    [[nodiscard]] int CurrentCountLives() const override { return 0; }
-    void AddHeart() override { ++hearts; }
-    int hearts = 0;
-};
 
 class FarmPickUpsTest : public engine::test::WorldTest {
   protected:
@@ -123,18 +116,20 @@ TEST_F(FarmPickUpsTest, WhatTheFullWarehouseCannotHoldComesBackAsAResidueItemEac
 }
 
 TEST_F(FarmPickUpsTest, ATappedHeartAddsALifeWhenItsIconHasArrived) {
-    CountingLives lives;
-    MetaWorld::Services::LivesStore::Install(&lives);
     const std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved{
         SavedItem(ObjectType::Heart, 1, {10, 10})};
     std::unique_ptr<Farm> farm = Farm::Load(harness(), &saved);
     ASSERT_NE(farm, nullptr);
+    const Lives::LivesDatabase& lives = *Kestrin::PersistableSO::Instance()->livesDatabase;
+    const int before = lives.maxCountLives;
 
     Tap(*farm, {10, 10});
     ASSERT_TRUE(RunUntil([] { return IconsInFlight() == 1; }));
-    EXPECT_EQ(lives.hearts, 0);
+    EXPECT_EQ(lives.maxCountLives, before);
     ASSERT_TRUE(RunUntil([] { return IconsInFlight() == 0; }));
-    EXPECT_EQ(lives.hearts, 1);
+    // A heart raises the maximum for good, and the lives with it.
+    EXPECT_EQ(lives.maxCountLives, before + 1);
+    EXPECT_EQ(lives.currentCountLives, before + 1);
 }
 
 }  // namespace

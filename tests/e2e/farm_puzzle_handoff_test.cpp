@@ -52,8 +52,10 @@ class FarmPuzzleHandoffTest : public engine::test::WorldTest {
 TEST_F(FarmPuzzleHandoffTest, PlayEntersThePuzzleOnlyWithLivesAndSavesTheFarmEitherWay) {
     std::unique_ptr<Farm> farm = Farm::Load(harness());
     ASSERT_NE(farm, nullptr);
+    ASSERT_NE(MetaWorld::Services::LivesStore::CurrentCountLives(), std::nullopt);  // the farm's own lives
 
     // Without a lives store the button does nothing but save.
+    MetaWorld::Services::LivesStore::Install(nullptr);
     PlayButton().PlayInGame();
     EXPECT_TRUE(SaveFileExists());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "No lives store: the puzzle level is not entered"));

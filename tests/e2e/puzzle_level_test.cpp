@@ -107,7 +107,7 @@ TEST_F(PuzzleLevelTest, AFirstLaunchEntersLevelOneAndItsExitReturnsToTheFarmAsIt
     EXPECT_EQ(game->level->name(), "Level_001");
     EXPECT_EQ(LevelEvents("start", 1), 1);
     Step(2);
-    EXPECT_EQ(engine::FindObjectsOfType<InGame::BaseObject>().size(), 8u);
+    EXPECT_EQ(engine::FindObjectsOfType<InGame::BaseObject>().size(), 5u);
     // The level shows itself and starts: the farm's verifier hears it.
     EXPECT_TRUE(
         RunUntil([] { return engine::Preferences::GetString("puzzle_verifier_state") == "Start"; }, 120));

@@ -13,6 +13,7 @@
 #include "engine/testing/test_world.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/facade/start_values_initializer.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/save/container_item_data.h"
@@ -66,6 +67,10 @@ class Farm {
                        MetaWorld::MapAdapter::Instance()->IsRestored();
             })) {
             return nullptr;
+        }
+        // The counting window takes the tips in place of the play screen's own.
+        if (MetaWorld::MapPlayerHelper* helper = MetaWorld::MapAdapter::Instance()->PlayerHelper()) {
+            helper->SetHelperWindow(farm->window);
         }
         return farm;
     }

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "engine/serial/json_text.h"
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
 #include "farm_map/save/record_walker.h"
@@ -149,7 +151,12 @@ class FromJson final : public FieldVisitor {
             }
             const auto found = ids_.find(ref.get<std::int64_t>());
             if (found == ids_.end()) {
-                throw JsonError(where + ": $ref " + ref.dump() + " names no earlier \"$id\"");
+                throw JsonError(where + ": $ref " + engine::JsonExcerpt(ref) + " names no earlier \"$id\"");
+            }
+            if (open_.contains(found->second.get())) {
+                // Shared pointers that hold each other would never be freed, and no save holds one.
+                throw JsonError(where + ": $ref " + engine::JsonExcerpt(ref) +
+                                " names a record that contains this one: a record cannot contain itself");
             }
             return found->second;
         }
@@ -159,7 +166,7 @@ class FromJson final : public FieldVisitor {
         }
         std::shared_ptr<Record> record = SaveSystem::CreateRecord(type->get<std::string>());
         if (!record) {
-            throw JsonError(where + ": unknown $type " + type->dump());
+            throw JsonError(where + ": unknown $type " + engine::JsonExcerpt(*type));
         }
         const auto id = json.find("$id");
         if (id != json.end()) {
@@ -174,14 +181,16 @@ class FromJson final : public FieldVisitor {
         where_ = where;
         depth_ = depth;
         fields_.emplace_back();
+        open_.insert(record.get());
         record->Visit(*this);
+        open_.erase(record.get());
         const std::vector<std::string_view> fields = std::move(fields_.back());
         fields_.pop_back();
         for (auto it = json.begin(); it != json.end(); ++it) {
             if (it.key() != "$type" && it.key() != "$id" &&
                 std::find(fields.begin(), fields.end(), it.key()) == fields.end()) {
-                throw JsonError(where + ": " + type->get<std::string>() + " has no field \"" + it.key() +
-                                "\"");
+                throw JsonError(where + ": " + type->get<std::string>() + " has no field " +
+                                engine::JsonExcerpt(Json(it.key())));
             }
         }
         current_ = saved;
@@ -218,7 +227,7 @@ class FromJson final : public FieldVisitor {
         if (const Json* j = Field(name)) {
             if (j->is_string()) {
                 if (!info.parse(j->get<std::string>(), &value)) {
-                    throw JsonError(Where(name) + ": " + j->dump() + " is no member of " +
+                    throw JsonError(Where(name) + ": " + engine::JsonExcerpt(*j) + " is no member of " +
                                     std::string(info.className));
                 }
             } else {
@@ -327,6 +336,7 @@ class FromJson final : public FieldVisitor {
     int depth_ = 0;
     std::vector<std::vector<std::string_view>> fields_;  // the fields each open record has, innermost last
     std::unordered_map<std::int64_t, std::shared_ptr<Record>> ids_;
+    std::unordered_set<const Record*> open_;  // the records whose fields are being read
 };
 
 }  // namespace
@@ -342,11 +352,11 @@ Json Dump(std::span<const std::uint8_t> bytes) {
         // A data-asset file: one string holding the asset's JSON.
         Json json = Json::object();
         json["$type"] = "System.String";
-        Json parsed = Json::parse(root->text, nullptr, false);
-        if (parsed.is_discarded()) {
-            json["text"] = root->text;
+        // Text that is no JSON, or nests too deeply to print, is shown as it stands.
+        if (std::optional<Json> parsed = engine::ParseOrderedJson(root->text)) {
+            json["json"] = std::move(*parsed);
         } else {
-            json["json"] = std::move(parsed);
+            json["text"] = root->text;
         }
         return json;
     }
@@ -354,6 +364,10 @@ Json Dump(std::span<const std::uint8_t> bytes) {
     CountVisitor counts;
     counts.Reached(record.get());
     return ToJson(counts.counts).Of(record.get());
+}
+
+bool IsSaveGame(const Json& json) {
+    return json.is_object() && json.value("$type", Json()) == "SaveSystem.GameData";
 }
 
 std::vector<std::uint8_t> Build(const Json& json) {

@@ -23,6 +23,9 @@ class JsonError : public std::runtime_error {
 // The JSON of a file's bytes; throws engine::nrbf::FormatError for a bad file.
 [[nodiscard]] Json Dump(std::span<const std::uint8_t> bytes);
 
+// Whether the JSON describes a save game (its root is a SaveSystem.GameData).
+[[nodiscard]] bool IsSaveGame(const Json& json);
+
 // The file a JSON describes; throws JsonError naming the first thing that is wrong.
 [[nodiscard]] std::vector<std::uint8_t> Build(const Json& json);
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/log.h"
+#include "engine/serial/json_text.h"
 
 namespace engine::detail {
 namespace {
@@ -39,7 +40,8 @@ float ContentReader::Number(const nlohmann::json& object, const char* key, float
         return fallback;
     }
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
-        Warn(where, std::string(key) + " is " + it->dump() + ", not a number; " + Show(fallback) + " used");
+        Warn(where,
+             std::string(key) + " is " + JsonExcerpt(*it) + ", not a number; " + Show(fallback) + " used");
         return fallback;
     }
     return it->get<float>();
@@ -53,7 +55,7 @@ int ContentReader::Integer(const nlohmann::json& object, const char* key, int fa
     }
     if (!it->is_number_integer() || it->get<long long>() < std::numeric_limits<int>::min() ||
         it->get<long long>() > std::numeric_limits<int>::max()) {
-        Warn(where, std::string(key) + " is " + it->dump() + ", not a whole number; " +
+        Warn(where, std::string(key) + " is " + JsonExcerpt(*it) + ", not a whole number; " +
                         std::to_string(fallback) + " used");
         return fallback;
     }
@@ -67,7 +69,7 @@ bool ContentReader::Flag(const nlohmann::json& object, const char* key, bool fal
         return fallback;
     }
     if (!it->is_boolean()) {
-        Warn(where, std::string(key) + " is " + it->dump() + ", not true or false; " +
+        Warn(where, std::string(key) + " is " + JsonExcerpt(*it) + ", not true or false; " +
                         (fallback ? "true" : "false") + " used");
         return fallback;
     }
@@ -81,8 +83,8 @@ std::string ContentReader::Text(const nlohmann::json& object, const char* key, s
         return std::string(fallback);
     }
     if (!it->is_string()) {
-        Warn(where,
-             std::string(key) + " is " + it->dump() + ", not a text; \"" + std::string(fallback) + "\" used");
+        Warn(where, std::string(key) + " is " + JsonExcerpt(*it) + ", not a text; \"" +
+                        std::string(fallback) + "\" used");
         return std::string(fallback);
     }
     return it->get<std::string>();

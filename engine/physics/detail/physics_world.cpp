@@ -30,17 +30,24 @@ void PhysicsWorld::Add(Collider2D* collider) {
 }
 
 void PhysicsWorld::Remove(Collider2D* collider) {
-    const auto it = std::find(colliders_.begin(), colliders_.end(), collider);
-    if (it == colliders_.end()) {
+    // A hole, closed at the next query: a scene's colliders leave one by one when it unloads.
+    const size_t index = collider->index_;
+    if (index >= colliders_.size() || colliders_[index] != collider) {
         return;
     }
-    for (auto later = colliders_.erase(it); later != colliders_.end(); ++later) {
-        --(*later)->index_;
-    }
+    colliders_[index] = nullptr;
+    hasHoles_ = true;
     ++version_;
 }
 
 void PhysicsWorld::Refresh() {
+    if (hasHoles_) {
+        std::erase(colliders_, nullptr);
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            colliders_[i]->index_ = i;
+        }
+        hasHoles_ = false;
+    }
     if (builtVersion_ != version_ || builtTransforms_ != Transform::changeCount()) {
         Rebuild();
     }

@@ -25,6 +25,7 @@ class PhysicsWorld {
     // Brings every collider's world shape and the grid up to date.
     void Refresh();
 
+    // Every collider, once Refresh ran (before, removed ones leave null places).
     [[nodiscard]] const std::vector<Collider2D*>& colliders() const { return colliders_; }
     // Indexes of the colliders whose bounds may hold the point, in creation order; valid until the
     // next query.
@@ -38,6 +39,7 @@ class PhysicsWorld {
     [[nodiscard]] int CellY(float y) const;
 
     std::vector<Collider2D*> colliders_;
+    bool hasHoles_ = false;  // null places left by removals
     std::uint64_t version_ = 1;
     std::uint64_t builtVersion_ = 0;
     std::uint64_t builtTransforms_ = 0;

@@ -157,7 +157,8 @@ UiFrame CollectUi(std::span<Canvas* const> canvases) {
     UiFrame frame;
     Collector collector(frame);
     for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas() && canvas->IsShown()) {
+        // A hidden canvas (a lock's price once paid) is passed by before its parents are asked.
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->IsShown()) {
             collector.Unit(*canvas, StateAbove(*canvas));
         }
     }

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/testing/world_test.h"
 
 namespace {
@@ -48,13 +51,44 @@ TEST_F(ResourcesTest, LoadsJsonAssetsByPath) {
 
 TEST_F(ResourcesTest, ReportsMissingBadAndUnsafeAssetsToTheCaller) {
     Write("Broken.json", R"({"a": )");
-    const char* failing[] = {"Missing", "Broken", "../preferences", "/etc/passwd", "Databases//X",
-                             "",        "a\\b"};
+    // Any reader that prints or copies a value recurses once per level.
+    Write("Deep.json", R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    const char* failing[] = {"Missing",     "Broken",       "Deep", "../preferences",
+                             "/etc/passwd", "Databases//X", "",     "a\\b"};
     for (const char* path : failing) {
         std::string error;
         EXPECT_FALSE(engine::Resources::LoadJson(path, &error)) << path;
         EXPECT_FALSE(error.empty()) << path;
     }
+    std::string error;
+    EXPECT_FALSE(engine::Resources::LoadJson("Deep", &error));
+    EXPECT_NE(error.find("Deep.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("deeper than 128 levels"), std::string::npos) << error;
+}
+
+// The engine's own readers of data files (sprites, animations) take text nested too deeply as that
+// file's damage, named in one line, and go on without it.
+TEST_F(ResourcesTest, TheEnginesReadersTakeDeepTextAsTheFilesDamage) {
+    const std::string deep = R"({"sprites": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::filesystem::create_directories(dataRoot / "animations/controllers");
+    std::filesystem::create_directories(dataRoot / "animations/skeletons");
+    Write("sprites.json", deep);
+    Write("animations/controllers/Deep.json", deep);
+    Write("animations/skeletons/Deep.json", deep);
+
+    const auto catalogue = engine::SpriteCatalogue::Load();
+    EXPECT_EQ(catalogue.Find("cell"), nullptr);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "sprites.json"));
+
+    engine::AnimationSystem* animations = engine::AnimationSystem::Instance();
+    ASSERT_NE(animations, nullptr);
+    std::string error;
+    EXPECT_EQ(animations->LoadController("Deep", &error), nullptr);
+    EXPECT_NE(error.find("controllers/Deep.json"), std::string::npos) << error;
+    EXPECT_EQ(animations->LoadSkeleton("Deep", &error), nullptr);
+    EXPECT_NE(error.find("skeletons/Deep.json"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
 }
 
 TEST_F(ResourcesTest, InstantiatesTemplatesByNameWokenBeforeItReturns) {

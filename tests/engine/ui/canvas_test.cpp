@@ -82,6 +82,31 @@ TEST_F(CanvasTest, ANestedCanvasSortsWithItsParentUnlessItOverrides) {
     EXPECT_FALSE(nested->IsShown());
 }
 
+// The parent canvas is remembered between frames: moving an object, adding a canvas above it or
+// destroying one must show at once.
+TEST_F(CanvasTest, ANestedCanvasFollowsItsHierarchyAsItChanges) {
+    Canvas* root = MakeCanvas("Root");
+    Canvas* other = MakeCanvas("Other");
+    GameObject* holder = GameObject::Create("Holder", &root->gameObject());
+    Canvas* nested = MakeCanvas("Label", 0, holder);
+    Step();
+    ASSERT_EQ(nested->parentCanvas(), root);
+
+    holder->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(nested->parentCanvas(), other);
+
+    Canvas* middle = holder->AddComponent<Canvas>();
+    EXPECT_EQ(nested->parentCanvas(), middle);
+    EXPECT_EQ(&nested->rootCanvas(), other);
+
+    Destroy(middle);
+    Step();
+    EXPECT_EQ(nested->parentCanvas(), other);
+
+    holder->transform().SetParent(nullptr, false);
+    EXPECT_TRUE(nested->isRootCanvas());
+}
+
 TEST_F(CanvasTest, AHigherSortingOrderDrawsAndTakesTouchesOverALowerOne) {
     Canvas* root = MakeCanvas("Root");
     Canvas* popup = MakeCanvas("Popup", 0, &root->gameObject());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -69,6 +71,23 @@ TEST_F(CurrencySettingsTest, ANameWithoutKeyReadsMinusOneAndChangesNothing) {
     EXPECT_FALSE(engine::Preferences::HasKey("Currency_1"));
     EXPECT_TRUE(log().Contains("AddCurrency: Currency_1 10"));  // logged all the same
     EXPECT_TRUE(log().Contains("SetCurrency: Currency_1 10"));
+}
+
+// A balance the file holds as another type: 45.0 is 45, and a merge's +3 makes 48; a value that is no
+// whole number is dropped and the change refused, never made from a default of -1 (-1 + 3 = 2).
+TEST_F(CurrencySettingsTest, ABalanceOfTheWrongTypeIsReadExactlyOrRefused) {
+    harness().Quit();
+    std::ofstream(std::filesystem::path(engine::Application::persistentDataPath()) / "preferences.json")
+        << R"({"Seeds": 45.0, "Coins": "lots", "Woods": "20"})";
+    Restart();
+    EXPECT_EQ(CurrencySettings::AddCurrency("Seeds", 3), 48);
+    EXPECT_EQ(CurrencySettings::AddCurrency("Coins", 3), -1);
+    EXPECT_EQ(CurrencySettings::SpendCurrency("Coins", 1), -1);
+    EXPECT_FALSE(engine::Preferences::HasKey("Coins"));
+    EXPECT_EQ(CurrencySettings::SpendCurrency("Woods", 5), 15);
+    Restart();
+    EXPECT_EQ(CurrencySettings::GetCurrency("Seeds"), 48);
+    EXPECT_EQ(CurrencySettings::GetCurrency("Woods"), 15);
 }
 
 TEST_F(CurrencySettingsTest, SumsStopAtTheEndsOfTheAmountsRange) {

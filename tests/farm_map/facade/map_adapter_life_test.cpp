@@ -10,6 +10,7 @@
 
 #include "engine/core/world.h"
 #include "engine/testing/world_test.h"
+#include "farm_map/currency/currency_settings.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
@@ -148,6 +149,60 @@ TEST_F(MapAdapterLifeTest, KeepsRecordsThatCannotBeRestoredAndRestoresTheOthers)
     ASSERT_EQ(guids.size(), 27u);
     EXPECT_EQ(guids[25], "ghost");
     EXPECT_EQ(guids[26], "wood25");
+}
+
+// Values a damaged or hand-made save may hold: the record stays in the save and off the map, never on
+// another cell; a record listed twice is one item.
+TEST_F(MapAdapterLifeTest, RecordsOutOfRangeAreKeptOffTheMapAndARecordListedTwiceIsRestoredOnce) {
+    auto kind = Saved(ObjectType::Coin, 1, {0, 1}, "kind 65280");
+    kind->itemType = static_cast<ObjectType>(65280);
+    auto sort = Saved(ObjectType::Coin, 1, {0, 2}, "sort 999");
+    sort->itemSort = static_cast<ObjectSort>(999);
+    auto oneCoordinate = Saved(ObjectType::Coin, 1, {0, 3}, "one coordinate");
+    oneCoordinate->gridPosition = {3};
+    auto noCoordinate = Saved(ObjectType::Coin, 1, {0, 3}, "no coordinate");
+    noCoordinate->gridPosition.clear();
+    const auto twice = Saved(ObjectType::Wood, 1, {4, 4}, "twice");
+    Start({Saved(ObjectType::Coin, 1, {0, 0}, "good"), kind, sort,
+           Saved(ObjectType::Coin, 1, {7, 7}, "off the map"), Saved(ObjectType::Coin, 1, {-1, 2}, "negative"),
+           Saved(ObjectType::Coin, 1, {2, 5}, "one row below"), oneCoordinate, noCoordinate, twice, twice});
+    Step(3);
+    ASSERT_EQ(Items().size(), 2u);
+    EXPECT_EQ(ItemOn(0, 0)->GridItem()->ItemData()->Guid(), "good");
+    EXPECT_EQ(ItemOn(4, 4)->GridItem()->ItemData()->Guid(), "twice");
+    EXPECT_EQ(adapter().UnrestoredItems().size(), 7u);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "its kind 65280 is no kind of item"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "its cell (3) is not on the map"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "is listed twice; it is restored once"));
+    EXPECT_THAT(GridInvariantViolations(grid()), IsEmpty());
+
+    ASSERT_TRUE(adapter().SaveGame());
+    EXPECT_THAT(FileGuids(), ElementsAre("good", "twice", "kind 65280", "sort 999", "off the map", "negative",
+                                         "one row below", "one coordinate", "no coordinate"));
+}
+
+// A balance that changes (a merge's seeds, a pick-up) gets the map saved by the end of that frame, in
+// one save however many changes the frame made; frames without a change save nothing.
+TEST_F(MapAdapterLifeTest, ABalanceChangeSavesTheGameAtTheEndOfItsFrameOnce) {
+    using Prototype::CurrencySystem::CurrencySettings;
+    CurrencySettings::CreateInPlayerPrefs("Seeds");
+    Start({Saved(ObjectType::Coin, 1, {1, 1}, "coin")});
+    Step(3);
+    int saves = 0;
+    adapter().AddToOnSaveCallback([&] { ++saves; });
+    (void)CurrencySettings::AddCurrency("Seeds", 3);
+    (void)CurrencySettings::SpendCurrency("Seeds", 1);
+    EXPECT_EQ(saves, 0);  // not before the frame ends
+    Step();
+    EXPECT_EQ(saves, 1);
+    EXPECT_THAT(FileGuids(), ElementsAre("coin"));
+    Step(5);
+    EXPECT_EQ(saves, 1);
+    // A save point in the same frame after the change makes the end-of-frame save needless.
+    (void)CurrencySettings::AddCurrency("Seeds", 1);
+    world().SetApplicationFocus(false);
+    Step();
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(MapAdapterLifeTest, ASaveBeforeTheRestoreKeepsTheSavedItems) {

@@ -125,7 +125,9 @@ TEST_F(PuzzleVerifierCoreTest, TheLevelAndLoopCountGoBackExactlyAcrossTheLoop) {
         int level, looped;
         int advancedLevel, advancedLooped;
     };
-    for (const Case& c : {Case{44, 0, 45, 0}, Case{45, 0, 30, 1}, Case{45, 3, 30, 4}, Case{30, 2, 31, 2}}) {
+    // The loop count follows the level on the first pass and counts on through the repeats.
+    for (const Case& c : {Case{44, 0, 45, 45}, Case{45, 0, 30, 1}, Case{45, 3, 30, 4}, Case{30, 2, 31, 31},
+                          Case{31, 47, 32, 48}}) {
         SCOPED_TRACE(c.level);
         SetLevel(c.level, c.looped);
         WinAndPay(0, 0, State::RewardCurrency);

@@ -116,6 +116,31 @@ TEST_F(WorldAreaTest, ARecordRestoresTheLocksOpenWinningOverClouds) {
     EXPECT_TRUE(log().Contains("Failt to find area lock '77' in 1 region;"));
 }
 
+// A lock the save says has paid less than nothing stays locked and keeps its record as it was until
+// the player pays into it; a lock listed twice is one lock.
+TEST_F(WorldAreaTest, ALockThatPaidLessThanNothingStaysLockedAndKeepsItsRecord) {
+    auto record = std::make_shared<SaveSystem::RegionData>();
+    record->id = 1;
+    record->isInClouds = false;
+    auto damaged = std::make_shared<SaveSystem::AreaLockData>();
+    damaged->id = 0;
+    damaged->spentPoints = -16777216;
+    auto second = std::make_shared<SaveSystem::AreaLockData>();
+    second->id = 1;
+    second->spentPoints = 2;
+    record->areaLockData = {damaged, second, second};
+    region(1).OnCreate(record, false, nullptr);
+    EXPECT_FALSE(lock(0, 0).IsUnlocked());
+    EXPECT_EQ(lock(0, 0).Progress()->spentPoints, 0);
+    EXPECT_EQ(lock(1, 0).Progress()->spentPoints, 2);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "has paid -16777216, less than nothing"));
+
+    ASSERT_EQ(region(1).ObjectState()->areaLockData.size(), 2u);
+    EXPECT_EQ(region(1).ObjectState()->areaLockData[0], damaged);
+    lock(0, 0).SpentPoints(1, true);
+    EXPECT_EQ(region(1).ObjectState()->areaLockData[0]->spentPoints, 1);
+}
+
 TEST_F(WorldAreaTest, TheLabelShowsTheBalanceWhileShortAndThePanelOnceAffordable) {
     Start();
     MetaWorld::RegionUI& label = *region(1).Label();

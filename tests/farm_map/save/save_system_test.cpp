@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -6,8 +7,10 @@
 #include <random>
 
 #include "engine/platform/log.h"
+#include "engine/serial/nrbf/nrbf_types.h"
 #include "engine/serial/nrbf/writer.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/check_file.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/save_codec.h"
@@ -184,8 +187,14 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
 
-    // The game is killed after the new file is written, before it replaces the old one...
-    hayloft::testing::WriteBytes(File().string() + ".new", EncodeGameData(*SmallGame(2)));
+    // The game is killed after the new file and its check value are written, before the new file
+    // replaces the old one...
+    const auto second = EncodeGameData(*SmallGame(2));
+    hayloft::testing::WriteBytes(File().string() + ".new", second);
+    const engine::CheckFile check(File());
+    const std::string secondValue =
+        engine::CheckFile::ValueOf({reinterpret_cast<const char*>(second.data()), second.size()});
+    ASSERT_TRUE(check.Write(secondValue, *check.Read()));
     SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     // ...or between moving the old one to the backup and moving the new one in.
@@ -198,6 +207,120 @@ TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     SaveSystemAdapter::LoadData();
     EXPECT_EQ(LevelOfFirstItem(), 1);
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // only the full disk
+}
+
+// A flipped byte that still parses (an item's kind, a lock's payment, a record turned into a
+// reference) is caught by the check value: the save is set aside and the backup loads; the next save
+// keeps that backup.
+TEST_F(SaveSystemTest, AByteChangedOnTheDiskIsCaughtByTheCheckValue) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+    const auto good = hayloft::testing::ReadBytes(File());
+    int stillParses = 0;
+    for (std::size_t at = 0; at < good.size(); at += 7) {
+        auto flipped = good;
+        flipped[at] ^= 0x10;
+        try {
+            (void)DecodeGameData(flipped);
+            ++stillParses;
+        } catch (const engine::nrbf::FormatError&) {
+        }
+        hayloft::testing::WriteBytes(File(), flipped);
+        fs::remove(Aside());
+        log().Clear();
+        SaveSystemAdapter::LoadData();
+        EXPECT_EQ(LevelOfFirstItem(), 1) << "byte " << at;
+        EXPECT_EQ(hayloft::testing::ReadBytes(Aside()), flipped) << "byte " << at;
+        EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u) << "byte " << at;
+        // Put back as it was, for the next byte.
+        hayloft::testing::WriteBytes(File(), good);
+    }
+    EXPECT_GT(stillParses, 3);
+    // The next save after a damaged one keeps the good backup as the backup.
+    hayloft::testing::WriteBytes(File(), std::vector<std::uint8_t>(good.begin(), good.end() - 1));
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 1);
+    ASSERT_TRUE(SaveSystemAdapter::SaveData());
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(3)));
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 3);
+}
+
+// A save without check values (made by another program) reads as before, and is kept checkable as
+// the backup of the first save over it.
+TEST_F(SaveSystemTest, ASaveWithoutCheckValuesIsReadUnchecked) {
+    hayloft::testing::WriteBytes(File(), EncodeGameData(*SmallGame(4)));
+    EXPECT_EQ(LevelOfFirstItem(), 4);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(5)));
+    hayloft::testing::WriteBytes(File(), {1, 2, 3});
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 4);
+    // A damaged check file is set aside: the save reads unchecked.
+    fs::remove(Aside());
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(6)));
+    hayloft::testing::WriteBytes(File().string() + ".check", {'x'});
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 6);
+    EXPECT_TRUE(fs::exists(File().string() + ".check.damaged"));
+}
+
+// Something that is no file where the save, its new write, its backup or its check values should be
+// is set aside with one error line, never read or waited on, and saves go on.
+TEST_F(SaveSystemTest, SomethingThatIsNoFileInASavesPlaceIsSetAside) {
+    for (const std::string suffix : {"", ".new", ".bak", ".check"}) {
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(suffix + (pipe ? " as a named pipe" : " as a folder"));
+            SaveSystemCore::RemoveDataFile();
+            ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+            ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+            const fs::path place = File().string() + suffix;
+            fs::remove(place);
+            fs::remove_all(place.string() + ".damaged");
+            if (pipe) {
+                ASSERT_EQ(::mkfifo(place.c_str(), 0644), 0);
+            } else {
+                fs::create_directory(place);
+                std::ofstream(place / "inside") << "x";
+            }
+            log().Clear();
+            SaveSystemAdapter::LoadData();
+            // The save itself gone, its backup loads; the others cost nothing until the next save
+            // sets them aside.
+            EXPECT_EQ(LevelOfFirstItem(), suffix.empty() ? 1 : 2);
+            ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(3)));
+            EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(place.string() + ".damaged")));
+            SaveSystemAdapter::LoadData();
+            EXPECT_EQ(LevelOfFirstItem(), 3);
+            fs::remove_all(place.string() + ".damaged");
+        }
+    }
+}
+
+// A folder put in the backup's place while the game runs makes no save fail.
+TEST_F(SaveSystemTest, AFolderInTheBackupsPlaceMakesNoSaveFail) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+    fs::create_directory(Backup());
+    std::ofstream(Backup() / "inside") << "x";
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 2);
+    EXPECT_TRUE(fs::is_directory(Backup().string() + ".damaged"));
+}
+
+// A save that fails is told once, tried again at the next save point, and told good again.
+TEST_F(SaveSystemTest, FailingSavesAreToldOnceAndTriedAgain) {
+    (void)SaveSystemAdapter::Data();
+    {
+        engine::test::ScopedWriteFailure diskFull(4);
+        EXPECT_FALSE(SaveSystemAdapter::SaveData());
+        EXPECT_FALSE(SaveSystemAdapter::SaveData());
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 3u);  // two failed writes, and the notice once
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "The game could not be saved"));
+    EXPECT_TRUE(SaveSystemAdapter::SaveData());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "The game is saved again"));
 }
 
 }  // namespace

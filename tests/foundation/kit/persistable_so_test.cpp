@@ -1,6 +1,7 @@
 #include "foundation/kit/persistable_so.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -119,6 +120,9 @@ TEST_F(PersistableSOTest, ABadFileIsSetAsideAndTheOthersStillLoad) {
         {"not UTF-8", engine::nrbf::WriteString("{\"label\":\"\xC3\x28\"}")},
         {"not JSON", engine::nrbf::WriteString("{coins:")},
         {"JSON that is no object", engine::nrbf::WriteString("[1,2]")},
+        // Copying or printing a value recurses once per level.
+        {"nested 100,000 deep", engine::nrbf::WriteString(R"({"coins":)" + std::string(100000, '[') +
+                                                          std::string(100000, ']') + "}")},
     };
     for (const auto& c : cases) {
         fs::remove(File("Shop") + ".damaged");
@@ -148,6 +152,30 @@ TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
     EXPECT_EQ(shop.label, "saved");
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
                                "Data asset Shop: field coins has the unusable value \"lots\""));
+
+    // A huge or deep value is quoted by a short excerpt.
+    for (const std::string& value :
+         {"\"" + std::string(10'000'000, 'x') + "\"", std::string(100, '[') + std::string(100, ']')}) {
+        hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":)" + value + "}"));
+        log().Clear();
+        ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
+        ASSERT_EQ(log().Count(engine::LogLevel::Warning), 1u);
+        EXPECT_LT(log().Entries()[0].message.size(), 200u);
+    }
+}
+
+// A folder or a named pipe where an asset's file should be is set aside, never read or waited on.
+TEST_F(PersistableSOTest, SomethingThatIsNoFileInAnAssetsPlaceIsSetAside) {
+    fs::create_directory(File("Shop"));
+    ASSERT_EQ(::mkfifo(File("Lives").c_str(), 0644), 0);
+    FarmAsset shop("Shop");
+    FarmAsset lives("Lives");
+    EXPECT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Damaged);
+    EXPECT_EQ(lives.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Damaged);
+    EXPECT_TRUE(fs::is_directory(File("Shop") + ".damaged"));
+    EXPECT_TRUE(fs::is_fifo(File("Lives") + ".damaged"));
+    EXPECT_TRUE(shop.Save());
+    EXPECT_TRUE(lives.Save());
 }
 
 TEST_F(PersistableSOTest, AssetsSharingANameDoNotShareAFile) {

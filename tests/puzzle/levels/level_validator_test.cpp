@@ -2,6 +2,7 @@
 // error that names its field and cell.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "puzzle/levels/level_file.h"
 #include "puzzle/levels/level_validator.h"
 #include "tests/support/puzzle_board.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -78,6 +80,28 @@ TEST(LevelValidator, EachBadFileIsRefusedWithItsError) {
         ASSERT_FALSE(errors.empty()) << bad.file;
         // The file's first error is the one its case is about.
         EXPECT_NE(errors.front().find(bad.error), std::string::npos) << bad.file << ": " << errors.front();
+    }
+}
+
+// Text nested past any level is refused before it is parsed, a huge bad value is quoted by a short
+// excerpt, and something that is no file is never read or waited on.
+TEST(LevelFile, HostileFilesAreRefusedInOneShortError) {
+    const hayloft::testing::TempDir dir;
+    const fs::path deep = dir.Path() / "deep.json";
+    std::ofstream(deep) << R"({"grid": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    const fs::path huge = dir.Path() / "huge.json";
+    std::ofstream(huge) << R"({"level": ")" << std::string(1000000, 'x') << R"("})";
+    const fs::path pipe = dir.Path() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const struct {
+        fs::path file;
+        const char* error;
+    } cases[] = {{deep, "deeper than 128 levels"}, {huge, "level: is \"xxx"}, {pipe, "cannot be opened"}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> errors = ErrorsOf(c.file);
+        ASSERT_FALSE(errors.empty()) << c.file;
+        EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front().substr(0, 200);
+        EXPECT_LT(errors.front().size(), 300u) << errors.front().substr(0, 200);
     }
 }
 

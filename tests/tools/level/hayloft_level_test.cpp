@@ -41,7 +41,7 @@ TEST_F(HayloftLevel, CheckPassesOnEveryShippedLevelWithOneLineEach) {
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("Levels/Level_001.json: ok: level 1, 7 x 7, 12 moves", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("Levels/Level_001.json: ok: level 1, 7 x 7, 10 moves", 0), 0u) << lines[0];
     for (const std::string& line : lines) {
         EXPECT_NE(line.find(": ok: "), std::string::npos) << line;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/serial/nrbf/writer.h"
+#include "engine/storage/check_file.h"
 #include "farm_map/save/save_codec.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
@@ -87,9 +89,6 @@ TEST_F(HayloftSave, BadInputIsOneLineAndStatusOne) {
     };
     const std::string out = (dir_ / "out.bin").string();
     const std::string cases[] = {
-        "",
-        "dump",
-        "frobnicate x",
         "dump " + (dir_ / "missing.bin").string(),
         "dump " + empty.string(),
         "dump " + cut.string(),
@@ -119,6 +118,77 @@ TEST_F(HayloftSave, BadInputIsOneLineAndStatusOne) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+// The usage is wrong: status 2, as the game gives, with the usage.
+TEST_F(HayloftSave, AUsageErrorIsStatusTwo) {
+    for (const std::string arguments : {"", "dump", "frobnicate x", "build only-one", "dump a b"}) {
+        const Outcome run = Tool(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("hayloft-save: usage: hayloft-save dump FILE", 0), 0u) << run.err;
+    }
+}
+
+// Input made to hurt: nested past any save, a container that holds itself (leak-checked by the
+// sanitizer's run of the tool), a huge word, things that are no file. One short line, status 1.
+TEST_F(HayloftSave, HostileInputIsOneShortLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string out = (dir_ / "out.bin").string();
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(dir_ / "folder");
+    const std::string cases[] = {
+        "build " +
+            WriteText("deep.json", R"({"$type": "SaveSystem.GameData", "areaItemsData": )" + deep + "}")
+                .string() +
+            " " + out,
+        "build " +
+            WriteText("cycle.json",
+                      R"({"$type": "SaveSystem.GameData", "areaItemsData": [
+                           {"$type": "SaveSystem.ContainerItemData", "$id": 1, "items": [{"$ref": 1}]}]})")
+                .string() +
+            " " + out,
+        "build " +
+            WriteText("word.json", R"({"$type": ")" + std::string(10'000'000, 'x') + R"("})").string() + " " +
+            out,
+        "dump " + pipe.string(),
+        "dump " + (dir_ / "folder").string(),
+        "build " + WriteText("k.json", "{}").string() + " " + pipe.string(),
+    };
+    for (const std::string& arguments : cases) {
+        const Outcome run = Tool(arguments);
+        const std::string shown = arguments.substr(0, 60);
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_EQ(run.err.rfind("hayloft-save: ", 0), 0u) << shown << ": " << run.err.substr(0, 300);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown;
+        EXPECT_LT(run.err.size(), 1000u) << shown;
+    }
+    EXPECT_NE(Tool(cases[1]).err.find("cannot contain itself"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    // A data-asset file whose text nests too deeply to print is shown as its text, and built back.
+    const fs::path asset = Write("Main_Deep.pso", engine::nrbf::WriteString(deep));
+    const Outcome dump = Tool("dump " + asset.string());
+    ASSERT_EQ(dump.status, 0) << dump.err.substr(0, 300);
+    EXPECT_NE(dump.out.find("\"text\": \"[[[["), std::string::npos);
+    ASSERT_EQ(Tool("build " + WriteText("deep-asset.json", dump.out).string() + " " + out).status, 0);
+    EXPECT_EQ(Text(out), Text(asset));
+}
+
+// A save built into a data folder is written with its check values, so the game reads it as its own.
+TEST_F(HayloftSave, ABuiltSaveComesWithItsCheckValues) {
+    const fs::path json = WriteText("save.json", R"({"$type": "SaveSystem.GameData"})");
+    const fs::path save = dir_ / "gamedata.bin";
+    ASSERT_EQ(Tool("build " + json.string() + " " + save.string()).status, 0);
+    const std::string check = Text(save.string() + ".check");
+    EXPECT_EQ(check, "hayloft-check 1\n" + engine::CheckFile::ValueOf(Text(save)) + "\n");
+    // A data-asset file has none.
+    ASSERT_EQ(Tool("build " + WriteText("asset.json", R"({"$type": "System.String", "text": "x"})").string() +
+                   " " + (dir_ / "Main_X.pso").string())
+                  .status,
+              0);
+    EXPECT_FALSE(fs::exists(dir_ / "Main_X.pso.check"));
 }
 
 }  // namespace

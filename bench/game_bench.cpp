@@ -1,0 +1,275 @@
+// The real game, headless, as the program runs it: the farm scene built from data/ behind the loader,
+// on a save that fills every cell of the shipped map (862 items, every region open), and on a 72 × 72
+// copy of the map with 2,000 and with 5,000 items. For each: one simulation frame, the frame's drawing
+// (visibility, draw lists, the recorder), start to ready, and quit. Goals: a frame under 0.3 ms for the
+// shipped farm, 0.6 ms at 2,000 and 1.5 ms at 5,000 items; start to ready under 60 ms for the shipped
+// farm; quit under 20 ms at 5,000 items.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/game_run.h"
+#include "engine/backends/headless/headless_systems.h"
+#include "engine/core/engine_system.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
+#include "engine/scenes/scene_manager.h"
+#include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/facade/map_adapter.h"
+#include "farm_map/grid/map2d_grid_manager.h"
+#include "farm_map/regions/world_areas.h"
+#include "farm_map/services/map_facade.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct FarmKind {
+    const char* name;
+    int side;   // cells per row of a synthetic map; 0: the shipped map
+    int items;  // 0: every cell
+};
+
+constexpr std::array<FarmKind, 3> kFarms{
+    {{"shipped_full", 0, 0}, {"items_2000", 72, 2000}, {"items_5000", 72, 5000}}};
+
+// A data root and a persistent folder holding the filled farm's save, made once per kind.
+struct FarmFiles {
+    hayloft::testing::TempDir root;   // data/ copied, with the synthetic map; unused for the shipped one
+    hayloft::testing::TempDir saved;  // the persistent folder after the filling run
+    fs::path dataRoot;
+    int items = 0;
+};
+
+// The shipped map scaled to `side` cells a row: every cell usable, regions stretched, the lock
+// groups dropped (their cells would not fall where the regions do).
+nlohmann::json SyntheticMap(const nlohmann::json& shipped, int side) {
+    nlohmann::json map = shipped;
+    const int from = shipped["matrixSize"][0].get<int>();
+    map["matrixSize"] = {side, side};
+    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json regions = nlohmann::json::array();
+    for (int y = 0; y < side; ++y) {
+        std::string row(static_cast<size_t>(side), '#');
+        std::string region(static_cast<size_t>(side), '0');
+        const std::string source =
+            shipped["regions"][static_cast<size_t>(y * from / side)].get<std::string>();
+        for (int x = 0; x < side; ++x) {
+            const char r = source[static_cast<size_t>(x * from / side)];
+            region[static_cast<size_t>(x)] = r == '.' ? '0' : r;
+        }
+        rows.push_back(row);
+        regions.push_back(region);
+    }
+    map["rows"] = rows;
+    map["regions"] = regions;
+    for (auto& lock : map["locks"]) {
+        lock.erase("groups");
+    }
+    return map;
+}
+
+// One run of the game on a persistent folder: the world, its headless systems and the first scene.
+class GameRun {
+  public:
+    GameRun(const fs::path& dataRoot, const fs::path& folder) {
+        engine::WorldOptions options;
+        options.dataFolder = folder;
+        options.dataRoot = dataRoot;
+        options.headless = true;
+        options.randomSeed = 20;
+        world_ = std::make_unique<engine::World>(std::move(options));
+        (void)engine::AddHeadlessSystems(*world_);
+        first_ = app::LoadFirstScene();
+    }
+    [[nodiscard]] bool Ready() { return first_ != nullptr && app::RunUntilReady(*world_, *first_); }
+    void Step() { world_->Step(app::kFrameTime); }
+    void Quit() {
+        world_->Quit();
+        world_.reset();
+    }
+    [[nodiscard]] engine::World& world() { return *world_; }
+
+  private:
+    std::unique_ptr<engine::World> world_;
+    std::shared_ptr<engine::AsyncOperation> first_;
+};
+
+// Opens every region and lock, then puts one-cell items of several kinds and levels on free cells until
+// the farm holds `wanted` items (0: every cell), and saves.
+int FillFarm(GameRun& run, int wanted) {
+    using MetaWorld::ObjectSort;
+    using MetaWorld::ObjectType;
+    MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
+    map->Regions()->DebugForceUnlockAllRegions();
+    map->Regions()->UnlockAllAreaLocks();
+    for (int i = 0; i < 180; ++i) {
+        run.Step();
+    }
+    const ObjectType kinds[] = {ObjectType::Coin,  ObjectType::Wood,   ObjectType::Crystal,
+                                ObjectType::Seed,  ObjectType::Chest,  ObjectType::Heart,
+                                ObjectType::Decor, ObjectType::Berries};
+    const auto* matrix = map->GridManager();
+    int items = static_cast<int>(matrix->DragNDrops().size());
+    for (int y = 0; y < 200 && (wanted == 0 || items < wanted); ++y) {
+        for (int x = 0; x < 200 && (wanted == 0 || items < wanted); ++x) {
+            MetaWorld::MetaWorldTile* cell = map->GetAreaByGridPosition({x, y});
+            if (cell == nullptr || cell->IsOccupied()) {
+                continue;
+            }
+            auto record = MetaWorld::MapAdapter::GetSpawnData(SaveSystem::ObjectData(
+                kinds[static_cast<size_t>(x + y) % std::size(kinds)], ObjectSort::None, 1 + (x * 7 + y) % 3));
+            record->SetGridPosition({x, y});
+            if (map->InstantiateAreaItemOnSelfGridPosition(record, false, nullptr)) {
+                ++items;
+            }
+        }
+    }
+    for (int i = 0; i < 60; ++i) {
+        run.Step();
+    }
+    (void)map->SaveGame();
+    return static_cast<int>(matrix->DragNDrops().size());
+}
+
+const FarmFiles& Prepared(size_t kind) {
+    static std::array<std::unique_ptr<FarmFiles>, kFarms.size()> prepared;
+    if (prepared[kind] != nullptr) {
+        return *prepared[kind];
+    }
+    auto files = std::make_unique<FarmFiles>();
+    const fs::path shipped = engine::Resources::FindDataRoot();
+    files->dataRoot = shipped;
+    if (kFarms[kind].side != 0) {
+        files->dataRoot = files->root.Path() / "data";
+        fs::copy(shipped, files->dataRoot, fs::copy_options::recursive);
+        const fs::path mapFile = files->dataRoot / "Maps" / "MergeMainScene.json";
+        const auto map = nlohmann::json::parse(std::ifstream(mapFile));
+        std::ofstream(mapFile) << SyntheticMap(map, kFarms[kind].side).dump(2);
+    }
+    GameRun run(files->dataRoot, files->saved.Path());
+    if (!run.Ready()) {
+        std::fprintf(stderr, "game_bench: the %s farm did not get ready\n", kFarms[kind].name);
+        std::exit(1);
+    }
+    files->items = FillFarm(run, kFarms[kind].items);
+    run.Quit();
+    prepared[kind] = std::move(files);
+    return *prepared[kind];
+}
+
+// A fresh copy of the filled farm's persistent folder for one run.
+void CopySave(const FarmFiles& files, const fs::path& to) {
+    fs::copy(files.saved.Path(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void Label(benchmark::State& state, const FarmFiles& files) {
+    state.SetLabel(kFarms[static_cast<size_t>(state.range(0))].name);
+    state.counters["items"] = files.items;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    hayloft::testing::TempDir folder;
+    CopySave(files, folder.Path());
+    GameRun run(files.dataRoot, folder.Path());
+    if (!run.Ready()) {
+        state.SkipWithError("not ready");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) {
+        run.Step();  // the show-up animations of the restored items end
+    }
+    for (auto _ : state) {
+        run.Step();
+    }
+    Label(state, files);
+    run.Quit();
+}
+BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The drawing step alone: visibility, each camera's draw list in order, the recorder.
+void BM_GameDraw(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    hayloft::testing::TempDir folder;
+    CopySave(files, folder.Path());
+    GameRun run(files.dataRoot, folder.Path());
+    if (!run.Ready()) {
+        state.SkipWithError("not ready");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) {
+        run.Step();
+    }
+    engine::EngineSystem& render = *engine::RenderSystem::Current();
+    for (auto _ : state) {
+        render.Render();
+    }
+    Label(state, files);
+    run.Quit();
+}
+BENCHMARK(BM_GameDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_GameStart(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        hayloft::testing::TempDir folder;
+        CopySave(files, folder.Path());
+        const auto start = Clock::now();
+        GameRun run(files.dataRoot, folder.Path());
+        const bool ready = run.Ready();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!ready) {
+            state.SkipWithError("not ready");
+            break;
+        }
+        // The loader's fades take game time: frames, not only loading.
+        state.counters["frames"] = static_cast<double>(run.world().time().frameCount);
+        run.Quit();
+    }
+    Label(state, files);
+}
+BENCHMARK(BM_GameStart)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// OnApplicationQuit with its saves, then the world and every object destroyed.
+void BM_GameQuit(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        hayloft::testing::TempDir folder;
+        CopySave(files, folder.Path());
+        GameRun run(files.dataRoot, folder.Path());
+        if (!run.Ready()) {
+            state.SkipWithError("not ready");
+            break;
+        }
+        const auto start = Clock::now();
+        run.Quit();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    Label(state, files);
+}
+BENCHMARK(BM_GameQuit)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The game's log would interleave with the figures.
+    (void)engine::Log::SetSink([](const engine::LogEntry&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
