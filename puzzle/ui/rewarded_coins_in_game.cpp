@@ -28,7 +28,10 @@ void RewardedCoinsInGame::CoinsToAddView() {
         moves_ = std::max(0, UIInfoNextCar::CountMoves());
     }
     if (engine::Text* text = _coinsToAddView.Get()) {
-        text->SetText("+" + std::to_string(Amount()));
+        // Appended rather than "+" + ...: GCC 12 at -O3 warns falsely of an overlap in the latter.
+        std::string label = "+";
+        label += std::to_string(Amount());
+        text->SetText(label);
     }
     if (engine::Text* wallet = _coinsView.Get(); wallet != nullptr && elapsed_ < 0.0f) {
         wallet->SetText(
