@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/dog_steps.h"
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/math/vector2_int.h"
@@ -147,6 +148,7 @@ void AddFarmSteps(ScriptRunner& runner) {
                runner.DragWorld(from, to, seconds, error);
     });
     runner.SetPrintTopic("items", PrintItems);
+    AddDogSteps(runner);
     runner.SetPrintTopic("tasks", PrintTasks);
     runner.SetStep("tutorial-complete", [](ScriptRunner::Args args, std::string& error) {
         if (!args.empty()) {

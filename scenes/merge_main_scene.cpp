@@ -31,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "farm_actors/dog_houses/dogshouses_database.h"
 #include "farm_actors/overgrowth/overgrowth_global_manager.h"
 #include "farm_actors/overgrowth/overgrowth_local_manager.h"
 #include "farm_map/cells/camera_view_sync.h"
@@ -82,6 +83,7 @@
 #include "scenes/bindings/button_action.h"
 #include "scenes/bindings/key_toggle.h"
 #include "scenes/templates/farm_panels.h"
+#include "scenes/farm_actors_scene.h"
 #include "puzzle/lives/lives_bar_controller.h"
 #include "puzzle/lives/lives_database.h"
 #include "puzzle/lives/timer_controller.h"
@@ -153,14 +155,17 @@ engine::GameObject* AddCamera(const MetaWorld::MapLayout& layout) {
 }
 
 // The first launch's items, each on its own cell: crops and thistles to merge, trash to clear and a
-// chest to open, around the middle of the map.
+// chest to open, around the middle of the map; three baskets whose merge lets the first dog out, the
+// dog house it sleeps in, two trash that wait for a dog and two trees for it to harvest.
 std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
     struct Starter {
         MetaWorld::ObjectType type;
         int level;
         engine::Vector2Int cell;
+        MetaWorld::ObjectSort sort = MetaWorld::ObjectSort::None;
     };
     using MetaWorld::ObjectType;
+    constexpr MetaWorld::ObjectSort kCollie = MetaWorld::ObjectSort::BorderCollie;
     const Starter starters[] = {
         {ObjectType::AgriculturalCrops, 1, {12, 13}},
         {ObjectType::AgriculturalCrops, 1, {13, 13}},
@@ -170,12 +175,22 @@ std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
         {ObjectType::Thistle, 1, {17, 14}},
         {ObjectType::Trash, 1, {14, 16}},
         {ObjectType::Chest, 1, {15, 16}},
+        {ObjectType::Basket, 1, {11, 11}, kCollie},
+        {ObjectType::Basket, 1, {12, 11}, kCollie},
+        {ObjectType::Basket, 1, {11, 12}, kCollie},
+        {ObjectType::DogsHouse, 1, {17, 18}},
+        {ObjectType::Trash, 2, {11, 17}},
+        {ObjectType::Trash, 2, {18, 11}},
+        {ObjectType::OakTree, 1, {14, 18}},
+        {ObjectType::FruitTree, 1, {12, 18}},
     };
     std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> records;
     for (const Starter& starter : starters) {
-        auto record = std::make_shared<SaveSystem::ContainerItemData>();
+        auto record = starter.type == ObjectType::DogsHouse
+                          ? std::make_shared<SaveSystem::DogHouseData>()
+                          : std::make_shared<SaveSystem::ContainerItemData>();
         record->itemType = starter.type;
-        record->itemSort = MetaWorld::ObjectSort::None;
+        record->itemSort = starter.sort;
         record->level = starter.level;
         record->SetGridPosition(starter.cell);
         records.push_back(std::move(record));
@@ -230,11 +245,13 @@ void AddSounds() {
 // store outlives scene loads. The assets start from their editor data, then the store reads their files.
 void AddDataAssetStore() {
     static engine::PerWorld<std::unique_ptr<Warehouses::WarehousesDatabase>> warehouses;
+    static engine::PerWorld<std::unique_ptr<Dogshouses::DogshousesDatabase>> dogshouses;
     static engine::PerWorld<std::unique_ptr<Lives::LivesDatabase>> lives;
     if (Kestrin::PersistableSO::Instance() != nullptr) {
         return;
     }
     *warehouses = Warehouses::WarehousesDatabase::LoadAsset();
+    *dogshouses = Dogshouses::DogshousesDatabase::LoadAsset();
     std::string error;
     *lives = Lives::LivesDatabase::LoadAsset(error);
     if (!*lives) {
@@ -244,8 +261,9 @@ void AddDataAssetStore() {
         *lives = std::make_unique<Lives::LivesDatabase>();
     }
     auto* store = engine::GameObject::Create("PersistableSO")->AddComponent<Kestrin::PersistableSO>();
-    store->objectsToPersist = {warehouses->get(), lives->get()};
+    store->objectsToPersist = {warehouses->get(), dogshouses->get(), lives->get()};
     store->warehousesDatabase = warehouses->get();
+    store->dogshousesDatabase = dogshouses->get();
     store->livesDatabase = lives->get();
     MetaWorld::Services::LivesStore::Install(lives->get());
 }
@@ -600,6 +618,7 @@ void BuildMergeMainScene() {
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
     AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    AddFarmActors(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     AddSounds();
     AddMusic();
     AddWindows(*camera, *play);

@@ -94,6 +94,21 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
             (void)reader.Read(granted, "count", settings.count);
             entry.recycledBooster.push_back(settings);
         }
+        if (const auto tree = row.find("tree"); tree != row.end()) {
+            if (tree->is_object()) {
+                TreeSettings settings;
+                (void)reader.Read(*tree, "type", settings.type);
+                (void)reader.Read(*tree, "level", settings.level);
+                (void)reader.Read(*tree, "timeCooldown", settings.timeCooldown);
+                if (settings.timeCooldown < 0.0f) {
+                    reader.Warn("tree.timeCooldown", tree->at("timeCooldown"));
+                    settings.timeCooldown = TreeSettings{}.timeCooldown;
+                }
+                entry.tree = settings;
+            } else {
+                reader.Warn("tree", *tree);
+            }
+        }
         catalogue.objects.push_back(std::move(entry));
     }
     return catalogue;

@@ -11,6 +11,7 @@
 #include "farm_map/items/container_contents.h"
 #include "farm_map/items/i_meta_object_info.h"
 #include "farm_map/items/recycled_booster_settings.h"
+#include "farm_map/items/tree_settings.h"
 #include "farm_map/save/object_data.h"
 
 namespace MetaWorld {
@@ -37,6 +38,7 @@ struct MetaObjectItem {
     std::optional<AdditionalSpawnData> additionalSpawnData;
     std::optional<ContainerContents> container;            // the contents of a container kind's template
     std::vector<RecycledBoosterSettings> recycledBooster;  // what a recycled booster's tap grants
+    std::optional<TreeSettings> tree;                      // what a tree's harvest gives
 };
 
 // A name and description as the catalogue gives them for a template.
@@ -68,6 +70,8 @@ class MetaObjectInfo final : public IMetaObjectInfo {
 //                    "probability": [ 60, 40 ], "countTaps": 3,             percent per item; uses
 //                    "probabilityCounts": [ { "count": 1, "probability": 70 }, ... ] },
 //     "recycledBooster": [ { "name": "TowTruck", "count": 1 }, ... ]   Boosters member name; count
+//     "tree": { "type": "Wood", "level": 1, "timeCooldown": 2 }   a tree's product kind, its level and
+//                                                                  the seconds a dog works for it
 //   }, ... ] }
 // An entry with a bad kind is dropped with a warning; other bad fields keep their defaults.
 class MetaGameObjects {

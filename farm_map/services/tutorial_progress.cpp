@@ -18,4 +18,8 @@ bool TutorialProgress::IsTutorialComplete() {
     return (*service_)->IsTutorialComplete();
 }
 
+int TutorialProgress::LastCompletedStep() {
+    return *service_ != nullptr ? (*service_)->LastCompletedStep() : NoStep;
+}
+
 }  // namespace MetaWorld::Services

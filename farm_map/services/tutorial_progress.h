@@ -11,6 +11,8 @@ class ITutorialProgress {
   public:
     virtual ~ITutorialProgress() = default;
     [[nodiscard]] virtual bool IsTutorialComplete() const = 0;
+    // The number of the last completed tutorial step (the game-state machine's numbering).
+    [[nodiscard]] virtual int LastCompletedStep() const = 0;
 };
 
 class TutorialProgress {
@@ -19,6 +21,11 @@ class TutorialProgress {
     static void Install(const ITutorialProgress* service) { *service_ = service; }
     // False, logged once, while nothing is installed.
     [[nodiscard]] static bool IsTutorialComplete();
+    // NoStep while nothing is installed.
+    [[nodiscard]] static int LastCompletedStep();
+
+    static constexpr int NoStep = -1;
+
     // Raised by the guidance when the player completes the tutorial (the task slots start on it).
     [[nodiscard]] static engine::EventView<> TutorialComplete() { return tutorialComplete().View(); }
     static void RaiseTutorialComplete() { tutorialComplete().Raise(); }

@@ -13,6 +13,9 @@ namespace {
 class ProgressFromPreferences final : public Services::ITutorialProgress {
   public:
     [[nodiscard]] bool IsTutorialComplete() const override { return TutorialUtility::IsTutorialComplete(); }
+    [[nodiscard]] int LastCompletedStep() const override {
+        return static_cast<int>(TutorialUtility::GetTutorialStateComplete());
+    }
 };
 
 class ControlOfPreferences final : public Services::ITutorialControl {

@@ -41,6 +41,9 @@
 #include "farm_map/merge/seed_energy.h"
 #include "farm_map/regions/area_lock_vfx.h"
 #include "foundation/kit/animation_controller.h"
+#include "farm_actors/dog_houses/dogs_house_controller.h"
+#include "farm_actors/trees/trees.h"
+#include "scenes/templates/farm_actor_templates.h"
 #include "foundation/kit/transform_pulsation_effect.h"
 
 namespace scenes {
@@ -164,6 +167,12 @@ MetaWorld::GridItem* AddPlainItem(engine::GameObject& root, MetaWorld::ObjectTyp
             return root.AddComponent<MetaWorld::AgriculturalCrop>();
         case ObjectType::WoodenBoxWithParachute:
             return root.AddComponent<MetaWorld::WoodenBoxWithParachute>();
+        case ObjectType::FruitTree:
+            return root.AddComponent<MetaWorld::Trees::FruitTree>();
+        case ObjectType::OakTree:
+            return root.AddComponent<MetaWorld::Trees::OakTree>();
+        case ObjectType::DogsHouse:
+            return root.AddComponent<MetaWorld::DogsHouseController>();
         default:
             return root.AddComponent<MetaWorld::GridItem>();
     }
@@ -260,13 +269,23 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     marker->SetSprite(engine::Sprite(kFocusSprite, size));
     marker->SetSortingLayerName("Items");
     marker->SetEnabled(false);
-    focusObject->AddComponent<MetaWorld::AreaItemFocus>();
-}
+    auto* focus = focusObject->AddComponent<MetaWorld::AreaItemFocus>();
 
-void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
-    root.SetTag("Clickable");
-    root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f * kCell);
-    AddSprite(root, entry.sprite, {0.8f * kCell, 0.8f * kCell}, {});
+    // The farm actors' parts.
+    switch (entry.itemData.itemType) {
+        case MetaWorld::ObjectType::FruitTree:
+        case MetaWorld::ObjectType::OakTree:
+            AddTreeParts(root, entry, centre, size);
+            break;
+        case MetaWorld::ObjectType::Trash:
+            AddWorkBar(root, centre, size);
+            break;
+        case MetaWorld::ObjectType::DogsHouse:
+            AddDogHouseViews(root, focus, centre, size);
+            break;
+        default:
+            break;
+    }
 }
 
 void BuildDoubleTapTipTemplate(engine::GameObject& root) {

@@ -27,9 +27,9 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue);
 // bottom-left, bottom-right, top-right, top-left, each inside a cell of the footprint; one cell =
 // 1 x 1 unit) and "AreaItemFocus" (the focus marker "item_focus" over the footprint, hidden).
 void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
-// An animal (dog or puppy): tagged "Clickable", a circle collider and a child "Root" with the sprite.
-// The dog components come with the farm actors.
-void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry);
+// A tree (FruitTree, OakTree) carries its harvest and a work bar, a trash its work bar, a dog house
+// its interface (scenes/templates/farm_actor_templates.h). Animals (dogs and puppies) are built by
+// BuildAnimalTemplate there.
 
 // "DoubleTapTip": the tip bubble the map facade puts above an item: a hidden world-space canvas on
 // the sorting layer "UI" half a unit above the item, holding the bubble "tip_bubble" (which pulses)

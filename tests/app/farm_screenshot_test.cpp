@@ -242,8 +242,8 @@ TEST_F(FarmScreenshotTest, TheItemsOfAFirstLaunchAreDrawnAsTheirPictures) {
         const auto plain = Compare(*image, square, [&](float, float) { return fill; });
         EXPECT_LT(plain.near, plain.all * 60 / 100) << "the picture hardly covers the shape";
     }
-    // Crops, thistles, trash and a chest.
-    EXPECT_EQ(kinds.size(), 4u);
+    // Crops, thistles, trash of two levels, a chest, baskets, a dog house, a fruit tree and an oak.
+    EXPECT_EQ(kinds.size(), 9u);
 }
 
 #endif

@@ -93,10 +93,10 @@ TEST_F(FarmSaveTest, AFirstLaunchPlacesTheStarterItemsAndSavesThemAtOnce) {
     std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
     ASSERT_NE(farm, nullptr);
     const std::map<std::string, std::string> starters = Snapshot(*farm);
-    ASSERT_EQ(starters.size(), 8u);
+    ASSERT_EQ(starters.size(), 16u);
     const auto file = SaveSystem::SaveSystemCore::LoadData();
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->AreaItemsData().size(), 8u);
+    EXPECT_EQ(file->AreaItemsData().size(), 16u);
 
     // The next start restores them, and places none again.
     farm = RestartGame();

@@ -19,6 +19,7 @@ using MetaWorld::ObjectType;
 
 struct FakeProgress final : MetaWorld::Services::ITutorialProgress {
     bool IsTutorialComplete() const override { return complete; }
+    int LastCompletedStep() const override { return MetaWorld::Services::TutorialProgress::NoStep; }
     bool complete = false;
 };
 

@@ -38,6 +38,7 @@ class FixedTutorial final : public MetaWorld::Services::ITutorialProgress {
   public:
     explicit FixedTutorial(bool complete) : complete_(complete) {}
     [[nodiscard]] bool IsTutorialComplete() const override { return complete_; }
+    [[nodiscard]] int LastCompletedStep() const override { return MetaWorld::Services::TutorialProgress::NoStep; }
 
   private:
     bool complete_;
