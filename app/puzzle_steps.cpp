@@ -218,13 +218,6 @@ bool PressButton(ScriptRunner& runner, ScriptRunner::Args args, std::string& err
     return false;
 }
 
-bool PrintButtons(std::ostream& out, std::string& /*error*/) {
-    for (const engine::Button* button : ReachableButtons()) {
-        out << "button " << button->gameObject().name() << '\n';
-    }
-    return true;
-}
-
 bool PrintHud(std::ostream& out, std::string& error) {
     if (FindLevel(error) == nullptr) {
         return false;
@@ -292,7 +285,6 @@ void AddPuzzleSteps(ScriptRunner& runner) {
     runner.SetStep("press", [&runner](ScriptRunner::Args args, std::string& error) {
         return PressButton(runner, args, error);
     });
-    runner.SetPrintTopic("buttons", PrintButtons);
     runner.SetPrintTopic("hud", PrintHud);
     runner.SetPrintTopic("lives", PrintLives);
     runner.SetPrintTopic("payback", PrintPayback);

@@ -95,8 +95,8 @@ EOF2
 
 cat >"$data/lose-expected.txt" <<'EOF2'
 moves-left 0 current TractorRed next TractorBlue input over
-button BuyMovesButton
-button TryAgainButton
+button TryAgainButton 540 1060 Try again
+button BuyMovesButton 540 720 Buy moves
 moves-left 10 current TractorRed next TractorBlue input ready
 scene MergeMainScene
 lives 4 max 5 next about 1800
