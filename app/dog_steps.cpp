@@ -12,6 +12,7 @@
 #include "farm_actors/dog_houses/cooldown_manager.h"
 #include "farm_actors/dog_houses/dogs_house_controller.h"
 #include "farm_actors/dog_houses/dogs_house_manager.h"
+#include "farm_actors/dog_houses/ui_bar_cooldown.h"
 #include "farm_actors/dog_houses/wake_up_button_controller.h"
 #include "farm_actors/dogs/base_dog.h"
 #include "farm_actors/dogs/dog_controller.h"
@@ -48,7 +49,8 @@ const char* StateOf(const BaseDog& dog) {
 // The cell a world point lies on (the nearest cell of the map when off them).
 engine::Vector2Int CellAt(engine::Vector3 point) {
     const MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
-    const MetaWorld::MetaWorldTile* cell = map != nullptr ? map->FindAreaByWorldPosition({point.x, point.y}, true) : nullptr;
+    const MetaWorld::MetaWorldTile* cell =
+        map != nullptr ? map->FindAreaByWorldPosition({point.x, point.y}, true) : nullptr;
     if (cell != nullptr) {
         return cell->PositionOnTilemap();
     }
@@ -68,15 +70,26 @@ bool PrintDogs(std::ostream& out, std::string& error) {
             continue;
         }
         const auto& record = *controller->Data();
-        lines.push_back({CellAt(dog->transform().position()), MetaWorld::ToString(record.itemSort), record.level,
-                         StateOf(*dog)});
+        lines.push_back({CellAt(dog->transform().position()), MetaWorld::ToString(record.itemSort),
+                         record.level, StateOf(*dog)});
     }
-    std::sort(lines.begin(), lines.end(), [](const DogLine& a, const DogLine& b) { return a.Key() < b.Key(); });
+    std::sort(lines.begin(), lines.end(),
+              [](const DogLine& a, const DogLine& b) { return a.Key() < b.Key(); });
     for (const DogLine& line : lines) {
         out << "dog " << line.sort << ' ' << line.level << ' ' << line.at.x << ' ' << line.at.y << ' '
             << line.state << '\n';
     }
     return true;
+}
+
+const engine::GameObject* WakeUpButtonOf(const MetaWorld::DogsHouseController& house) {
+    const auto* button = house.GetComponentInChildren<MetaWorld::WakeUpButtonController>(true);
+    return button != nullptr ? button->Panel() : nullptr;
+}
+
+bool WakeUpButtonShown(const MetaWorld::DogsHouseController& house) {
+    const engine::GameObject* panel = WakeUpButtonOf(house);
+    return panel != nullptr && panel->activeInHierarchy();
 }
 
 bool PrintHouses(std::ostream& out, std::string& error) {
@@ -89,11 +102,19 @@ bool PrintHouses(std::ostream& out, std::string& error) {
     }
     for (const MetaWorld::DogsHouseController* house : houses->DogsHouses()) {
         const engine::Vector2Int at = house->HoldPosition().gridPosition;
-        out << "house " << house->Level() << ' ' << at.x << ' ' << at.y << '\n';
+        out << "house " << house->Level() << ' ' << at.x << ' ' << at.y;
+        const auto* bar = house->GetComponentInChildren<MetaWorld::UIBarCooldown>(true);
+        if (bar != nullptr && bar->IsShown() && bar->gameObject().activeInHierarchy()) {
+            out << " bar " << bar->CounterText();
+        }
+        if (WakeUpButtonShown(*house)) {
+            out << " wake-up";
+        }
+        out << '\n';
     }
     out << "sleep " << MetaWorld::ToString(cooldown->State()) << ' '
-        << static_cast<int>(std::ceil(std::max(cooldown->SecondsLeft(), 0.0f))) << ' ' << dogs->CountDogsInHouses()
-        << '\n';
+        << static_cast<int>(std::ceil(std::max(cooldown->SecondsLeft(), 0.0f))) << ' '
+        << dogs->CountDogsInHouses() << '\n';
     return true;
 }
 
@@ -127,12 +148,11 @@ void AddDogSteps(ScriptRunner& runner) {
             error = "the farm has no dog house";
             return false;
         }
-        const auto* button = house->GetComponentInChildren<MetaWorld::WakeUpButtonController>(true);
-        const engine::GameObject* panel = button != nullptr ? button->Panel() : nullptr;
-        if (panel == nullptr || !panel->activeInHierarchy()) {
+        const engine::GameObject* panel = WakeUpButtonOf(*house);
+        if (!WakeUpButtonShown(*house)) {
             const engine::Vector2Int at = house->HoldPosition().gridPosition;
-            error = "the wake-up button of the dog house at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                    ") is hidden";
+            error = "the wake-up button of the dog house at (" + std::to_string(at.x) + ", " +
+                    std::to_string(at.y) + ") is hidden";
             return false;
         }
         return runner.TapWorld(panel->transform().position(), false, error);

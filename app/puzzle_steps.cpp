@@ -1,7 +1,5 @@
 #include "app/puzzle_steps.h"
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,15 +7,13 @@
 #include <vector>
 
 #include "app/farm_steps.h"
+#include "app/screen_buttons.h"
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/scenes/async_operation.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/pointer_event_data.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
 #include "farm_map/puzzle_handoff/ui_name_level.h"
@@ -165,52 +161,14 @@ bool PrintBoard(std::ostream& out, std::string& error) {
     return true;
 }
 
-// The centre of an interface element on the screen: an overlay canvas places its rectangles in
-// screen pixels.
-engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
-    const std::array<engine::Vector3, 4> corners = rect.GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-}
-
-// Whether `object` is `button` or lies inside it.
-bool IsWithin(const engine::GameObject* object, const engine::GameObject& button) {
-    for (const engine::Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr;
-         t = t->parent()) {
-        if (&t->gameObject() == &button) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The buttons a tap can reach now: active, enabled, interactable and on top at their centre.
-std::vector<engine::Button*> ReachableButtons() {
-    std::vector<engine::Button*> buttons;
-    const engine::EventSystem* events = engine::EventSystem::current();
-    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-        const auto* rect = button->GetComponent<engine::RectTransform>();
-        if (!button->enabled() || !button->interactable() || rect == nullptr || events == nullptr) {
-            continue;
-        }
-        const std::vector<engine::RaycastResult> hits = events->RaycastAll(ScreenCentre(*rect));
-        if (!hits.empty() && IsWithin(hits.front().gameObject.Get(), button->gameObject())) {
-            buttons.push_back(button);
-        }
-    }
-    std::sort(buttons.begin(), buttons.end(), [](const engine::Button* a, const engine::Button* b) {
-        return a->gameObject().name() < b->gameObject().name();
-    });
-    return buttons;
-}
-
 bool PressButton(ScriptRunner& runner, ScriptRunner::Args args, std::string& error) {
     if (args.size() != 1) {
         error = "usage: press NAME";
         return false;
     }
-    for (engine::Button* button : ReachableButtons()) {
-        if (button->gameObject().name() == args[0]) {
-            runner.gestures().Tap(ScreenCentre(*button->GetComponent<engine::RectTransform>()));
+    for (const ScreenButtons::Reachable& found : ScreenButtons::Find()) {
+        if (found.button->gameObject().name() == args[0]) {
+            runner.gestures().Tap(found.screen);
             return true;
         }
     }

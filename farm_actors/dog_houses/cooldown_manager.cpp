@@ -159,9 +159,15 @@ void CooldownManager::CheckContinueCooldown() {
 }
 
 void CooldownManager::OnSleeperRestored() {
-    if (checked_ && !IsRunning()) {
-        StartCooldown2();
+    if (!checked_) {
+        return;  // the check at start resumes the countdown with this sleeper in
     }
+    if (!IsRunning()) {
+        StartCooldown2();
+        return;
+    }
+    // Resumed before the sleeper was back in, when the bar had no dog to show for: it shows now.
+    onStartedCooldown().Raise();
 }
 
 void CooldownManager::EndedCooldown() {

@@ -73,7 +73,7 @@ class CooldownManager final : public engine::Component {
     // with none stored while dogs sleep in a house, starts one for them.
     void CheckContinueCooldown();
     // A dog restored asleep in a house: it gets a countdown when none runs once the start's check is
-    // done.
+    // done; a countdown that runs is announced again, so that its views show for the sleeper.
     void OnSleeperRestored();
     void EndedCooldown();
     // The paid wake-up: ends it at once, as at its end.

@@ -16,7 +16,8 @@
 
 namespace MetaWorld {
 
-void UIBarCooldown::SetParts(engine::GameObject* panelObject, engine::Image* fillerImage, engine::Text* counterText) {
+void UIBarCooldown::SetParts(engine::GameObject* panelObject, engine::Image* fillerImage,
+                             engine::Text* counterText) {
     panel = panelObject;
     filler = fillerImage;
     counter = counterText;
@@ -73,7 +74,8 @@ void UIBarCooldown::Synch() {
     StartTimer(left);
 }
 
-void UIBarCooldown::UpdateBar(engine::Color color, float startValue, float time, std::function<void()> callback) {
+void UIBarCooldown::UpdateBar(engine::Color color, float startValue, float time,
+                              std::function<void()> callback) {
     engine::Image* image = filler.Get();
     if (image == nullptr) {
         return;
@@ -143,6 +145,11 @@ void UIBarCooldown::Visible(bool visible) {
     if (engine::GameObject* object = panel.Get()) {
         object->SetActive(visible);
     }
+}
+
+std::string UIBarCooldown::CounterText() const {
+    const engine::Text* label = counter.Get();
+    return label != nullptr ? label->text() : std::string();
 }
 
 bool UIBarCooldown::IsShown() const {

@@ -41,6 +41,8 @@ class UIBarCooldown final : public engine::Component {
     void Hide();
     void Visible(bool visible);
     [[nodiscard]] bool IsShown() const;
+    // What the counter shows ("00:01:40"); empty without one.
+    [[nodiscard]] std::string CounterText() const;
 
     // "{hours:00}:{minutes:00}:{seconds:00}" of the whole seconds left.
     [[nodiscard]] static std::string FormatTime(double seconds);
