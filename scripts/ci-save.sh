@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The fuzzing of what the game reads from its data folder and its command line: the save-file reader,
-# the preferences reader, the data-asset readers and the script runner each run for a share of 60
-# seconds (HAYLOFT_FUZZ_SECONDS), built with clang in build/fuzz, each from real files as seeds (a save
-# and preferences as a player's farm leaves them, the shipped data assets, the README's scripts). The
-# C# peer's checks in both directions (tests/interop) run with every other test through ctest.
+# the preferences reader, the data-asset readers, the script runner and the puzzle's level reader each
+# run for a share of 60 seconds (HAYLOFT_FUZZ_SECONDS), built with clang in build/fuzz, each from real
+# files as seeds (a save and preferences as a player's farm leaves them, the shipped data assets, the
+# README's scripts, the shipped levels). The C# peer's checks in both directions (tests/interop) run
+# with every other test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,6 +18,7 @@ targets=(
   "preferences_fuzz $seeds/preferences"
   "data_asset_fuzz $seeds/data_asset data"
   "script_fuzz $seeds/script"
+  "level_file_fuzz data/Levels"
 )
 share=$((fuzz_seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1

@@ -5,7 +5,7 @@
 # every test (among them the game's own runs: a saved farm's screenshot, a merging script and, under a
 # virtual display, the window and a real mouse drag in it), then a short headless run of the game, a
 # short script and a minute of fuzzing of what the game reads (the save, the preferences, the data
-# assets, the scripts).
+# assets, the scripts, the puzzle's levels).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
