@@ -432,6 +432,8 @@ void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGame
     };
     tips->livesIsMissingTip = tip("LivesIsMissingTip", "No lives left: wait for the next one");
     tips->mapIsOccupiedTip = tip("MapIsOccupiedTip", "No room on the map");
+    tips->saveFailedTip =
+        tip("SaveFailedTip", "The game could not be saved: it is saved again at the next chance");
     engine::GameObject* warehouse = tip("WarehouseIsFullTip", "");
     tips->warehouseIsFullTip = warehouse;
     tips->warehouseTipText = warehouse->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();

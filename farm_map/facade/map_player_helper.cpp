@@ -7,6 +7,7 @@
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/grid/map2d_grid_manager.h"
 #include "farm_map/items/grid_item.h"
+#include "farm_map/save/save_system_adapter.h"
 
 namespace MetaWorld {
 namespace {
@@ -26,6 +27,16 @@ std::vector<Map2DragNDrop::DragSize> SizesOf(MapPlayerHelper::Records records) {
 
 void MapPlayerHelper::Awake() {
     (void)Window();
+}
+
+void MapPlayerHelper::OnEnable() {
+    onSavesFailing_ =
+        SaveSystem::SaveSystemAdapter::OnSavesFailing().Subscribe([this] { ShowTipSaveFailed(); });
+    ShowTipSaveFailed();  // saves that began failing away from the farm
+}
+
+void MapPlayerHelper::OnDisable() {
+    onSavesFailing_.Reset();
 }
 
 Services::IPlayerHelperWindow* MapPlayerHelper::Window() {
@@ -120,6 +131,13 @@ void MapPlayerHelper::ShowTipLivesMissing() {
 void MapPlayerHelper::ShowTipWarehouseIsFull(ObjectType warehouse) {
     if (Services::IPlayerHelperWindow* window = WindowForTip()) {
         window->ShowTipWarehouseIsFull(warehouse);
+    }
+}
+
+void MapPlayerHelper::ShowTipSaveFailed() {
+    Services::IPlayerHelperWindow* window = Window();
+    if (window != nullptr && SaveSystem::SaveSystemAdapter::TakeFailureNotice()) {
+        window->ShowTipSaveFailed();
     }
 }
 

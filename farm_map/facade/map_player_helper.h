@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/events/subscription.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/drag/drag_size.h"
 #include "farm_map/save/container_item_data.h"
@@ -45,15 +46,22 @@ class MapPlayerHelper final : public engine::Component {
     void ShowTipMapIsOccupied();
     void ShowTipLivesMissing();
     void ShowTipWarehouseIsFull(ObjectType warehouse);
+    // The notice of saves that fail, once for each run of failures (SaveSystemAdapter), when the
+    // scene has a window to show it in.
+    void ShowTipSaveFailed();
 
   private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     [[nodiscard]] Services::IPlayerHelperWindow* Window();
     // The window, with one warning in the log the first time there is none.
     [[nodiscard]] Services::IPlayerHelperWindow* WindowForTip();
 
     engine::Ref<Services::IPlayerHelperWindow> helperWindow_;
     bool missingWindowLogged_ = false;
+
+    engine::Subscription onSavesFailing_;
 };
 
 }  // namespace MetaWorld

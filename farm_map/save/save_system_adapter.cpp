@@ -1,6 +1,7 @@
 #include "farm_map/save/save_system_adapter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "farm_map/save/save_system_core.h"
@@ -47,13 +48,22 @@ bool SaveSystemAdapter::SaveData() {
     }
     const bool saved = SaveSystemCore::SaveData(Data());
     if (!saved && !*failing_) {
-        // The notice to the player; the farm has no window of tips yet, so it is the log's.
         engine::Log::Error("The game could not be saved: it is saved again at the next chance");
+        *failing_ = true;
+        *noticeOwed_ = true;
+        onSavesFailing_->Raise();
     } else if (saved && *failing_) {
         engine::Log::Info("The game is saved again");
     }
     *failing_ = !saved;
+    if (saved) {
+        *noticeOwed_ = false;
+    }
     return saved;
+}
+
+bool SaveSystemAdapter::TakeFailureNotice() {
+    return std::exchange(*noticeOwed_, false);
 }
 
 }  // namespace SaveSystem

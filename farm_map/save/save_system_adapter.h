@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/per_world.h"
+#include "engine/events/event.h"
 #include "farm_map/save/game_data.h"
 
 namespace SaveSystem {
@@ -23,6 +24,11 @@ class SaveSystemAdapter {
     // save point, which writes the whole game anyway; the player is told once, when the saves start
     // failing, and again only after one has succeeded.
     [[nodiscard]] static bool SaveData();
+    // Raised when the saves start failing (once for a run of failures).
+    [[nodiscard]] static engine::EventView<> OnSavesFailing() { return onSavesFailing_->View(); }
+    // True once for each run of failing saves, until a save succeeds: whoever shows the player the
+    // notice takes it, so a run that starts where no window is shown is told when one is.
+    [[nodiscard]] static bool TakeFailureNotice();
     // Forgets the cached game, so that the next Data() loads from the file again.
     static void ClearData() { _data->reset(); }
     // The farm scene is starting (the map facade wakes). After a reset-and-restart it forgets what the
@@ -32,6 +38,8 @@ class SaveSystemAdapter {
   private:
     static inline engine::PerWorld<std::shared_ptr<GameData>> _data;
     static inline engine::PerWorld<bool> failing_;  // the last save that was tried could not be written
+    static inline engine::PerWorld<bool> noticeOwed_;
+    static inline engine::PerWorld<engine::Event<>> onSavesFailing_{"OnSavesFailing"};
 };
 
 }  // namespace SaveSystem

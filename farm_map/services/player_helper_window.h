@@ -13,6 +13,8 @@ class IPlayerHelperWindow : public engine::Component {
     virtual void ShowTipLivesIsMissing() = 0;
     // The warehouse's kind.
     virtual void ShowTipWarehouseIsFull(ObjectType warehouse) = 0;
+    // The game could not be saved; it is saved again at the next chance.
+    virtual void ShowTipSaveFailed() = 0;
 };
 
 }  // namespace MetaWorld::Services

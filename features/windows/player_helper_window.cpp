@@ -48,4 +48,8 @@ void PlayerHelperWindow::ShowTipWarehouseIsFull(MetaWorld::ObjectType warehouse)
     ShowFor(warehouseIsFullTip, warehouseIsFullTipDuration, warehousePending_);
 }
 
+void PlayerHelperWindow::ShowTipSaveFailed() {
+    ShowFor(saveFailedTip, saveFailedTipDuration, saveFailedPending_);
+}
+
 }  // namespace GUIManager

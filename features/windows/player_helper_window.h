@@ -9,13 +9,14 @@
 
 namespace GUIManager {
 
-// The farm's timed tips: no lives left for a puzzle level, no room on the map, a full warehouse. Each
-// tip shows for its duration of game time.
+// The farm's timed tips: no lives left for a puzzle level, no room on the map, a full warehouse, a save
+// that failed. Each tip shows for its duration of game time.
 class PlayerHelperWindow final : public MetaWorld::Services::IPlayerHelperWindow {
   public:
     void ShowTipMapIsOccupied() override;
     void ShowTipLivesIsMissing() override;
     void ShowTipWarehouseIsFull(MetaWorld::ObjectType warehouse) override;
+    void ShowTipSaveFailed() override;
 
     void ShowLivesIsMissing() { SetShown(livesIsMissingTip, true); }
     void HideLivesIsMissing() { SetShown(livesIsMissingTip, false); }
@@ -33,6 +34,8 @@ class PlayerHelperWindow final : public MetaWorld::Services::IPlayerHelperWindow
     engine::Ref<engine::Text> warehouseTipText;
     std::string coinWarehouseIsFull = "The coin warehouse is full";
     std::string woodWarehouseIsFull = "The wood warehouse is full";
+    engine::Ref<engine::GameObject> saveFailedTip;
+    float saveFailedTipDuration = 5.0f;
 
   private:
     static void SetShown(const engine::Ref<engine::GameObject>& tip, bool shown);
@@ -42,6 +45,7 @@ class PlayerHelperWindow final : public MetaWorld::Services::IPlayerHelperWindow
     engine::InvokeHandle livesPending_;
     engine::InvokeHandle mapPending_;
     engine::InvokeHandle warehousePending_;
+    engine::InvokeHandle saveFailedPending_;
 };
 
 }  // namespace GUIManager

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/testing/test_world.h"
 #include "engine/testing/world_test.h"
+#include "farm_map/facade/map_player_helper.h"
 #include "farm_map/items/container_probability_grid_item.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
+#include "features/windows/player_helper_window.h"
 #include "tests/support/farm_scene.h"
 #include "tests/support/grid_invariants.h"
 
@@ -102,6 +105,45 @@ TEST_F(FarmSaveTest, AFirstLaunchPlacesTheStarterItemsAndSavesThemAtOnce) {
     farm = RestartGame();
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(Snapshot(*farm), starters);
+}
+
+// Saves that fail, as on a full disk, show the play screen's tip once for the whole run of failures; the
+// next save point tries again, and a failure after a good save is told again.
+TEST_F(FarmSaveTest, FailingSavesShowTheirTipOnceAndAreTriedAgain) {
+    std::unique_ptr<Farm> farm = Farm::FirstLaunch(harness());
+    ASSERT_NE(farm, nullptr);
+    auto* tips = engine::FindObjectOfType<GUIManager::PlayerHelperWindow>(true);
+    ASSERT_NE(tips, nullptr);
+    farm->adapter().PlayerHelper()->SetHelperWindow(tips);
+    const auto shown = [tips] { return tips->saveFailedTip->activeSelf(); };
+    const auto itemsInFile = [] { return SaveSystem::SaveSystemCore::LoadData()->AreaItemsData().size(); };
+    ASSERT_FALSE(shown());
+    const std::size_t before = itemsInFile();
+
+    {
+        engine::test::ScopedWriteFailure diskFull(16);
+        farm->DragCell({12, 14}, {14, 13});  // the three starter crops merge: a save point
+        Step(2);
+        ASSERT_LT(farm->Items().size(), before);
+        EXPECT_TRUE(shown());
+        RunFor(tips->saveFailedTipDuration + 0.5);
+        EXPECT_FALSE(shown());
+        world().SetApplicationFocus(false);  // the next save point fails too
+        world().SetApplicationFocus(true);
+        Step(2);
+        EXPECT_FALSE(shown()) << "one tip for the whole run of failures";
+    }
+    EXPECT_EQ(itemsInFile(), before) << "nothing of the merge reached the file";
+    world().SetApplicationFocus(false);
+    world().SetApplicationFocus(true);
+    EXPECT_EQ(itemsInFile(), farm->Items().size()) << "the next save point wrote the merge";
+    {
+        engine::test::ScopedWriteFailure diskFull(16);
+        world().SetApplicationFocus(false);
+        world().SetApplicationFocus(true);
+        Step(1);
+        EXPECT_TRUE(shown()) << "a new run of failures is told again";
+    }
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ class CountingTipWindow final : public MetaWorld::Services::IPlayerHelperWindow 
     void ShowTipWarehouseIsFull(MetaWorld::ObjectType warehouse) override {
         warehousesFull.push_back(warehouse);
     }
+    void ShowTipSaveFailed() override { ++saveFailed; }
 
     int mapIsOccupied = 0;
     int livesMissing = 0;
+    int saveFailed = 0;
     std::vector<MetaWorld::ObjectType> warehousesFull;
 };
 

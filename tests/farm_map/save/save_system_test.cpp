@@ -319,8 +319,18 @@ TEST_F(SaveSystemTest, FailingSavesAreToldOnceAndTriedAgain) {
     }
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 3u);  // two failed writes, and the notice once
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "The game could not be saved"));
+    EXPECT_TRUE(SaveSystemAdapter::TakeFailureNotice()) << "the player's notice, once";
+    EXPECT_FALSE(SaveSystemAdapter::TakeFailureNotice());
     EXPECT_TRUE(SaveSystemAdapter::SaveData());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "The game is saved again"));
+
+    // A failure nobody told the player of is forgotten once a save succeeds.
+    {
+        engine::test::ScopedWriteFailure diskFull(4);
+        EXPECT_FALSE(SaveSystemAdapter::SaveData());
+    }
+    EXPECT_TRUE(SaveSystemAdapter::SaveData());
+    EXPECT_FALSE(SaveSystemAdapter::TakeFailureNotice());
 }
 
 }  // namespace
