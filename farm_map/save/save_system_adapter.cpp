@@ -49,7 +49,6 @@ bool SaveSystemAdapter::SaveData() {
     const bool saved = SaveSystemCore::SaveData(Data());
     if (!saved && !*failing_) {
         engine::Log::Error("The game could not be saved: it is saved again at the next chance");
-        *failing_ = true;
         *noticeOwed_ = true;
         onSavesFailing_->Raise();
     } else if (saved && *failing_) {

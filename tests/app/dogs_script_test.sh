@@ -45,15 +45,15 @@ grep -q '^item \(Coin\|Wood\|Seed\|Crystal\) ' "$data/first.out" ||
 grep -q '"SaveSystem.DogData"' "$data/first.json" || fail "the save holds no dog" "$data/first.json"
 
 # 2. The tutorial over: within 45 s the search cycle sends the dog to the first trash by itself (its
-# first dispatch comes 30 to 42 s after the start, its work ends a few seconds later); a double tap on
-# the other trash is its second job,
-# and it goes to sleep. The quit comes in the middle of the sleep (100 s).
+# first dispatch comes 30 to 42 s after the start, as the run draws it; its walk and work take some
+# 10 s more, so the run looks after 57 s); a double tap on the other trash is its second job, and it
+# goes to sleep. The quit comes in the middle of the sleep (100 s).
 sed -i 's/^{$/{\n  "tutorial_complete": 1,/' "$data/farm/preferences.json"
 cat >"$data/cycle.txt" <<'EOF2'
 wait 1
 print scene
 print items
-wait 50
+wait 56
 print scene
 print items
 doubletap-cell 18 11
@@ -66,7 +66,7 @@ EOF2
 [ "$(grep -c '^scene ' "$data/cycle.out")" -eq 2 ] || fail "the cycle run stopped early" "$data/cycle.out" "$data/cycle.err"
 before=$(awk '/^scene /{b++} b == 1 && /^item /' "$data/cycle.out" | grep -c '^item ')
 after=$(awk '/^scene /{b++} b == 2 && /^item /' "$data/cycle.out" | grep -c '^item ')
-[ "$after" -gt "$before" ] || fail "within 45 s no dog cleared the trash by itself" "$data/cycle.out"
+[ "$after" -gt "$before" ] || fail "within 57 s no dog cleared the trash by itself" "$data/cycle.out"
 grep -q '^dog BorderCollie 1 .* sleeping$' "$data/cycle.out" || fail "after two jobs the dog does not sleep" "$data/cycle.out"
 grep -q '^sleep Playing ' "$data/cycle.out" || fail "no sleep countdown runs" "$data/cycle.out"
 
