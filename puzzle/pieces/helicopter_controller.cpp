@@ -83,14 +83,9 @@ void HelicopterController::Move() {
 
 void HelicopterController::Activate() {
     for (const engine::Ref<HelicopterLandingController>& ref : lands) {
-        const engine::Ref<HelicopterLandingController> land = ref;
-        Invoke(
-            [land] {
-                if (HelicopterLandingController* field = land.Get()) {
-                    field->Show();
-                }
-            },
-            kWaterDelay, engine::TimeMode::Real);
+        if (HelicopterLandingController* land = ref.Get()) {
+            land->ShowAfter(kWaterDelay);
+        }
     }
     engine::Tweens::Move(transform(), {endPosition.x, endPosition.y, 0.0f}, speed)
         .SetEase(engine::Ease::Linear)

@@ -12,3 +12,11 @@ void HelicopterLandingController::Show() {
 }
 
 }  // namespace InGame
+
+namespace InGame {
+
+void HelicopterLandingController::ShowAfter(float seconds) {
+    Invoke([this] { Show(); }, seconds, engine::TimeMode::Real);
+}
+
+}  // namespace InGame

@@ -15,6 +15,8 @@ class HelicopterLandingController final : public BaseObject {
     [[nodiscard]] bool HoldsItsCell() const override { return true; }
     // The field takes its watered colour over 1 s.
     void Show();
+    // Show, that many seconds of real time later (the plane is gone by then).
+    void ShowAfter(float seconds);
     void BlockTile() { UseTile(*this, StateTile::Used, false); }
 
     [[nodiscard]] bool IsWatered() const { return watered_; }
