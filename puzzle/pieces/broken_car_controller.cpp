@@ -14,6 +14,7 @@ void BrokenCarController::Check() {
         return;
     }
     --count;
+    Change();  // the hits left show on it
     if (count == 0) {
         FreeCell();
         onChangeCountTranport().Raise();

@@ -6,7 +6,8 @@
 namespace InGame {
 
 // A broken car: it counts itself into its goal when placed and goes, without an animation, at the
-// last of its hits from matches beside it. The special vehicles do not reach it.
+// last of its hits from matches beside it; it shows the hits left. The special vehicles do not
+// reach it.
 class BrokenCarController final : public CounterBaseObject {
   public:
     BrokenCarController() { type = TCars::BrokenCar; }

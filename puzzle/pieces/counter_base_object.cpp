@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "puzzle/rules/level_controller.h"
 #include "puzzle/rules/match_controller.h"
+#include "puzzle/rules/spawn_controller.h"
 
 namespace InGame {
 
@@ -50,6 +51,15 @@ void CounterBaseObject::FreeCell() {
     freed_ = true;
     onMatch_.Reset();
     UnUseTile(*this, StateTile::Free);
+    CountOff();
+}
+
+void CounterBaseObject::CountOff() {
+    if (countedOff_) {
+        return;
+    }
+    countedOff_ = true;
+    SpawnController::ChangeColors(type, false);
 }
 
 void CounterBaseObject::Check() {

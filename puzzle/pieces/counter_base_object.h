@@ -27,6 +27,10 @@ class CounterBaseObject : public BaseObject {
     // Every hit at once (the combine and the monster truck).
     void Destroy();
 
+    // Its goal - 1, once: at its last hit, so that a board settling while the last hit still
+    // plays already counts the obstacle as gone.
+    void CountOff();
+
     [[nodiscard]] bool IsRemoved() const { return removed_; }
 
     int count = 1;  // level data: hits left
@@ -41,6 +45,7 @@ class CounterBaseObject : public BaseObject {
   private:
     engine::Subscription onMatch_;
     bool freed_ = false;
+    bool countedOff_ = false;
     bool removed_ = false;
 };
 

@@ -397,7 +397,7 @@ void LevelController::Add(CounterBaseObject& counter) {
 
 void LevelController::RemoveCone(CounterBaseObject& counter, bool destroy) {
     Forget(counter);
-    SpawnController::ChangeColors(counter.type, false);
+    counter.CountOff();
     if (destroy) {
         engine::Destroy(&counter.gameObject());
     }

@@ -91,7 +91,8 @@ class LevelController final : public engine::Component {
     // --- Obstacles the special vehicles reach
     // A tyre fence joins the fences; a broken car the broken cars, its goal + 1.
     void Add(CounterBaseObject& counter);
-    // Out of its list, its goal - 1, destroyed with `destroy`.
+    // Out of its list, its goal - 1 unless its last hit counted it off already, destroyed with
+    // `destroy`.
     void RemoveCone(CounterBaseObject& counter, bool destroy);
     void Forget(const CounterBaseObject& counter);
     void AddSmog(SmogController& smog);
