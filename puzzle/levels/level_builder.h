@@ -12,7 +12,8 @@ namespace InGame {
 // Makes a level's object from its file, inactive, so that its pieces wake and register only when
 // the game activates it:
 //
-//   Level_001            LevelController, CounterController, TileManager, the appearance Animator
+//   Level_001            LevelController, CounterController, MatchManager, TileManager, the grass and
+//                        smog spreaders, the appearance Animator
 //     Pieces             the level's piece parent: every piece (template named after its type) at
 //                        its cell, the cut-out tiles, the launch arrows ("LaunchArrow", turned
 //                        to point into the board), the rails of the trucks' tracks ("RailRoad")

@@ -53,6 +53,16 @@ TEST_F(SpecialVehiclesTest, EachVehicleRemovesWhatItReachesAndTheTickResumes) {
           {"Cow", 2, 2, "Left"}},
          {{TCars::TractorRed, 0}, {TCars::Tire, 0}, {TCars::Cow, 1}, {TCars::TractorBlue, 1}},
          std::nullopt},
+        // Stops on the road sign, is locked there and blasts half a second later: the red beyond the
+        // free cell stays, the sign stays, the lock goes with the truck.
+        {"monster truck on a road sign",
+         "booster_blast_sign.json",
+         TCars::MonsterTruck,
+         {3, 0},
+         Directions::Up,
+         {{"Block", 3, 5, "None"}, {"TractorRed", 3, 4, "Up"}, {"SignBlockade", 3, 2, "None"}},
+         {{TCars::TractorRed, 1}},
+         std::nullopt},
         // Every free red goes; the locked red loses its lock and stays, the covered one stays covered.
         {"colour clear",
          "booster_colour_clear.json",
@@ -97,7 +107,7 @@ TEST_F(SpecialVehiclesTest, EachVehicleRemovesWhatItReachesAndTheTickResumes) {
         const int started = board->started;
         ASSERT_TRUE(board->Shoot(c.vehicle, c.from, c.direction));
         EXPECT_GT(board->started, started);
-        RunFor(0.5);
+        RunFor(1.5);  // a truck locked on a road sign blasts after the tick its stop started
         EXPECT_EQ(board->Pieces(), c.left);
         for (const auto& [type, count] : c.goals) {
             EXPECT_EQ(Count(type), count) << InGame::ToString(type);
