@@ -78,6 +78,19 @@ TEST_F(TrainsAndAirplanesTest, ATruckWaitsBehindACarOnItsTrack) {
     EXPECT_EQ(board->level().trains.size(), 2u);
 }
 
+TEST_F(TrainsAndAirplanesTest, ATruckDestroyedOnItsWayLeavesTheTrains) {
+    auto board = Load("train_blocked.json");
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->Tick());
+    auto* truck = engine::FindObjectOfType<InGame::TrainController>();
+    ASSERT_NE(truck, nullptr);
+    engine::Destroy(&truck->gameObject());
+    RunFor(0.1);
+    ASSERT_EQ(board->level().trains.size(), 1u);  // its wagon only
+    EXPECT_EQ(board->level().trains.front()->type, TCars::Trailer);
+    ASSERT_TRUE(board->Tick());
+}
+
 TEST_F(TrainsAndAirplanesTest, AnAirplaneWaitsForItsWholeFieldThenLandsAndWatersIt) {
     struct Case {
         const char* fixture;
