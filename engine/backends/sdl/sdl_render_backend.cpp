@@ -83,7 +83,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<Sprit
     : renderer_(renderer),
       catalogue_(std::move(catalogue)),
       text_(std::move(text)),
-      emoji_(std::move(emoji)) {
+      emoji_(std::move(emoji)),
+      shapeSpans_(std::make_unique<detail::FanSpansCache>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -116,6 +117,7 @@ void SdlRenderBackend::EndFrame() {
     FlushText();
     FlushShapes();
     SDL_RenderPresent(renderer_);
+    shapeSpans_->EndFrame();
     text_->EndFrame();
     emoji_->EndFrame();
 }
@@ -188,13 +190,17 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
     Placement placement{command.center, command.size, command.rotation, command.flipX, command.flipY};
     const Color fill = style.color * command.color;
     if (style.outline) {
+        // Filled straight, the outline waits for the shape inside it, to write each pixel once.
+        holdOutline_ = true;
         FillShape(style.shape, placement, *style.outline * command.color);
+        holdOutline_ = false;
         const float border = std::max(1.0f, std::round(kOutlineWidth * std::min(std::abs(placement.size.x),
                                                                                 std::abs(placement.size.y))));
         placement.size = {std::abs(placement.size.x) - 2.0f * border,
                           std::abs(placement.size.y) - 2.0f * border};
     }
     FillShape(style.shape, placement, fill);
+    DrawHeldOutline();  // when the shape inside was not filled straight
     const Vector2 size(std::abs(command.size.x), std::abs(command.size.y));
     const float shorter = std::min(size.x, size.y);
     const bool pictured = !style.emoji.empty() && DrawEmoji(style, command);
@@ -284,24 +290,50 @@ void SdlRenderBackend::DrawSpriteText(const std::string& text, const DrawCommand
 
 template <class ToVertex>
 bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
-    // The corners in whole pixels, cut as the software renderer cuts them.
+    // The corners in whole pixels, cut as the software renderer cuts them, from the first.
+    constexpr float kFarthest = 1 << 20;  // pixels; further out the renderer's sums are not ours
     corners_.clear();
+    SDL_Point origin{0, 0};
     for (const Vector2& p : outline_) {
         const SDL_Vertex v = vertex(p);
-        corners_.push_back({static_cast<int>(v.position.x), static_cast<int>(v.position.y)});
+        if (!(std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest)) {
+            return false;
+        }
+        const SDL_Point corner{static_cast<int>(v.position.x), static_cast<int>(v.position.y)};
+        if (corners_.empty()) {
+            origin = corner;
+        }
+        corners_.push_back({corner.x - origin.x, corner.y - origin.y});
     }
+    const std::span<const detail::PixelSpan> spans = shapeSpans_->Of(corners_);
     FlushShapes();
     SDL_RenderFlush(renderer_);  // what SDL still holds goes under the shape
-    const SDL_Rect clip = clipped_ ? SDL_Rect{clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]}
-                                   : SDL_Rect{0, 0, surface_->w, surface_->h};
     const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, 255);
-    // The same fan of triangles as the renderer would be given, filled as it fills them.
-    for (std::size_t i = 1; i + 1 < corners_.size(); ++i) {
-        if (!detail::FillTriangle(surface_, clip, corners_[0], corners_[i], corners_[i + 1], pixel)) {
-            return i == 1 ? false : true;  // too far out: SDL draws it (only a first triangle can be)
-        }
+    if (holdOutline_) {
+        heldOutline_ = {spans, origin.x, origin.y, pixel, true};
+        return true;
     }
+    if (heldOutline_.held) {
+        detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+                         heldOutline_.colour, origin, spans, pixel);
+        heldOutline_.held = false;
+        return true;
+    }
+    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel);
     return true;
+}
+
+SDL_Rect SdlRenderBackend::SurfaceClip() const {
+    return clipped_ ? SDL_Rect{clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]}
+                    : SDL_Rect{0, 0, surface_->w, surface_->h};
+}
+
+void SdlRenderBackend::DrawHeldOutline() {
+    if (heldOutline_.held) {
+        detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+                          heldOutline_.colour);
+        heldOutline_.held = false;
+    }
 }
 
 void SdlRenderBackend::DrawShapesInto(SDL_Surface* surface) {
@@ -328,6 +360,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     if (surface_ != nullptr && unscaled_ && sdlColor.a == 255 && FillStraight(sdlColor, vertex)) {
         return;
     }
+    DrawHeldOutline();
     // Opaque shapes need no blending, and the software renderer blends a triangle through a
     // temporary surface of its own: thousands of allocations a frame on a farm.
     const SDL_BlendMode blend = sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 struct SDL_Color;
 struct SDL_Point;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
@@ -20,6 +23,8 @@ namespace engine {
 
 namespace detail {
 class EmojiCache;
+class FanSpansCache;
+struct PixelSpan;
 class TextCache;
 }  // namespace detail
 
@@ -93,6 +98,9 @@ class SdlRenderBackend final : public RenderBackend {
     // Fills the opaque shape of outline_ into the surface; false when SDL must draw it.
     template <class ToVertex>
     bool FillStraight(SDL_Color color, const ToVertex& vertex);
+    // The outline filled straight and waiting for its inside, drawn now if it still waits.
+    void DrawHeldOutline();
+    [[nodiscard]] SDL_Rect SurfaceClip() const;
     // Draws the label whose runs are waiting, if any.
     void FlushText();
     // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
@@ -103,9 +111,19 @@ class SdlRenderBackend final : public RenderBackend {
     std::shared_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<detail::TextCache> text_;
     std::unique_ptr<detail::EmojiCache> emoji_;
+    std::unique_ptr<detail::FanSpansCache> shapeSpans_;
     int frameHeight_ = 0;
     bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel
     SDL_Surface* surface_ = nullptr;  // see DrawShapesInto
+    bool holdOutline_ = false;        // the shape being filled is an outline
+    struct HeldOutline {
+        std::span<const detail::PixelSpan> spans;
+        int x = 0;  // where its first corner is
+        int y = 0;
+        std::uint32_t colour = 0;  // in the surface's format
+        bool held = false;
+    };
+    HeldOutline heldOutline_;
     bool clipped_ = false;
     Rect clip_;
     std::array<int, 4> clipPixels_{};  // the clip as SDL was given it: x, y, width, height
