@@ -286,12 +286,24 @@ TEST(SaveCodec, RejectsARootThatIsNotAGameData) {
     EXPECT_THROW((void)DecodeGameData(nrbf::Read(nrbf::WriteString("{}"))), nrbf::FormatError);
 }
 
-// What a reader makes of a file: the records as text, or its error.
-std::string OutcomeOf(std::span<const std::uint8_t> bytes, bool direct) {
+// What a reader makes of a file: its error, or the records it made.
+struct Outcome {
+    std::string error;
+    std::shared_ptr<Record> records;
+
+    // The records as text for a failure's message: their bytes decide whether two outcomes agree.
+    [[nodiscard]] std::string Text() const { return records ? SaveText::Of(*records) : "error: " + error; }
+    bool operator==(const Outcome& other) const {
+        return records ? other.records && EncodeRecordBytes(*records) == EncodeRecordBytes(*other.records)
+                       : !other.records && error == other.error;
+    }
+};
+
+Outcome OutcomeOf(std::span<const std::uint8_t> bytes, bool direct) {
     try {
-        return SaveText::Of(*(direct ? DecodeRecordBytes(bytes) : DecodeRecord(nrbf::Read(bytes))));
+        return {"", direct ? DecodeRecordBytes(bytes) : DecodeRecord(nrbf::Read(bytes))};
     } catch (const nrbf::FormatError& e) {
-        return std::string("error: ") + e.what();
+        return {e.what(), nullptr};
     }
 }
 
@@ -306,14 +318,17 @@ TEST(SaveCodec, BothReadersAgreeOnRealAndDamagedSaves) {
     }
     ASSERT_GE(files.size(), 4u);
     const auto big = EncodeGameData(*hayloft::testing::BenchGame());
-    EXPECT_EQ(OutcomeOf(big, true), OutcomeOf(big, false)) << "the benchmark's save";
+    EXPECT_TRUE(OutcomeOf(big, true) == OutcomeOf(big, false)) << "the benchmark's save";
 
     int refused = 0;
     int read = 0;
     auto agree = [&](std::span<const std::uint8_t> bytes, const std::string& what) {
-        const std::string generic = OutcomeOf(bytes, false);
-        EXPECT_EQ(OutcomeOf(bytes, true), generic) << what;
-        ++(generic.starts_with("error: ") ? refused : read);
+        const Outcome generic = OutcomeOf(bytes, false);
+        const Outcome direct = OutcomeOf(bytes, true);
+        EXPECT_TRUE(direct == generic) << what << "\nfrom the bytes:\n"
+                                       << direct.Text() << "\nthrough the document:\n"
+                                       << generic.Text();
+        ++(generic.records ? read : refused);
     };
     for (const auto& [name, bytes] : files) {
         agree(bytes, name);
