@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/testing/test_world.h"
@@ -59,17 +60,36 @@ void BM_SaveAndRestoreTheFarm(benchmark::State& state) {
     hayloft::testing::BigFarm& farm = *loaded;
     Map2DragNDrop::Map2dGridManager& grid = farm.scene.grid.grid();
     size_t restored = 0;
+    // Where the time goes, in ms a round: the save (records, file, syncs), the file read back, the
+    // items put back on their cells.
+    double save = 0.0;
+    double load = 0.0;
+    double spawn = 0.0;
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
     for (auto _ : state) {
+        auto start = Clock::now();
         benchmark::DoNotOptimize(farm.scene.adapter->SaveGame());
+        save += since(start);
         state.PauseTiming();
         grid.DestroyAreaItem(grid.GetItemDragNDropsOfType<AreaItemDragNDrop>());
         harness.Step();
         state.ResumeTiming();
+        start = Clock::now();
         SaveSystem::SaveSystemAdapter::LoadData();
+        load += since(start);
+        start = Clock::now();
         farm.scene.adapter->LoadNSpawnAreaItemsData();
+        spawn += since(start);
         restored = grid.GetItemDragNDropsOfType<AreaItemDragNDrop>().size();
     }
+    const auto rounds = static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(restored);
+    state.counters["save_ms"] = save / rounds;
+    state.counters["load_ms"] = load / rounds;
+    state.counters["spawn_ms"] = spawn / rounds;
 }
 BENCHMARK(BM_SaveAndRestoreTheFarm)->Unit(benchmark::kMillisecond);
 

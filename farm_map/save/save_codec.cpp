@@ -1,15 +1,19 @@
-// The records' fields mapped onto the generic document, one visitor each way.
+// The records' fields read from the generic document or straight from the stream, and mapped onto
+// the generic document for writing.
 //
-// [SECTION] Reading: document to records
+// [SECTION] Reading: a document or a stream's index to records
 // [SECTION] Writing: records to document
 
 #include "farm_map/save/save_codec.h"
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/serial/nrbf/reader.h"
+#include "engine/serial/nrbf/stream_index.h"
 #include "engine/serial/nrbf/writer.h"
 #include "farm_map/save/detail/record_stream_writer.h"
 #include "farm_map/save/detail/record_table.h"
@@ -36,21 +40,100 @@ std::string ListClassName(std::string_view element) {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Reading
 // ---------------------------------------------------------------------------------------------
+// One decoder over two sources of objects: a generic document (the save tool, the fuzzer) and the
+// flat index of a stream (the game's load). A source gives, for an object, its kind, class, text,
+// and its member values or elements.
 
+// The document's objects, their values where they stand.
+class DocumentSource {
+  public:
+    using Object = const nrbf::Object*;
+    using Value = nrbf::Value;
+    using Values = std::span<const nrbf::Value>;
+
+    explicit DocumentSource(const nrbf::Document& document) : document_(document) {}
+    [[nodiscard]] std::size_t ObjectCount() const { return document_.ObjectCount(); }
+    [[nodiscard]] static std::uint32_t Index(Object object) { return object->index; }
+    [[nodiscard]] static nrbf::ObjectKind Kind(Object object) { return object->kind; }
+    [[nodiscard]] static const nrbf::ClassInfo* ClassOf(Object object) { return object->classInfo; }
+    [[nodiscard]] static std::string_view Text(Object object) { return object->text; }
+    [[nodiscard]] static Values Members(Object object) { return object->values; }
+    [[nodiscard]] static Values Elements(Object object) { return object->values; }
+    [[nodiscard]] static bool IsNull(const Value& v) { return nrbf::IsNull(v); }
+    [[nodiscard]] static Object AsObject(const Value& v) { return nrbf::AsObject(v); }
+    template <class T>
+    [[nodiscard]] static const T* Primitive(const Value& v) {
+        return std::get_if<T>(&v);
+    }
+
+  private:
+    const nrbf::Document& document_;
+};
+
+// The stream's objects by their entries, their values as the index keeps them.
+class IndexSource {
+  public:
+    using Object = std::optional<std::uint32_t>;
+    using Value = nrbf::StreamValue;
+    using Values = std::span<const nrbf::StreamValue>;
+
+    explicit IndexSource(const nrbf::StreamIndex& index) : index_(index) {}
+    [[nodiscard]] std::size_t ObjectCount() const { return index_.EntryCount(); }
+    [[nodiscard]] static std::uint32_t Index(Object object) { return *object; }
+    [[nodiscard]] nrbf::ObjectKind Kind(Object object) const { return index_.At(*object).kind; }
+    [[nodiscard]] const nrbf::ClassInfo* ClassOf(Object object) const { return index_.At(*object).classInfo; }
+    [[nodiscard]] std::string_view Text(Object object) const { return index_.Text(*object); }
+    [[nodiscard]] Values Members(Object object) const { return index_.Values(*object); }
+    [[nodiscard]] Values Elements(Object object) const { return index_.Values(*object); }
+    [[nodiscard]] static bool IsNull(const Value& v) { return v.kind == Value::Kind::Null; }
+    [[nodiscard]] static Object AsObject(const Value& v) {
+        return v.kind == Value::Kind::Object ? Object(v.object) : std::nullopt;
+    }
+    template <class T>
+    [[nodiscard]] static const T* Primitive(const Value& v) {
+        if (v.kind != Value::Kind::Primitive) {
+            return nullptr;
+        }
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            return v.primitive == nrbf::PrimitiveType::Int32 ? &v.int32 : nullptr;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return v.primitive == nrbf::PrimitiveType::Boolean ? &v.boolean : nullptr;
+        } else {
+            static_assert(std::is_same_v<T, float>);
+            return v.primitive == nrbf::PrimitiveType::Single ? &v.single : nullptr;
+        }
+    }
+
+  private:
+    const nrbf::StreamIndex& index_;
+};
+
+template <class Source>
 class Decoder {
   public:
-    explicit Decoder(const nrbf::Document& document)
-        : done_(document.ObjectCount()), open_(document.ObjectCount()) {}
-    std::shared_ptr<Record> Decode(const nrbf::Object* object, int depth);
+    using Object = typename Source::Object;
+
+    explicit Decoder(Source& source)
+        : source_(source), done_(source.ObjectCount()), open_(source.ObjectCount()) {}
+    std::shared_ptr<Record> Decode(Object object, int depth);
+    Source& source() { return source_; }
 
     // What is looked up once per class description: the record class that matches its name, and
     // the member index of each field in visiting order (-1: absent), since a record class always
-    // visits the same fields.
+    // visits the same fields. A save has a dozen class descriptions, found fastest by a scan.
     struct ClassPlan {
+        const nrbf::ClassInfo* info = nullptr;
         RecordFactory factory = nullptr;
         std::vector<int> fields;
     };
-    std::unordered_map<const nrbf::ClassInfo*, ClassPlan> plans_;
+    ClassPlan& PlanOf(const nrbf::ClassInfo* info) {
+        for (ClassPlan& plan : plans_) {
+            if (plan.info == info) {
+                return plan;
+            }
+        }
+        return plans_.emplace_back(ClassPlan{info, nullptr, {}});
+    }
 
     // Where a boxed enumeration keeps its number, or -1. A save has a few enumeration descriptions,
     // each serving thousands of values, so the first few are remembered.
@@ -71,26 +154,37 @@ class Decoder {
     }
 
   private:
+    Source& source_;
+    std::deque<ClassPlan> plans_;  // entries never move: a visitor holds its plan's fields
     // By object index: the record made of each object, and whether it is being read.
     std::vector<std::shared_ptr<Record>> done_;
     std::vector<bool> open_;
     std::vector<std::pair<const nrbf::ClassInfo*, int>> boxed_;
 };
 
+template <class Source>
 class ReadVisitor final : public FieldVisitor {
   public:
-    ReadVisitor(Decoder& decoder, const nrbf::Object& object, int depth, std::vector<int>& fields)
-        : decoder_(decoder), object_(object), depth_(depth), fields_(fields) {}
+    using Object = typename Source::Object;
+    using Value = typename Source::Value;
+
+    ReadVisitor(Decoder<Source>& decoder, Object object, int depth, std::vector<int>& fields)
+        : decoder_(decoder),
+          source_(decoder.source()),
+          info_(*source_.ClassOf(object)),
+          values_(source_.Members(object)),
+          depth_(depth),
+          fields_(fields) {}
 
     void Int(std::string_view name, std::int32_t& value) override {
-        if (const nrbf::Value* v = Find(name)) {
-            value = Int32Of(*v, name);
+        if (Value v; Find(name, v)) {
+            value = Int32Of(v, name);
         }
     }
 
     void Bool(std::string_view name, bool& value) override {
-        if (const nrbf::Value* v = Find(name)) {
-            const bool* b = std::get_if<bool>(v);
+        if (Value v; Find(name, v)) {
+            const bool* b = Source::template Primitive<bool>(v);
             if (b == nullptr) {
                 Mismatch(name);
             }
@@ -99,158 +193,182 @@ class ReadVisitor final : public FieldVisitor {
     }
 
     void String(std::string_view name, NullableText& value) override {
-        if (const nrbf::Value* v = Find(name)) {
-            if (nrbf::IsNull(*v)) {
+        if (Value v; Find(name, v)) {
+            if (Source::IsNull(v)) {
                 value.SetNull();
                 return;
             }
-            const nrbf::Object* s = nrbf::AsObject(*v);
-            if (s == nullptr || s->kind != nrbf::ObjectKind::String) {
+            const Object s = Source::AsObject(v);
+            if (!s || source_.Kind(s) != nrbf::ObjectKind::String) {
                 Mismatch(name);
             }
-            value.Set(s->text);
+            value.Set(std::string(source_.Text(s)));
         }
     }
 
     void Enum(std::string_view name, const EnumInfo&, std::int32_t& value) override {
-        const nrbf::Value* v = Find(name);
-        if (v == nullptr) {
+        Value v;
+        if (!Find(name, v)) {
             return;
         }
         // The boxed form holds the number in value__; a plain integer is taken as it is.
-        if (const nrbf::Object* boxed = nrbf::AsObject(*v)) {
-            const int at = decoder_.BoxedValueIndex(boxed->classInfo);
+        if (const Object boxed = Source::AsObject(v)) {
+            const int at = decoder_.BoxedValueIndex(source_.ClassOf(boxed));
             if (at < 0) {
                 Mismatch(name);
             }
-            value = Int32Of(boxed->values[static_cast<std::size_t>(at)], name);
+            const auto values = source_.Members(boxed);
+            value = Int32Of(values[static_cast<std::size_t>(at)], name);
             return;
         }
-        value = Int32Of(*v, name);
+        value = Int32Of(v, name);
     }
 
     void IntArray(std::string_view name, std::vector<std::int32_t>& value) override { Numbers(name, value); }
     void FloatArray(std::string_view name, std::vector<float>& value) override { Numbers(name, value); }
 
     void Ref(std::string_view name, RefSlot& slot) override {
-        if (const nrbf::Value* v = Find(name)) {
-            Place(name, slot.Set(Child(*v, name)));
+        if (Value v; Find(name, v)) {
+            Place(name, slot.Set(Child(v, name)));
         }
     }
 
     void List(std::string_view name, ListSlot& slot) override {
-        const nrbf::Value* v = Find(name);
-        if (v == nullptr) {
+        Value v;
+        if (!Find(name, v)) {
             return;
         }
-        if (nrbf::IsNull(*v)) {
+        if (Source::IsNull(v)) {
             slot.Clear(0);
             return;
         }
-        const nrbf::Object* list = nrbf::AsObject(*v);
-        if (list == nullptr || list->kind != nrbf::ObjectKind::Class ||
-            !list->classInfo->name.starts_with(kListPrefix)) {
+        const Object list = Source::AsObject(v);
+        if (!list || source_.Kind(list) != nrbf::ObjectKind::Class ||
+            !source_.ClassOf(list)->name.starts_with(kListPrefix)) {
             Mismatch(name);
         }
-        const nrbf::Value* sizeValue = list->Member("_size");
-        const nrbf::Value* itemsValue = list->Member("_items");
-        if (sizeValue == nullptr || itemsValue == nullptr) {
+        const nrbf::ClassInfo& info = *source_.ClassOf(list);
+        const int sizeAt = info.IndexOf("_size");
+        const int itemsAt = info.IndexOf("_items");
+        if (sizeAt < 0 || itemsAt < 0) {
             throw FormatError("list " + std::string(name) + " lacks _items or _size");
         }
-        const std::int32_t size = Int32Of(*sizeValue, name);
-        const nrbf::Object* items = nrbf::AsObject(*itemsValue);
-        const std::size_t capacity =
-            items != nullptr && items->kind == nrbf::ObjectKind::Array ? items->values.size() : 0;
-        if (size < 0 || static_cast<std::size_t>(size) > capacity) {
-            throw FormatError("list " + std::string(name) + " holds " + std::to_string(size) +
-                              " entries in room for " + std::to_string(capacity));
+        Object items;
+        std::int32_t size = 0;
+        {
+            const auto members = source_.Members(list);
+            size = Int32Of(members[static_cast<std::size_t>(sizeAt)], name);
+            items = Source::AsObject(members[static_cast<std::size_t>(itemsAt)]);
         }
-        Fill(name, slot, items, static_cast<std::size_t>(size));
+        if (items && source_.Kind(items) != nrbf::ObjectKind::Array) {
+            items = Object();
+        }
+        auto checkRoom = [&](std::size_t capacity) {
+            if (size < 0 || static_cast<std::size_t>(size) > capacity) {
+                throw FormatError("list " + std::string(name) + " holds " + std::to_string(size) +
+                                  " entries in room for " + std::to_string(capacity));
+            }
+        };
+        if (!items) {
+            checkRoom(0);
+            slot.Clear(0);
+            return;
+        }
+        const auto elements = source_.Elements(items);
+        checkRoom(elements.size());
+        Fill(name, slot, elements, static_cast<std::size_t>(size));
     }
 
     void Array(std::string_view name, ListSlot& slot) override {
-        const nrbf::Value* v = Find(name);
-        if (v == nullptr) {
+        Value v;
+        if (!Find(name, v)) {
             return;
         }
-        const nrbf::Object* array = nrbf::AsObject(*v);
-        if (array == nullptr) {
-            if (!nrbf::IsNull(*v)) {
+        const Object array = Source::AsObject(v);
+        if (!array) {
+            if (!Source::IsNull(v)) {
                 Mismatch(name);
             }
             slot.Clear(0);
             return;
         }
-        if (array->kind != nrbf::ObjectKind::Array) {
+        if (source_.Kind(array) != nrbf::ObjectKind::Array) {
             Mismatch(name);
         }
-        Fill(name, slot, array, array->values.size());
+        const auto elements = source_.Elements(array);
+        Fill(name, slot, elements, elements.size());
     }
 
   private:
-    const nrbf::Value* Find(std::string_view name) {
+    // The member's value into `value`; false when the class has no such member.
+    bool Find(std::string_view name, Value& value) {
         if (next_ == fields_.size()) {
-            fields_.push_back(object_.classInfo->IndexOf(name));
+            fields_.push_back(info_.IndexOf(name));
         }
         const int at = fields_[next_++];
-        return at < 0 ? nullptr : &object_.values[static_cast<std::size_t>(at)];
+        if (at < 0) {
+            return false;
+        }
+        value = values_[static_cast<std::size_t>(at)];
+        return true;
     }
 
     [[noreturn]] void Mismatch(std::string_view name) const {
-        throw FormatError("member " + std::string(name) + " of " + object_.classInfo->name +
-                          " has the wrong type");
+        throw FormatError("member " + std::string(name) + " of " + info_.name + " has the wrong type");
     }
 
     void Place(std::string_view name, bool placed) const {
         if (!placed) {
             throw FormatError("a record of the wrong class stands in " + std::string(name) + " of " +
-                              object_.classInfo->name);
+                              info_.name);
         }
     }
 
-    std::int32_t Int32Of(const nrbf::Value& v, std::string_view name) const {
-        const std::int32_t* i = std::get_if<std::int32_t>(&v);
+    std::int32_t Int32Of(const Value& v, std::string_view name) const {
+        const std::int32_t* i = Source::template Primitive<std::int32_t>(v);
         if (i == nullptr) {
             Mismatch(name);
         }
         return *i;
     }
 
-    std::shared_ptr<Record> Child(const nrbf::Value& v, std::string_view name) {
-        if (nrbf::IsNull(v)) {
+    std::shared_ptr<Record> Child(const Value& v, std::string_view name) {
+        if (Source::IsNull(v)) {
             return nullptr;
         }
-        const nrbf::Object* child = nrbf::AsObject(v);
-        if (child == nullptr) {
+        const Object child = Source::AsObject(v);
+        if (!child) {
             Mismatch(name);
         }
         return decoder_.Decode(child, depth_ + 1);
     }
 
-    void Fill(std::string_view name, ListSlot& slot, const nrbf::Object* items, std::size_t count) {
+    template <class Values>
+    void Fill(std::string_view name, ListSlot& slot, const Values& items, std::size_t count) {
         slot.Clear(count);
         for (std::size_t i = 0; i < count; ++i) {
-            Place(name, slot.Append(Child(items->values[i], name)));
+            Place(name, slot.Append(Child(items[i], name)));
         }
     }
 
     template <class T>
     void Numbers(std::string_view name, std::vector<T>& value) {
-        const nrbf::Value* v = Find(name);
-        if (v == nullptr) {
+        Value v;
+        if (!Find(name, v)) {
             return;
         }
         value.clear();
-        if (nrbf::IsNull(*v)) {
+        if (Source::IsNull(v)) {
             return;
         }
-        const nrbf::Object* array = nrbf::AsObject(*v);
-        if (array == nullptr || array->kind != nrbf::ObjectKind::Array) {
+        const Object array = Source::AsObject(v);
+        if (!array || source_.Kind(array) != nrbf::ObjectKind::Array) {
             Mismatch(name);
         }
-        value.reserve(array->values.size());
-        for (const nrbf::Value& element : array->values) {
-            const T* number = std::get_if<T>(&element);
+        const auto elements = source_.Elements(array);
+        value.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const T* number = Source::template Primitive<T>(elements[i]);
             if (number == nullptr) {
                 Mismatch(name);
             }
@@ -258,42 +376,59 @@ class ReadVisitor final : public FieldVisitor {
         }
     }
 
-    Decoder& decoder_;
-    const nrbf::Object& object_;
+    Decoder<Source>& decoder_;
+    Source& source_;
+    const nrbf::ClassInfo& info_;
+    typename Source::Values values_;
     int depth_;
     std::vector<int>& fields_;
     std::size_t next_ = 0;
 };
 
-std::shared_ptr<Record> Decoder::Decode(const nrbf::Object* object, int depth) {
-    if (done_[object->index]) {
-        return done_[object->index];
+template <class Source>
+std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
+    const std::uint32_t index = Source::Index(object);
+    if (done_[index]) {
+        return done_[index];
     }
-    if (object->kind != nrbf::ObjectKind::Class) {
-        throw FormatError(object->kind == nrbf::ObjectKind::String
-                              ? "a string stands where a record is expected"
-                              : "an array stands where a record is expected");
+    const nrbf::ObjectKind kind = source_.Kind(object);
+    if (kind != nrbf::ObjectKind::Class) {
+        throw FormatError(kind == nrbf::ObjectKind::String ? "a string stands where a record is expected"
+                                                           : "an array stands where a record is expected");
     }
     if (depth > kMaxRecordDepth) {
         throw FormatError("records nested too deeply");
     }
-    if (open_[object->index]) {
-        throw FormatError("a " + object->classInfo->name + " record contains itself");
+    const nrbf::ClassInfo* info = source_.ClassOf(object);
+    if (open_[index]) {
+        throw FormatError("a " + info->name + " record contains itself");
     }
-    open_[object->index] = true;
-    ClassPlan& plan = plans_[object->classInfo];
+    open_[index] = true;
+    ClassPlan& plan = PlanOf(info);
     if (plan.factory == nullptr) {
-        plan.factory = FindRecordFactory(object->classInfo->name);
+        plan.factory = FindRecordFactory(info->name);
         if (plan.factory == nullptr) {
-            throw FormatError("unknown class " + object->classInfo->name);
+            throw FormatError("unknown class " + info->name);
         }
     }
     std::shared_ptr<Record> record = plan.factory();
-    ReadVisitor visitor(*this, *object, depth, plan.fields);
-    record->Visit(visitor);
-    open_[object->index] = false;
-    done_[object->index] = record;
+    {
+        ReadVisitor<Source> visitor(*this, object, depth, plan.fields);
+        record->Visit(visitor);
+    }
+    open_[index] = false;
+    done_[index] = record;
     return record;
+}
+
+// The root must be a game's save: the same words for a document's root and a stream's.
+void CheckGameDataRoot(nrbf::ObjectKind kind, const nrbf::ClassInfo* info) {
+    if (kind != nrbf::ObjectKind::Class || info->name != "SaveSystem.GameData") {
+        const std::string what = kind == nrbf::ObjectKind::Class    ? info->name
+                                 : kind == nrbf::ObjectKind::String ? std::string("a string")
+                                                                    : std::string("an array");
+        throw FormatError("the root is " + what + ", not SaveSystem.GameData");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -497,8 +632,16 @@ std::shared_ptr<Record> DecodeRecord(const nrbf::Document& document) {
     if (document.Root() == nullptr) {
         throw FormatError("the stream has no root");
     }
-    Decoder decoder(document);
+    DocumentSource source(document);
+    Decoder decoder(source);
     return decoder.Decode(document.Root(), 0);
+}
+
+std::shared_ptr<Record> DecodeRecordBytes(std::span<const std::uint8_t> bytes) {
+    const nrbf::StreamIndex index = nrbf::StreamIndex::Build(bytes);
+    IndexSource source(index);
+    Decoder decoder(source);
+    return decoder.Decode(index.Root(), 0);
 }
 
 nrbf::Document EncodeRecord(const Record& root) {
@@ -516,14 +659,20 @@ std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
 }
 
 std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes) {
-    const nrbf::Document document = nrbf::Read(bytes);
+    const nrbf::StreamIndex index = nrbf::StreamIndex::Build(bytes);
+    const nrbf::StreamIndex::Entry& root = index.At(index.Root());
+    CheckGameDataRoot(root.kind, root.classInfo);
+    IndexSource source(index);
+    Decoder decoder(source);
+    return std::static_pointer_cast<GameData>(decoder.Decode(index.Root(), 0));
+}
+
+std::shared_ptr<GameData> DecodeGameData(const nrbf::Document& document) {
     const nrbf::Object* root = document.Root();
-    if (root->kind != nrbf::ObjectKind::Class || root->classInfo->name != "SaveSystem.GameData") {
-        const std::string what = root->kind == nrbf::ObjectKind::Class    ? root->classInfo->name
-                                 : root->kind == nrbf::ObjectKind::String ? std::string("a string")
-                                                                          : std::string("an array");
-        throw FormatError("the root is " + what + ", not SaveSystem.GameData");
+    if (root == nullptr) {
+        throw FormatError("the stream has no root");
     }
+    CheckGameDataRoot(root->kind, root->classInfo);
     return std::static_pointer_cast<GameData>(DecodeRecord(document));
 }
 

@@ -23,6 +23,9 @@ inline constexpr std::string_view kSaveLibrary =
 // The record graph of a document; throws FormatError for an unknown class, a member of the wrong
 // type, a record that contains itself, records nested deeper than 64.
 [[nodiscard]] std::shared_ptr<Record> DecodeRecord(const engine::nrbf::Document& document);
+// The same graph read straight from the stream's bytes, without a document: the same records, and
+// for a stream that Read or DecodeRecord refuses, the same FormatError.
+[[nodiscard]] std::shared_ptr<Record> DecodeRecordBytes(std::span<const std::uint8_t> bytes);
 
 // The document of a record graph, laid out for the standard formatter, of any class the game reads
 // (so that the save tool can rebuild the saves of earlier versions). Throws FormatError when the
@@ -35,8 +38,11 @@ inline constexpr std::string_view kSaveLibrary =
 
 // A whole save file. EncodeGameData writes only the classes of WrittenRecordClasses, so that a reader
 // with the standard formatter reads every save the game writes, and throws FormatError for a record
-// of another class. DecodeGameData throws FormatError also when the root is not a GameData.
+// of another class. DecodeGameData throws FormatError also when the root is not a GameData; it reads
+// straight from the bytes (the game's load), or from a document already read (the save tool), with
+// the same result.
 [[nodiscard]] std::vector<std::uint8_t> EncodeGameData(const GameData& data);
 [[nodiscard]] std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::shared_ptr<GameData> DecodeGameData(const engine::nrbf::Document& document);
 
 }  // namespace SaveSystem

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the stream reader and the save records on top of it. Whatever the reader
-// accepts must write and read back; whatever the records accept must write again.
+// accepts must write and read back; whatever the records accept must write again. The game's own
+// reader, straight from the bytes, must make the same records or refuse with the same error.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -17,6 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const nrbf::FormatError&) {
     }
     const auto document = nrbf::TryRead(std::span(data, size), &error);
+    std::shared_ptr<SaveSystem::Record> record;
+    if (document) {
+        try {
+            record = SaveSystem::DecodeRecord(*document);
+        } catch (const nrbf::FormatError& e) {
+            error = e.what();
+        }
+    }
+    std::string directError;
+    std::shared_ptr<SaveSystem::Record> direct;
+    try {
+        direct = SaveSystem::DecodeRecordBytes(std::span(data, size));
+    } catch (const nrbf::FormatError& e) {
+        directError = e.what();
+    }
+    if (record ? !direct || SaveSystem::EncodeRecordBytes(*record) != SaveSystem::EncodeRecordBytes(*direct)
+               : direct || directError != error) {
+        std::abort();  // the two readers disagree
+    }
     if (!document) {
         return 0;
     }
@@ -29,10 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!nrbf::TryRead(bytes, &error)) {
         std::abort();  // our own output must always read back
     }
-    std::shared_ptr<SaveSystem::Record> record;
-    try {
-        record = SaveSystem::DecodeRecord(*document);
-    } catch (const nrbf::FormatError&) {
+    if (!record) {
         return 0;
     }
     const std::vector<std::uint8_t> rewritten = nrbf::Write(SaveSystem::EncodeRecord(*record));

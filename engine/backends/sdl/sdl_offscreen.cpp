@@ -100,6 +100,7 @@ std::unique_ptr<SdlOffscreen::Target> SdlOffscreen::MakeTarget(int width, int he
     if (!target->backend) {
         return nullptr;
     }
+    target->backend->DrawShapesInto(target->surface);
     return target;
 }
 

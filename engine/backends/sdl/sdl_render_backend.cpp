@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/detail/emoji_cache.h"
 #include "engine/backends/sdl/detail/shape_geometry.h"
 #include "engine/backends/sdl/detail/text_cache.h"
+#include "engine/backends/sdl/detail/triangle_fill.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<Sprit
     : renderer_(renderer),
       catalogue_(std::move(catalogue)),
       text_(std::move(text)),
-      emoji_(std::move(emoji)) {
+      emoji_(std::move(emoji)),
+      shapeSpans_(std::make_unique<detail::FanSpansCache>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -100,9 +102,12 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     SDL_RenderSetScale(renderer_, static_cast<float>(outputWidth) / static_cast<float>(width),
                        static_cast<float>(outputHeight) / static_cast<float>(frameHeight_));
+    unscaled_ = outputWidth == width && outputHeight == frameHeight_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
     textRuns_.clear();
+    vertices_.clear();
+    indices_.clear();
     const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
@@ -110,7 +115,9 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
 
 void SdlRenderBackend::EndFrame() {
     FlushText();
+    FlushShapes();
     SDL_RenderPresent(renderer_);
+    shapeSpans_->EndFrame();
     text_->EndFrame();
     emoji_->EndFrame();
 }
@@ -118,6 +125,7 @@ void SdlRenderBackend::EndFrame() {
 bool SdlRenderBackend::ApplyClip(const DrawCommand& command) {
     if (!command.clipped) {
         if (clipped_) {
+            FlushShapes();
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipped_ = false;
         }
@@ -134,8 +142,10 @@ bool SdlRenderBackend::ApplyClip(const DrawCommand& command) {
         return false;
     }
     if (!clipped_ || clip_ != command.clip) {
+        FlushShapes();
         const SDL_Rect rect{left, top, right - left, bottom - top};
         SDL_RenderSetClipRect(renderer_, &rect);
+        clipPixels_ = {rect.x, rect.y, rect.w, rect.h};
         clipped_ = true;
         clip_ = command.clip;
     }
@@ -180,13 +190,17 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
     Placement placement{command.center, command.size, command.rotation, command.flipX, command.flipY};
     const Color fill = style.color * command.color;
     if (style.outline) {
+        // Filled straight, the outline waits for the shape inside it, to write each pixel once.
+        holdOutline_ = true;
         FillShape(style.shape, placement, *style.outline * command.color);
+        holdOutline_ = false;
         const float border = std::max(1.0f, std::round(kOutlineWidth * std::min(std::abs(placement.size.x),
                                                                                 std::abs(placement.size.y))));
         placement.size = {std::abs(placement.size.x) - 2.0f * border,
                           std::abs(placement.size.y) - 2.0f * border};
     }
     FillShape(style.shape, placement, fill);
+    DrawHeldOutline();  // when the shape inside was not filled straight
     const Vector2 size(std::abs(command.size.x), std::abs(command.size.y));
     const float shorter = std::min(size.x, size.y);
     const bool pictured = !style.emoji.empty() && DrawEmoji(style, command);
@@ -245,6 +259,7 @@ bool SdlRenderBackend::DrawEmoji(const SpriteStyle& style, const DrawCommand& co
         top = std::round(top);
     }
     const SDL_FRect target{left, top, w, h};
+    FlushShapes();  // the shapes under the picture first
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
@@ -273,6 +288,59 @@ void SdlRenderBackend::DrawSpriteText(const std::string& text, const DrawCommand
     DrawParagraph(label_, true);
 }
 
+template <class ToVertex>
+bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
+    // The corners in whole pixels, cut as the software renderer cuts them, from the first.
+    constexpr float kFarthest = 1 << 20;  // pixels; further out the renderer's sums are not ours
+    corners_.clear();
+    SDL_Point origin{0, 0};
+    for (const Vector2& p : outline_) {
+        const SDL_Vertex v = vertex(p);
+        if (!(std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest)) {
+            return false;
+        }
+        const SDL_Point corner{static_cast<int>(v.position.x), static_cast<int>(v.position.y)};
+        if (corners_.empty()) {
+            origin = corner;
+        }
+        corners_.push_back({corner.x - origin.x, corner.y - origin.y});
+    }
+    const std::span<const detail::PixelSpan> spans = shapeSpans_->Of(corners_);
+    FlushShapes();
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the shape
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, 255);
+    if (holdOutline_) {
+        heldOutline_ = {spans, origin.x, origin.y, pixel, true};
+        return true;
+    }
+    if (heldOutline_.held) {
+        detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+                         heldOutline_.colour, origin, spans, pixel);
+        heldOutline_.held = false;
+        return true;
+    }
+    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel);
+    return true;
+}
+
+SDL_Rect SdlRenderBackend::SurfaceClip() const {
+    return clipped_ ? SDL_Rect{clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]}
+                    : SDL_Rect{0, 0, surface_->w, surface_->h};
+}
+
+void SdlRenderBackend::DrawHeldOutline() {
+    if (heldOutline_.held) {
+        detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+                          heldOutline_.colour);
+        heldOutline_.held = false;
+    }
+}
+
+void SdlRenderBackend::DrawShapesInto(SDL_Surface* surface) {
+    const bool fits = surface != nullptr && surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
+    surface_ = fits ? surface : nullptr;
+}
+
 void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, Color color) {
     if (placement.size.x <= 0.0f || placement.size.y <= 0.0f || color.a <= 0.0f) {
         return;
@@ -289,23 +357,67 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
         const float y = placement.center.y + local.x * sine + local.y * cosine;
         return SDL_Vertex{{x, static_cast<float>(frameHeight_) - y}, sdlColor, {0.0f, 0.0f}};
     };
-    // A fan from the first corner: every shape is convex. Not from the middle: the software renderer
-    // takes two neighbouring triangles with legs along the axes (a diamond's, from its middle) for
-    // the rectangle they would make together, and fills that.
-    vertices_.clear();
+    if (surface_ != nullptr && unscaled_ && sdlColor.a == 255 && FillStraight(sdlColor, vertex)) {
+        return;
+    }
+    DrawHeldOutline();
+    // Opaque shapes need no blending, and the software renderer blends a triangle through a
+    // temporary surface of its own: thousands of allocations a frame on a farm.
+    const SDL_BlendMode blend = sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!vertices_.empty() && static_cast<int>(blend) != batchBlend_) {
+        FlushShapes();
+    }
+    batchBlend_ = static_cast<int>(blend);
+    const int base = static_cast<int>(vertices_.size());
     for (const Vector2& p : outline_) {
         vertices_.push_back(vertex(p));
     }
-    indices_.clear();
-    const int ring = static_cast<int>(outline_.size());
-    for (int i = 1; i + 1 < ring; ++i) {
-        indices_.insert(indices_.end(), {0, i, i + 1});
+    // Every shape is convex. A quadrilateral is cut from its first corner, as the software renderer
+    // recognises a rectangle cut so and fills it as one (not from the middle: it would take a
+    // diamond's two triangles with legs along the axes for the rectangle they make together). Rounder
+    // shapes are cut into a strip of triangles that zigzags from the first corner to the far side,
+    // not into a fan: the software renderer visits every pixel of each triangle's bounding box, and a
+    // fan's long thin triangles each span most of the shape. The cut changes no pixel: an edge two
+    // triangles share goes to one of them only.
+    const int corners = static_cast<int>(outline_.size());
+    if (corners <= 400) {
+        for (int i = 1; i + 1 < corners; ++i) {
+            indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        }
+        return;
     }
-    // Opaque shapes need no blending, and the software renderer blends a triangle through a
-    // temporary surface of its own: thousands of allocations a frame on a farm.
-    SDL_SetRenderDrawBlendMode(renderer_, sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // From the lowest corner up both sides, so that the triangles lie across the shape as rows.
+    int lowest = 0;
+    for (int i = 1; i < corners; ++i) {
+        if (vertices_[static_cast<size_t>(base + i)].position.y >
+            vertices_[static_cast<size_t>(base + lowest)].position.y) {
+            lowest = i;
+        }
+    }
+    auto at = [&](int i) { return base + (lowest + i) % corners; };
+    int low = 0;
+    int high = corners - 1;
+    for (bool fromLow = true; high - low >= 2; fromLow = !fromLow) {
+        if (fromLow) {
+            indices_.insert(indices_.end(), {at(low), at(low + 1), at(high)});
+            ++low;
+        } else {
+            indices_.insert(indices_.end(), {at(low), at(high - 1), at(high)});
+            --high;
+        }
+    }
+}
+
+void SdlRenderBackend::FlushShapes() {
+    if (vertices_.empty()) {
+        return;
+    }
+    // One call for a run of shapes: the software renderer pays for every call.
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(batchBlend_));
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool shrinkToFit) {
@@ -373,6 +485,7 @@ void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool 
     const float radians = first.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
+    FlushShapes();  // the shapes under the text first
     for (const Line& line : lines) {
         const float width = line.width * scale;
         const float left = column == 0 ? -halfWidth : column == 1 ? -width * 0.5f : halfWidth - width;
@@ -389,9 +502,15 @@ void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool 
             const SDL_Color tint = ToSdl(piece.color);
             SDL_SetTextureColorMod(piece.texture.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(piece.texture.texture, tint.a);
-            // SDL turns clockwise on its top-down rows; ours turn counter-clockwise.
-            SDL_RenderCopyExF(renderer_, piece.texture.texture, nullptr, &target, -first.rotation, nullptr,
-                              SDL_FLIP_NONE);
+            // SDL turns clockwise on its top-down rows; ours turn counter-clockwise. Unturned and
+            // unscaled, a piece is a plain blit: the software renderer would otherwise copy it into
+            // a turned surface of its own first, for the same pixels.
+            if (first.rotation == 0.0f && scale == 1.0f) {
+                SDL_RenderCopyF(renderer_, piece.texture.texture, nullptr, &target);
+            } else {
+                SDL_RenderCopyExF(renderer_, piece.texture.texture, nullptr, &target, -first.rotation,
+                                  nullptr, SDL_FLIP_NONE);
+            }
         }
         top -= static_cast<float>(line.height) * scale;
     }

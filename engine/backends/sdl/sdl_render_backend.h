@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,13 +12,19 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/sprite_catalogue.h"
 
+struct SDL_Color;
+struct SDL_Point;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
 
 namespace detail {
 class EmojiCache;
+class FanSpansCache;
+struct PixelSpan;
 class TextCache;
 }  // namespace detail
 
@@ -52,6 +61,11 @@ class SdlRenderBackend final : public RenderBackend {
     // Shows the frame (a window presents it; a surface holds it).
     void EndFrame() override;
 
+    // The surface a software renderer draws on, if it draws on one: opaque shapes are then filled
+    // straight into it, the same pixels as the renderer's triangles, a row at a time (the renderer
+    // tests every pixel of a triangle's box). Null: every shape goes through the renderer.
+    void DrawShapesInto(SDL_Surface* surface);
+
     [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
     // The pictures drawn so far (for tests that check each is rasterised once).
     [[nodiscard]] const detail::EmojiCache& emoji() const { return *emoji_; }
@@ -77,7 +91,16 @@ class SdlRenderBackend final : public RenderBackend {
     // A short text in the sprite's frame: centred at `offset` from its middle, in a box of `size`.
     void DrawSpriteText(const std::string& text, const DrawCommand& command, Vector2 offset, Vector2 size,
                         float pixels, Color color, bool bold);
+    // Adds the shape to the run of shapes waiting to be drawn together.
     void FillShape(SpriteShape shape, const Placement& placement, Color color);
+    // Draws the waiting shapes in one call; before anything else is drawn or the clip changes.
+    void FlushShapes();
+    // Fills the opaque shape of outline_ into the surface; false when SDL must draw it.
+    template <class ToVertex>
+    bool FillStraight(SDL_Color color, const ToVertex& vertex);
+    // The outline filled straight and waiting for its inside, drawn now if it still waits.
+    void DrawHeldOutline();
+    [[nodiscard]] SDL_Rect SurfaceClip() const;
     // Draws the label whose runs are waiting, if any.
     void FlushText();
     // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
@@ -88,13 +111,28 @@ class SdlRenderBackend final : public RenderBackend {
     std::shared_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<detail::TextCache> text_;
     std::unique_ptr<detail::EmojiCache> emoji_;
+    std::unique_ptr<detail::FanSpansCache> shapeSpans_;
     int frameHeight_ = 0;
+    bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel
+    SDL_Surface* surface_ = nullptr;  // see DrawShapesInto
+    bool holdOutline_ = false;        // the shape being filled is an outline
+    struct HeldOutline {
+        std::span<const detail::PixelSpan> spans;
+        int x = 0;  // where its first corner is
+        int y = 0;
+        std::uint32_t colour = 0;  // in the surface's format
+        bool held = false;
+    };
+    HeldOutline heldOutline_;
     bool clipped_ = false;
     Rect clip_;
+    std::array<int, 4> clipPixels_{};  // the clip as SDL was given it: x, y, width, height
     // Scratch, kept for its capacity.
     std::vector<Vector2> outline_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Point> corners_;
+    std::vector<SDL_Vertex> vertices_;  // the waiting shapes
     std::vector<int> indices_;
+    int batchBlend_ = 0;                 // their SDL_BlendMode
     std::vector<DrawCommand> textRuns_;  // the runs of the label being drawn
     std::vector<DrawCommand> label_;     // a sprite's label as one run
 };

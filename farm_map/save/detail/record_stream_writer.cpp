@@ -45,6 +45,9 @@ class LoopCheck final : public RecordWalker {
         states_.Set(record, kDone);
     }
 
+    // The records reached.
+    [[nodiscard]] std::size_t Records() const { return states_.Size(); }
+
   private:
     static constexpr std::uint8_t kOpen = 1;
     static constexpr std::uint8_t kDone = 2;
@@ -69,10 +72,12 @@ struct Pending {
 
 class Writer final : public FieldVisitor {
   public:
-    explicit Writer(WrittenClasses classes) : classes_(classes) {}
+    // `records`: how many the graph holds, to size the tables and the stream once.
+    Writer(WrittenClasses classes, std::size_t records)
+        : classes_(classes), ids_(records), expectedRecords_(records) {}
 
     std::vector<std::uint8_t> Run(const Record& root) {
-        out_.Reserve(64 * 1024);
+        out_.Reserve(4096 + expectedRecords_ * kBytesPerRecord);
         out_.Header();
         const std::int32_t rootId = NextId();
         ids_.Set(&root, rootId);
@@ -328,6 +333,10 @@ class Writer final : public FieldVisitor {
     nrbf::ClassInfo* building_ = nullptr;
     std::int32_t nextId_ = 1;
     RecordTable<std::int32_t> ids_;
+    // About what a record of a farm's save takes with its strings, lists and enumerations: growing
+    // the stream by doubling would copy it and fault in fresh pages several times over.
+    static constexpr std::size_t kBytesPerRecord = 96;
+    std::size_t expectedRecords_;
     std::deque<Pending> queue_;
     std::deque<std::pair<const char*, Described>> records_;
     std::deque<std::pair<const EnumInfo*, Described>> enums_;
@@ -337,8 +346,9 @@ class Writer final : public FieldVisitor {
 }  // namespace
 
 std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes) {
-    LoopCheck().Reached(&root);
-    return Writer(classes).Run(root);
+    LoopCheck check;
+    check.Reached(&root);
+    return Writer(classes, check.Records()).Run(root);
 }
 
 }  // namespace SaveSystem::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -14,7 +16,10 @@ namespace SaveSystem::detail {
 template <class V>
 class RecordTable {
   public:
-    RecordTable() : slots_(1024) {}
+    // Room for `expected` records before the table grows.
+    explicit RecordTable(std::size_t expected = 0)
+        : slots_(std::bit_ceil(std::max<std::size_t>(1024, 2 * expected + 2))) {}
+    [[nodiscard]] std::size_t Size() const { return size_; }
 
     // The entry of the record, and whether the record is new. The pointer lasts until the next call.
     std::pair<V*, bool> Find(const Record* record) {

@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <span>
+
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/writer.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace SaveSystem {
 namespace {
@@ -93,6 +98,7 @@ TEST(SaveCodec, MatchesMembersByNameIgnoringUnknownAndMissingOnes) {
          nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int64),
          nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)});
     const auto record = DecodeRecord(nrbf::Read(bytes));
+    EXPECT_EQ(SaveText::Of(*DecodeRecordBytes(bytes)), SaveText::Of(*record));
     const auto data = std::dynamic_pointer_cast<ObjectData>(record);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->Guid(), "id-1");
@@ -145,11 +151,14 @@ TEST(SaveCodec, RejectsRecordsThatDoNotFit) {
          "holds 5 entries in room for 1"},
     };
     for (const Case& c : cases) {
-        try {
-            (void)DecodeRecord(nrbf::Read(c.bytes));
-            ADD_FAILURE() << c.name;
-        } catch (const nrbf::FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+        for (const bool direct : {false, true}) {
+            try {
+                (void)(direct ? DecodeRecordBytes(c.bytes) : DecodeRecord(nrbf::Read(c.bytes)));
+                ADD_FAILURE() << c.name;
+            } catch (const nrbf::FormatError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos)
+                    << c.name << (direct ? " (from the bytes): " : ": ") << e.what();
+            }
         }
     }
 }
@@ -272,7 +281,71 @@ TEST(SaveCodec, RejectsARootThatIsNotAGameData) {
     const ObjectData data;
     const auto bytes = nrbf::Write(EncodeRecord(data));
     EXPECT_THROW((void)DecodeGameData(bytes), nrbf::FormatError);
+    EXPECT_THROW((void)DecodeGameData(nrbf::Read(bytes)), nrbf::FormatError);
     EXPECT_THROW((void)DecodeGameData(nrbf::WriteString("{}")), nrbf::FormatError);
+    EXPECT_THROW((void)DecodeGameData(nrbf::Read(nrbf::WriteString("{}"))), nrbf::FormatError);
+}
+
+// What a reader makes of a file: its error, or the records it made.
+struct Outcome {
+    std::string error;
+    std::shared_ptr<Record> records;
+
+    // The records as text for a failure's message: their bytes decide whether two outcomes agree.
+    [[nodiscard]] std::string Text() const { return records ? SaveText::Of(*records) : "error: " + error; }
+    bool operator==(const Outcome& other) const {
+        return records ? other.records && EncodeRecordBytes(*records) == EncodeRecordBytes(*other.records)
+                       : !other.records && error == other.error;
+    }
+};
+
+Outcome OutcomeOf(std::span<const std::uint8_t> bytes, bool direct) {
+    try {
+        return {"", direct ? DecodeRecordBytes(bytes) : DecodeRecord(nrbf::Read(bytes))};
+    } catch (const nrbf::FormatError& e) {
+        return {e.what(), nullptr};
+    }
+}
+
+// The game reads its saves straight from the bytes; the save tool and the fuzzer through the
+// document. Both must make the same records of every file, and refuse the same files the same way:
+// real saves, and each of them cut short or with a byte changed at places spread over the file.
+TEST(SaveCodec, BothReadersAgreeOnRealAndDamagedSaves) {
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files = {
+        {"sample game", EncodeGameData(*hayloft::testing::SampleGame())}};
+    for (const auto& entry : std::filesystem::directory_iterator("tests/fuzz/seeds/nrbf")) {
+        files.emplace_back(entry.path().filename().string(), hayloft::testing::ReadBytes(entry.path()));
+    }
+    ASSERT_GE(files.size(), 4u);
+    const auto big = EncodeGameData(*hayloft::testing::BenchGame());
+    EXPECT_TRUE(OutcomeOf(big, true) == OutcomeOf(big, false)) << "the benchmark's save";
+
+    int refused = 0;
+    int read = 0;
+    auto agree = [&](std::span<const std::uint8_t> bytes, const std::string& what) {
+        const Outcome generic = OutcomeOf(bytes, false);
+        const Outcome direct = OutcomeOf(bytes, true);
+        EXPECT_TRUE(direct == generic) << what << "\nfrom the bytes:\n"
+                                       << direct.Text() << "\nthrough the document:\n"
+                                       << generic.Text();
+        ++(generic.records ? read : refused);
+    };
+    for (const auto& [name, bytes] : files) {
+        agree(bytes, name);
+        const std::size_t step = std::max<std::size_t>(1, bytes.size() / 97);
+        for (std::size_t at = 0; at < bytes.size(); at += step) {
+            agree(std::span(bytes).first(at), name + " cut at " + std::to_string(at));
+            for (const std::uint8_t change : {0x00, 0x01, 0x7F, 0xFF}) {
+                std::vector<std::uint8_t> damaged = bytes;
+                damaged[at] = static_cast<std::uint8_t>(change == 0x01 ? damaged[at] ^ 0x01 : change);
+                agree(damaged,
+                      name + " with byte " + std::to_string(at) + " set to " + std::to_string(change));
+            }
+        }
+    }
+    // The damage reaches both sides: files refused, and changed files that still read.
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(read, 100);
 }
 
 }  // namespace
