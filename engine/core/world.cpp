@@ -83,7 +83,7 @@ World::~World() {
         }
         for (ObjectId id : roots) {
             if (GameObject* object = FindObject(id)) {
-                object->destroying_ = true;
+                MarkDestroying(*object);
                 DestroyNow(*object);
             }
         }
@@ -313,6 +313,9 @@ void World::ApplyEnabled(Component& c) {
 }
 
 void World::SetEnabled(Component& c, bool value) {
+    if (c.enabled_ != value) {
+        ++activationSerial_;
+    }
     c.enabled_ = value;
     ApplyEnabled(c);
 }
@@ -400,6 +403,9 @@ void World::RefreshActive(GameObject& start) {
         }
     };
     visit(visit, start);
+    if (!changed.empty()) {
+        ++activationSerial_;
+    }
 
     for (GameObject* object : changed) {
         if (object->destroyHooksDone_) {
@@ -449,8 +455,16 @@ void World::Destroy(GameObject& object) {
     if (object.destroying_) {
         return;
     }
-    object.destroying_ = true;
+    MarkDestroying(object);
     destroyQueue_.push_back(object.objectId());
+}
+
+void World::MarkDestroying(GameObject& object) {
+    if (!object.destroying_) {
+        object.destroying_ = true;
+        ++destroyingObjects_;
+        ++activationSerial_;
+    }
 }
 
 void World::Destroy(Component& component) {
@@ -458,6 +472,7 @@ void World::Destroy(Component& component) {
         return;
     }
     component.destroying_ = true;
+    ++activationSerial_;
     destroyQueue_.push_back(component.objectId());
 }
 
@@ -545,6 +560,9 @@ void World::DestroyNow(GameObject& root) {
             Release(*c);
         }
         registry_.Remove(object->objectId());
+        if (object->destroying_) {
+            --destroyingObjects_;
+        }
         const size_t index = object->worldIndex_;
         if (index + 1 != objects_.size()) {
             std::swap(objects_[index], objects_.back());
@@ -607,7 +625,7 @@ void World::UnloadScene(std::uint32_t scene) {
         }
         for (ObjectId id : roots) {
             if (GameObject* object = FindObject(id)) {
-                object->destroying_ = true;
+                MarkDestroying(*object);
                 DestroyNow(*object);
             }
         }
