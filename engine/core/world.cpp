@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -36,6 +37,26 @@ constexpr int kMaxFixedStepsPerFrame = 500;
 constexpr int kMaxRounds = 16;
 // Lets a fixed step of 0.02 s fit a frame of 0.02 s despite rounding.
 constexpr double kStepSlack = 1e-9;
+// Puts components in the order their hooks run. The key (execution order, creation) is read once
+// for each: comparing through the pointers walks memory all over, and a farm starts tens of
+// thousands of components at once. The keys are distinct, so the order is the one a stable sort
+// by RunsBefore gives.
+template <class Key>
+void SortToRun(std::vector<Component*>& components, Key key) {
+    if (components.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::pair<int, std::uint64_t>, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* c : components) {
+        keyed.emplace_back(key(*c), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        components[i] = keyed[i].second;
+    }
+}
+
 }  // namespace
 
 Object* detail::ResolveObject(ObjectId id) {
@@ -281,7 +302,7 @@ void World::AwakeNewObjects() {
             }
         }
     }
-    std::stable_sort(toWake.begin(), toWake.end(), RunsBefore);
+    SortToRun(toWake, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     for (Component* c : toWake) {
         Wake(*c);
     }
@@ -327,7 +348,7 @@ void World::MergeNewComponents() {
     }
     std::erase(ordered_, nullptr);
     orderedHasHoles_ = false;
-    std::stable_sort(newComponents_.begin(), newComponents_.end(), RunsBefore);
+    SortToRun(newComponents_, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     const auto middle = static_cast<std::ptrdiff_t>(ordered_.size());
     ordered_.insert(ordered_.end(), newComponents_.begin(), newComponents_.end());
     newComponents_.clear();
@@ -362,7 +383,7 @@ void World::RunStarts() {
     take(pendingStarts_);
     take(waitingStarts_);
     waitingMayStart_ = false;
-    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    SortToRun(batch, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     for (Component* c : batch) {
         if (c->started_ || c->hooksBegun_) {
             continue;
