@@ -181,45 +181,54 @@ void Label(benchmark::State& state, const FarmFiles& files) {
     state.counters["items"] = files.items;
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+// A run of the filled farm on its own copy of the save, ready and settled: the show-up animations
+// of the restored items have ended. Null (the case skipped) when the game did not get ready.
+struct SettledRun {
     hayloft::testing::TempDir folder;
-    CopySave(files, folder.Path());
-    GameRun run(files.dataRoot, folder.Path());
-    if (!run.Ready()) {
+    std::unique_ptr<GameRun> run;
+};
+
+std::unique_ptr<SettledRun> Settle(benchmark::State& state, const FarmFiles& files) {
+    auto settled = std::make_unique<SettledRun>();
+    CopySave(files, settled->folder.Path());
+    settled->run = std::make_unique<GameRun>(files.dataRoot, settled->folder.Path());
+    if (!settled->run->Ready()) {
         state.SkipWithError("not ready");
-        return;
+        return nullptr;
     }
     for (int i = 0; i < 120; ++i) {
-        run.Step();  // the show-up animations of the restored items end
+        settled->run->Step();
+    }
+    return settled;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    const auto settled = Settle(state, files);
+    if (settled == nullptr) {
+        return;
     }
     for (auto _ : state) {
-        run.Step();
+        settled->run->Step();
     }
     Label(state, files);
-    run.Quit();
+    settled->run->Quit();
 }
 BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The drawing step alone: visibility, each camera's draw list in order, the recorder.
 void BM_GameDraw(benchmark::State& state) {
     const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
-    hayloft::testing::TempDir folder;
-    CopySave(files, folder.Path());
-    GameRun run(files.dataRoot, folder.Path());
-    if (!run.Ready()) {
-        state.SkipWithError("not ready");
+    const auto settled = Settle(state, files);
+    if (settled == nullptr) {
         return;
-    }
-    for (int i = 0; i < 120; ++i) {
-        run.Step();
     }
     engine::EngineSystem& render = *engine::RenderSystem::Current();
     for (auto _ : state) {
         render.Render();
     }
     Label(state, files);
-    run.Quit();
+    settled->run->Quit();
 }
 BENCHMARK(BM_GameDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+template <class T>
+struct FrameHooksOf;
 
 // Base of every behaviour on a game object. Derive from it, override the lifecycle hooks you need
 // (privately: the engine calls them, nobody else), and add it with
@@ -81,6 +84,8 @@ class Component : public Object {
     friend class World;
     friend class GameObject;
     friend class RoutineScheduler;
+    template <class T>
+    friend struct FrameHooksOf;
 
     // The frame hooks a component leaves to the defaults: the frame passes it by from then on.
     enum UnusedHook : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
@@ -111,6 +116,28 @@ class Component : public Object {
     std::uint8_t unusedHooks_ = 0;  // UnusedHook bits
     int routineCount_ = 0;
     size_t orderedIndex_ = SIZE_MAX;  // place in the world's hook order, once merged
+};
+
+// The frame hooks a type leaves to the defaults, known from its declarations: a component that is
+// disabled before it ever runs (a lock's sprite under an open region) is passed by from the start.
+// A type that declares a hook of that name in any way counts as overriding it.
+template <class T>
+struct FrameHooksOf {
+    template <auto Hook>
+    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), void (Component::*)()>;
+    static constexpr std::uint8_t Unused() {
+        std::uint8_t bits = 0;
+        if constexpr (requires { requires kLeaves<&T::FixedUpdate>; }) {
+            bits |= Component::kNoFixedUpdate;
+        }
+        if constexpr (requires { requires kLeaves<&T::Update>; }) {
+            bits |= Component::kNoUpdate;
+        }
+        if constexpr (requires { requires kLeaves<&T::LateUpdate>; }) {
+            bits |= Component::kNoLateUpdate;
+        }
+        return bits;
+    }
 };
 
 }  // namespace engine

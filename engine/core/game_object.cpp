@@ -17,7 +17,19 @@ void GameObject::SetActive(bool value) {
     World::Current().SetActive(*this, value);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer_ != layer) {
+        layer_ = layer;
+        if (World* world = World::CurrentOrNull()) {
+            world->NoteActivation();  // cameras draw by layer
+        }
+    }
+}
+
 bool GameObject::IsDestroying() const {
+    if (const World* world = World::CurrentOrNull(); world != nullptr && !world->anyObjectDestroying()) {
+        return false;
+    }
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (t->gameObject().destroying_) {
             return true;

@@ -29,7 +29,7 @@ class GameObject final : public Object {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     [[nodiscard]] int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     // The scene the object belongs to ("DontDestroyOnLoad" for survivors).
     [[nodiscard]] const std::string& sceneName() const;
 
@@ -51,6 +51,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->unusedHooks_ = FrameHooksOf<T>::Unused();
         Attach(std::move(component), T::kExecutionOrder);
         return raw;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/core/game_object.h"
@@ -44,8 +45,26 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Affine2D Transform::localToWorldMatrix() const {
-    const Affine2D local = Affine2D::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldStale_) {
+        const Affine2D local = Affine2D::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
+}
+
+void Transform::Moved() {
+    if (worldStale_) {
+        return;
+    }
+    worldStale_ = true;
+    ++placementSerial_;
+    if (World* world = World::CurrentOrNull()) {
+        ++world->placementSerial_;
+    }
+    for (Transform* child : children_) {
+        child->Moved();
+    }
 }
 
 Vector3 Transform::position() const {
@@ -90,6 +109,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? Unscale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    Moved();
     ++changeCount_;
     World::Current().OnParentChanged(*owner_);
     return true;
@@ -97,9 +117,15 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Detach() {
     if (parent_ != nullptr) {
-        std::erase(parent_->children_, this);
+        // Searched from the back: a hierarchy taken down goes last child first.
+        std::vector<Transform*>& siblings = parent_->children_;
+        const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (it != siblings.rend()) {
+            siblings.erase(std::next(it).base());
+        }
         parent_ = nullptr;
         ++changeCount_;
+        Moved();
     }
 }
 

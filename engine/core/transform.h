@@ -42,7 +42,12 @@ class Transform {
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
     // The whole chain up to the root as one placement: TransformPoint for many points at once.
+    // Kept until it or an ancestor is placed again.
     [[nodiscard]] Affine2D localToWorldMatrix() const;
+    // Grows each time its world placement may have changed since localToWorldMatrix() was last
+    // asked (its own placement, an ancestor's, its parent): what was worked out from the matrix
+    // still holds while this stays.
+    [[nodiscard]] std::uint32_t placementSerial() const { return placementSerial_; }
 
     // Grows with every change of parent, and with every change to the placement of a transform that
     // places a collider (the collider's own or an ancestor's, as the physics queries last found
@@ -80,8 +85,12 @@ class Transform {
             if (colliderMark_ == colliderMarks_) {
                 ++changeCount_;
             }
+            Moved();
         }
     }
+    // Its world matrix and its descendants' are to be worked out again. A transform whose matrix is
+    // stale has stale descendants too, so the walk stops there.
+    void Moved();
 
     static inline std::uint64_t changeCount_ = 0;
     // Each rebuild of the physics queries' cache takes a new mark and puts it on every transform
@@ -94,6 +103,9 @@ class Transform {
     Vector3 localPosition_;
     float localRotation_ = 0.0f;
     Vector3 localScale_ = Vector3::one();
+    mutable Affine2D world_;
+    mutable bool worldStale_ = true;
+    std::uint32_t placementSerial_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -36,6 +37,26 @@ constexpr int kMaxFixedStepsPerFrame = 500;
 constexpr int kMaxRounds = 16;
 // Lets a fixed step of 0.02 s fit a frame of 0.02 s despite rounding.
 constexpr double kStepSlack = 1e-9;
+// Puts components in the order their hooks run. The key (execution order, creation) is read once
+// for each: comparing through the pointers walks memory all over, and a farm starts tens of
+// thousands of components at once. The keys are distinct, so the order is the one a stable sort
+// by RunsBefore gives.
+template <class Key>
+void SortToRun(std::vector<Component*>& components, Key key) {
+    if (components.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::pair<int, std::uint64_t>, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* c : components) {
+        keyed.emplace_back(key(*c), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        components[i] = keyed[i].second;
+    }
+}
+
 }  // namespace
 
 Object* detail::ResolveObject(ObjectId id) {
@@ -83,7 +104,7 @@ World::~World() {
         }
         for (ObjectId id : roots) {
             if (GameObject* object = FindObject(id)) {
-                object->destroying_ = true;
+                MarkDestroying(*object);
                 DestroyNow(*object);
             }
         }
@@ -281,7 +302,7 @@ void World::AwakeNewObjects() {
             }
         }
     }
-    std::stable_sort(toWake.begin(), toWake.end(), RunsBefore);
+    SortToRun(toWake, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     for (Component* c : toWake) {
         Wake(*c);
     }
@@ -313,6 +334,9 @@ void World::ApplyEnabled(Component& c) {
 }
 
 void World::SetEnabled(Component& c, bool value) {
+    if (c.enabled_ != value) {
+        ++activationSerial_;
+    }
     c.enabled_ = value;
     ApplyEnabled(c);
 }
@@ -324,7 +348,7 @@ void World::MergeNewComponents() {
     }
     std::erase(ordered_, nullptr);
     orderedHasHoles_ = false;
-    std::stable_sort(newComponents_.begin(), newComponents_.end(), RunsBefore);
+    SortToRun(newComponents_, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     const auto middle = static_cast<std::ptrdiff_t>(ordered_.size());
     ordered_.insert(ordered_.end(), newComponents_.begin(), newComponents_.end());
     newComponents_.clear();
@@ -359,7 +383,7 @@ void World::RunStarts() {
     take(pendingStarts_);
     take(waitingStarts_);
     waitingMayStart_ = false;
-    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    SortToRun(batch, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
     for (Component* c : batch) {
         if (c->started_ || c->hooksBegun_) {
             continue;
@@ -400,6 +424,9 @@ void World::RefreshActive(GameObject& start) {
         }
     };
     visit(visit, start);
+    if (!changed.empty()) {
+        ++activationSerial_;
+    }
 
     for (GameObject* object : changed) {
         if (object->destroyHooksDone_) {
@@ -449,8 +476,16 @@ void World::Destroy(GameObject& object) {
     if (object.destroying_) {
         return;
     }
-    object.destroying_ = true;
+    MarkDestroying(object);
     destroyQueue_.push_back(object.objectId());
+}
+
+void World::MarkDestroying(GameObject& object) {
+    if (!object.destroying_) {
+        object.destroying_ = true;
+        ++destroyingObjects_;
+        ++activationSerial_;
+    }
 }
 
 void World::Destroy(Component& component) {
@@ -458,6 +493,7 @@ void World::Destroy(Component& component) {
         return;
     }
     component.destroying_ = true;
+    ++activationSerial_;
     destroyQueue_.push_back(component.objectId());
 }
 
@@ -545,6 +581,9 @@ void World::DestroyNow(GameObject& root) {
             Release(*c);
         }
         registry_.Remove(object->objectId());
+        if (object->destroying_) {
+            --destroyingObjects_;
+        }
         const size_t index = object->worldIndex_;
         if (index + 1 != objects_.size()) {
             std::swap(objects_[index], objects_.back());
@@ -607,7 +646,7 @@ void World::UnloadScene(std::uint32_t scene) {
         }
         for (ObjectId id : roots) {
             if (GameObject* object = FindObject(id)) {
-                object->destroying_ = true;
+                MarkDestroying(*object);
                 DestroyNow(*object);
             }
         }

@@ -85,6 +85,7 @@ class World {
     GameObject* CreateGameObject(std::string name, GameObject* parent);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    void MarkDestroying(GameObject& object);
     void DontDestroyOnLoad(GameObject& object);
     // Destroys every object of the scene now (loading another scene).
     void UnloadScene(std::uint32_t scene);
@@ -92,6 +93,15 @@ class World {
     // Changes whenever an object changes parent or a component is added or released: what was found
     // by walking the hierarchy for a given value still holds while it stays.
     [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Some object has been told to go and is not gone yet: while none has, no walk up a hierarchy
+    // is needed to know that nothing in it is going.
+    [[nodiscard]] bool anyObjectDestroying() const { return destroyingObjects_ != 0; }
+    // Grows whenever a component is enabled or disabled, an object changes its active state or its
+    // layer, or is told to go: while it stays, what was found to be switched off still is.
+    [[nodiscard]] std::uint64_t activationSerial() const { return activationSerial_; }
+    // Grows whenever some transform's world placement may have changed.
+    [[nodiscard]] std::uint64_t placementSerial() const { return placementSerial_; }
+    void NoteActivation() { ++activationSerial_; }
     // Calls f(T&) for every component of type T, on active objects unless asked otherwise.
     // Objects made by f are visited too.
     template <class T, class F>
@@ -194,6 +204,9 @@ class World {
     std::vector<ObjectId> destroyQueue_;
     std::uint64_t lastSerial_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
+    size_t destroyingObjects_ = 0;  // marked destroying_, not yet released
+    std::uint64_t activationSerial_ = 1;
+    std::uint64_t placementSerial_ = 1;
     bool orderedHasHoles_ = false;
     bool inStep_ = false;
     bool dispatching_ = false;

@@ -26,26 +26,38 @@ void DrawList::AddSorted(DrawCommand command, float depth) {
     items_.push_back({std::move(command), depth, static_cast<std::uint32_t>(items_.size())});
 }
 
-const std::vector<std::uint32_t>& DrawList::Sorted() {
-    order_.resize(items_.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) {
-        order_[i] = i;
+bool DrawList::Before(std::uint32_t a, std::uint32_t b) const {
+    const Item& x = items_[a];
+    const Item& y = items_[b];
+    if (x.command.sortingLayer != y.command.sortingLayer) {
+        return x.command.sortingLayer < y.command.sortingLayer;
     }
-    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const Item& x = items_[a];
-        const Item& y = items_[b];
-        if (x.command.sortingLayer != y.command.sortingLayer) {
-            return x.command.sortingLayer < y.command.sortingLayer;
+    if (x.command.sortingOrder != y.command.sortingOrder) {
+        return x.command.sortingOrder < y.command.sortingOrder;
+    }
+    if (x.depth != y.depth) {
+        return x.depth > y.depth;
+    }
+    return x.sequence < y.sequence;
+}
+
+void DrawList::Sort(std::vector<std::uint32_t>& order) const {
+    // The sequence breaks every tie: there is one drawing order, and last frame's, when it still
+    // holds, is it.
+    if (order.size() == items_.size()) {
+        bool sorted = true;
+        for (size_t i = 1; i < order.size() && sorted; ++i) {
+            sorted = Before(order[i - 1], order[i]);
         }
-        if (x.command.sortingOrder != y.command.sortingOrder) {
-            return x.command.sortingOrder < y.command.sortingOrder;
+        if (sorted) {
+            return;
         }
-        if (x.depth != y.depth) {
-            return x.depth > y.depth;
-        }
-        return x.sequence < y.sequence;
-    });
-    return order_;
+    }
+    order.resize(items_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
 }
 
 }  // namespace engine

@@ -34,15 +34,16 @@ class DrawList {
 
     void Begin(const Camera* camera);
     void SetRenderer(ObjectId source, int sortingLayer, int sortingOrder);
-    // Indexes of the items in drawing order.
-    [[nodiscard]] const std::vector<std::uint32_t>& Sorted();
+    // Indexes of the items in drawing order, in `order`, which holds this pass's order of the last
+    // frame: a frame like the last (nothing moved across another) is only checked, not sorted.
+    void Sort(std::vector<std::uint32_t>& order) const;
+    [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const;
 
     const Camera* camera_ = nullptr;
     ObjectId source_;
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::vector<Item> items_;
-    std::vector<std::uint32_t> order_;
 };
 
 // Something other than a renderer that draws every frame (the user interface): it adds its draws to

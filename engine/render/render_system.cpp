@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/detail/renderer_registry.h"
@@ -48,18 +50,53 @@ void RenderSystem::RemoveDrawSource(DrawSource* source) {
 void RenderSystem::Render() {
     CameraBrain::UpdateAll();
     const std::vector<Camera*> cameras = Camera::allCameras();
-    UpdateVisibility(cameras);
+    // Views and passes are kept only for the cameras of this frame.
+    std::erase_if(views_, [&cameras](const CameraView& view) {
+        return std::find(cameras.begin(), cameras.end(), view.camera) == cameras.end();
+    });
+    std::erase_if(passes_, [&cameras](const Pass& pass) {
+        return pass.camera != nullptr &&
+               std::find(cameras.begin(), cameras.end(), pass.camera) == cameras.end();
+    });
+    const Stamp before = TakeStamp(cameras);
+    // Nothing moved, changed, was switched or made since the last frame: its visibility and its
+    // renderers' draws hold as they are.
+    const bool still = drawn_ == before && allKeepDraws_ && !raisedVisibility_;
+    if (!still) {
+        UpdateVisibility(cameras);
+    }
 
     FrameInfo frame;
     frame.width = Screen::width();
     frame.height = Screen::height();
     frame.clearColor = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
     backend_->BeginFrame(frame);
-    for (const Camera* camera : cameras) {
-        DrawPass(camera);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        DrawPass(cameras[i], still);
     }
-    DrawPass(nullptr);
+    DrawPass(nullptr, still);
     backend_->EndFrame();
+    // What the visibility listeners or the drawing changed is drawn again next frame.
+    if (TakeStamp(cameras) == before) {
+        drawn_ = before;
+    } else {
+        drawn_.reset();
+    }
+}
+
+RenderSystem::Stamp RenderSystem::TakeStamp(const std::vector<Camera*>& cameras) {
+    Stamp stamp;
+    if (const World* world = World::CurrentOrNull()) {
+        stamp.activation = world->activationSerial();
+        stamp.placement = world->placementSerial();
+    }
+    stamp.draws = drawChanges_;
+    stamp.renderers = detail::RendererRegistry::Serial();
+    stamp.views.reserve(cameras.size());
+    for (const Camera* camera : cameras) {
+        stamp.views.push_back(ViewSerial(*camera));
+    }
+    return stamp;
 }
 
 void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
@@ -70,11 +107,24 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     }
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     visible_.clear();
-    for (Renderer* renderer : detail::RendererRegistry::All()) {
+    allKeepDraws_ = true;
+    const World* world = World::CurrentOrNull();
+    const std::uint64_t activation = world != nullptr ? world->activationSerial() : 0;
+    const bool walkAll = world == nullptr || activation != candidatesActivation_ ||
+                         detail::RendererRegistry::Serial() != candidatesRenderers_;
+    if (walkAll) {
+        candidates_.clear();
+    }
+    const std::vector<Renderer*>& walked = walkAll ? detail::RendererRegistry::All() : candidates_;
+    for (Renderer* renderer : walked) {
         bool visible = false;
         if (renderer->enabled() && renderer->gameObject().activeInHierarchy() && !renderer->IsDestroying()) {
-            renderer->frameMatrix_ = renderer->transform().localToWorldMatrix();
-            renderer->frameBounds_ = renderer->BoundsFor(renderer->frameMatrix_);
+            if (walkAll) {
+                candidates_.push_back(renderer);
+            }
+            // One that works its bounds out anew each frame (particles) may come into view unmoved.
+            allKeepDraws_ = allKeepDraws_ && renderer->KeepsDraws();
+            Place(*renderer);
             const int layer = renderer->gameObject().layer();
             for (size_t i = 0; i < cameras.size() && !visible; ++i) {
                 visible = cameras[i]->DrawsLayer(layer) && views[i].Overlaps(renderer->frameBounds_);
@@ -88,6 +138,11 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
             changes.emplace_back(renderer, visible);
         }
     }
+    if (walkAll) {
+        candidatesActivation_ = activation;
+        candidatesRenderers_ = detail::RendererRegistry::Serial();
+    }
+    raisedVisibility_ = !changes.empty();
     // Listeners may make or destroy renderers: they run once the list is no longer walked.
     for (auto& [renderer, visible] : changes) {
         if (Renderer* live = renderer.Get()) {
@@ -100,27 +155,116 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     }
 }
 
-void RenderSystem::DrawPass(const Camera* camera) {
-    list_.Begin(camera);
-    if (camera != nullptr) {
-        const Rect view = camera->WorldViewBounds();
-        for (Renderer* renderer : visible_) {
-            // Visibility listeners may have switched it off since.
-            if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
-                !camera->DrawsLayer(renderer->gameObject().layer()) ||
-                !view.Overlaps(renderer->frameBounds_)) {
-                continue;
+void RenderSystem::Place(Renderer& renderer) {
+    const Transform& transform = renderer.transform();
+    if (!renderer.KeepsDraws()) {
+        renderer.frameMatrix_ = transform.localToWorldMatrix();
+        renderer.frameBounds_ = renderer.BoundsFor(renderer.frameMatrix_);
+        return;
+    }
+    if (renderer.boundsKept_ && renderer.boundsPlacement_ == transform.placementSerial() &&
+        renderer.boundsVersion_ == renderer.drawVersion_) {
+        return;
+    }
+    renderer.frameMatrix_ = transform.localToWorldMatrix();
+    renderer.frameBounds_ = renderer.BoundsFor(renderer.frameMatrix_);
+    renderer.boundsKept_ = true;
+    renderer.boundsPlacement_ = transform.placementSerial();
+    renderer.boundsVersion_ = renderer.drawVersion_;
+}
+
+std::uint64_t RenderSystem::ViewSerial(const Camera& camera) {
+    CameraView now;
+    now.camera = &camera;
+    now.eye = camera.transform().position();
+    now.turn = camera.transform().rotation();
+    now.orthographic = camera.orthographic();
+    now.size = camera.orthographicSize();
+    now.fieldOfView = camera.fieldOfView();
+    now.rect = camera.rect();
+    now.width = Screen::width();
+    now.height = Screen::height();
+    now.cullingMask = camera.cullingMask();
+    now.layers = SortingLayers::generation();
+    for (CameraView& seen : views_) {
+        if (seen.camera == &camera) {
+            if (!seen.SameView(now)) {
+                now.serial = ++lastViewSerial_;
+                seen = now;
             }
-            list_.SetRenderer(renderer->gameObject().objectId(),
-                              SortingLayers::IndexOf(renderer->sortingLayerName()), renderer->sortingOrder());
-            renderer->AppendDraws(list_, renderer->frameMatrix_);
+            return seen.serial;
         }
     }
-    for (DrawSource* source : sources_) {
-        source->AppendDraws(list_);
+    now.serial = ++lastViewSerial_;
+    views_.push_back(now);
+    return now.serial;
+}
+
+RenderSystem::Pass& RenderSystem::PassFor(const Camera* camera) {
+    for (Pass& pass : passes_) {
+        if (pass.camera == camera) {
+            return pass;
+        }
     }
-    for (const std::uint32_t index : list_.Sorted()) {
-        backend_->Draw(list_.items_[index].command);
+    Pass& made = passes_.emplace_back();
+    made.camera = camera;
+    return made;
+}
+
+void RenderSystem::DrawPass(const Camera* camera, bool still) {
+    Pass& pass = PassFor(camera);
+    DrawList& list = pass.list;
+    if (still && pass.filled) {
+        list.items_.erase(list.items_.begin() + static_cast<std::ptrdiff_t>(pass.rendererDraws),
+                          list.items_.end());
+    } else {
+        list.Begin(camera);
+        if (camera != nullptr) {
+            AppendRendererDraws(list, *camera, ViewSerial(*camera));
+        }
+        pass.rendererDraws = list.items_.size();
+        pass.filled = true;
+    }
+    for (DrawSource* source : sources_) {
+        source->AppendDraws(list);
+    }
+    list.Sort(pass.order);
+    for (const std::uint32_t index : pass.order) {
+        backend_->Draw(list.items_[index].command);
+    }
+}
+
+void RenderSystem::AppendRendererDraws(DrawList& list, const Camera& camera, std::uint64_t viewSerial) {
+    const Rect view = camera.WorldViewBounds();
+    for (Renderer* renderer : visible_) {
+        // Visibility listeners may have switched it off since.
+        if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
+            !camera.DrawsLayer(renderer->gameObject().layer()) || !view.Overlaps(renderer->frameBounds_)) {
+            continue;
+        }
+        const bool keeps = renderer->KeepsDraws();
+        if (keeps && renderer->drawsKept_ && renderer->drawsView_ == viewSerial &&
+            renderer->drawsPlacement_ == renderer->boundsPlacement_ &&
+            renderer->drawsVersion_ == renderer->drawVersion_) {
+            for (const auto& [command, depth] : renderer->kept_) {
+                list.AddSorted(command, depth);
+            }
+            continue;
+        }
+        const size_t first = list.items_.size();
+        list.SetRenderer(renderer->gameObject().objectId(),
+                         SortingLayers::IndexOf(renderer->sortingLayerName()), renderer->sortingOrder());
+        renderer->AppendDraws(list, renderer->frameMatrix_);
+        if (keeps) {
+            renderer->kept_.clear();
+            for (size_t i = first; i < list.items_.size(); ++i) {
+                renderer->kept_.emplace_back(list.items_[i].command, list.items_[i].depth);
+            }
+            renderer->drawsKept_ = true;
+            renderer->drawsView_ = viewSerial;
+            renderer->drawsPlacement_ = renderer->boundsPlacement_;
+            renderer->drawsVersion_ = renderer->drawVersion_;
+        }
     }
 }
 

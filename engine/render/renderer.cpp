@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/detail/renderer_registry.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -11,6 +12,13 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     detail::RendererRegistry::Remove(this);
+}
+
+void Renderer::DrawsChanged() {
+    ++drawVersion_;
+    if (RenderSystem* render = RenderSystem::Current()) {
+        ++render->drawChanges_;
+    }
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {

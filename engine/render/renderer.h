@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/events/event.h"
 #include "engine/math/affine2d.h"
 #include "engine/math/rect.h"
+#include "engine/render/draw_command.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -38,9 +41,15 @@ class Renderer : public Component {
 
     // --- Sorting
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        DrawsChanged();
+    }
     [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        DrawsChanged();
+    }
 
     // --- Materials
     [[nodiscard]] std::shared_ptr<Material> sharedMaterial() const;
@@ -67,6 +76,11 @@ class Renderer : public Component {
     [[nodiscard]] virtual Rect BoundsFor(const Affine2D& toWorld) const = 0;
     // Adds its draws for the camera of the list; the placement is this frame's.
     virtual void AppendDraws(DrawList& list, const Affine2D& toWorld) const = 0;
+    // True when its bounds and draws follow only from its placement, the camera and what it tells
+    // through DrawsChanged(): the render system then reuses them while none of those changes, so
+    // that a farm at rest costs little to draw.
+    [[nodiscard]] virtual bool KeepsDraws() const { return false; }
+    void DrawsChanged();
 
   private:
     friend class RenderSystem;
@@ -82,6 +96,16 @@ class Renderer : public Component {
     size_t registryIndex_ = 0;  // place in detail::RendererRegistry
     Affine2D frameMatrix_;
     Rect frameBounds_;
+    std::uint32_t drawVersion_ = 0;  // grows with DrawsChanged()
+    // What frameBounds_ and kept_ were made for (KeepsDraws() only).
+    bool boundsKept_ = false;
+    std::uint32_t boundsPlacement_ = 0;
+    std::uint32_t boundsVersion_ = 0;
+    bool drawsKept_ = false;
+    std::uint32_t drawsPlacement_ = 0;
+    std::uint32_t drawsVersion_ = 0;
+    std::uint64_t drawsView_ = 0;                      // the camera's view, as the render system numbers them
+    std::vector<std::pair<DrawCommand, float>> kept_;  // with their depths
     Event<> becameVisible_{"OnBecameVisible"};
     Event<> becameInvisible_{"OnBecameInvisible"};
 };

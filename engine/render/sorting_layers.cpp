@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::vector<std::string> layers{SortingLayers::kDefault};
     std::set<std::string, std::less<>> warned;
+    std::uint64_t generation = 0;
 };
 
 State& Get() {
@@ -33,6 +34,11 @@ void SortingLayers::SetLayers(std::vector<std::string> backToFront) {
     }
     Get().layers = std::move(unique);
     Get().warned.clear();
+    ++Get().generation;
+}
+
+std::uint64_t SortingLayers::generation() {
+    return Get().generation;
 }
 
 const std::vector<std::string>& SortingLayers::layers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ class SortingLayers {
     // Replaces the list; "Default" is put first when missing. Duplicates keep their first place.
     static void SetLayers(std::vector<std::string> backToFront);
     [[nodiscard]] static const std::vector<std::string>& layers();
+    // Grows with every SetLayers: places found by IndexOf hold while it stays.
+    [[nodiscard]] static std::uint64_t generation();
     // The layer's place in the list, or that of "Default" for an unknown name.
     [[nodiscard]] static int IndexOf(std::string_view name);
     // The name at that place; "Default" when out of range.

@@ -552,6 +552,10 @@ void TweenSystem::KillLinked(ObjectId object) {
 }
 
 void TweenSystem::OnObjectDestroyed(GameObject& object) {
+    if (links_.empty()) {
+        ReleaseDead();
+        return;  // nothing bound to any object: a farm taken down need not list its components
+    }
     {
         Busy busy(updating_);
         KillLinked(object.objectId());

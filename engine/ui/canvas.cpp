@@ -18,6 +18,12 @@ void Canvas::Awake() {
     FitToScreen();
 }
 
+Canvas::~Canvas() {
+    if (uiSystem_ != nullptr) {
+        uiSystem_->Unregister(*this);
+    }
+}
+
 void Canvas::OnEnable() {
     FitToScreen();
 }

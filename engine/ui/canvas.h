@@ -12,6 +12,7 @@
 namespace engine {
 
 class RectTransform;
+class UiSystem;
 
 // The root of a tree of interface elements: the elements on its object and below draw and take
 // pointer input as its parts, while it is enabled. It lives with its object, has no clock, and is
@@ -72,7 +73,10 @@ class Canvas final : public Component, public detail::UiPart {
     // this every frame, and the canvas does when it is set up or changed.
     void FitToScreen();
 
+    ~Canvas() override;
+
   private:
+    friend class UiSystem;
     [[nodiscard]] Kind uiKind() const override { return Kind::Canvas; }
     void Awake() override;
     void OnEnable() override;
@@ -87,6 +91,9 @@ class Canvas final : public Component, public detail::UiPart {
     // The parent canvas as found for World::hierarchyVersion(); 0: not looked up yet.
     mutable Canvas* parentCanvas_ = nullptr;
     mutable std::uint64_t parentVersion_ = 0;
+    // The interface system that lists it (it outlives the world's objects), and its place there.
+    UiSystem* uiSystem_ = nullptr;
+    size_t uiIndex_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,11 @@ namespace engine {
 UiSystem::UiSystem() = default;
 
 UiSystem::~UiSystem() {
+    for (Canvas* canvas : canvases_) {
+        if (canvas != nullptr) {
+            canvas->uiSystem_ = nullptr;
+        }
+    }
     if (RenderSystem* render = RenderSystem::Current()) {
         render->RemoveDrawSource(this);
     }
@@ -29,9 +34,23 @@ UiSystem& UiSystem::Current() {
 }
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end()) {
-        canvases_.emplace_back(&canvas);
+    if (canvas.uiSystem_ == this) {
+        return;
     }
+    canvas.uiSystem_ = this;
+    canvas.uiIndex_ = canvases_.size();
+    canvases_.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    if (canvas.uiSystem_ != this) {
+        return;
+    }
+    if (canvas.uiIndex_ < canvases_.size() && canvases_[canvas.uiIndex_] == &canvas) {
+        canvases_[canvas.uiIndex_] = nullptr;
+        canvasHoles_ = true;
+    }
+    canvas.uiSystem_ = nullptr;
 }
 
 void UiSystem::Register(EventSystem& eventSystem) {
@@ -42,13 +61,14 @@ void UiSystem::Register(EventSystem& eventSystem) {
 }
 
 std::vector<Canvas*> UiSystem::canvases() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    std::vector<Canvas*> live;
-    live.reserve(canvases_.size());
-    for (const Ref<Canvas>& canvas : canvases_) {
-        live.push_back(canvas.Get());
+    if (canvasHoles_) {
+        std::erase(canvases_, nullptr);
+        for (size_t i = 0; i < canvases_.size(); ++i) {
+            canvases_[i]->uiIndex_ = i;
+        }
+        canvasHoles_ = false;
     }
-    return live;
+    return canvases_;
 }
 
 EventSystem* UiSystem::currentEventSystem() {

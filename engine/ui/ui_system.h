@@ -33,8 +33,10 @@ class UiSystem final : public EngineSystem, public DrawSource {
     // The current world's interface system, added to the world on first use.
     [[nodiscard]] static UiSystem& Current();
 
-    // --- Registries (weak: destroyed canvases and event systems drop out)
+    // --- Registries (destroyed canvases and event systems drop out; a canvas leaves as it goes, in
+    // constant time)
     void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
     void Register(EventSystem& eventSystem);
     // Live canvases in the order they registered. Valid until the end of the current call.
     [[nodiscard]] std::vector<Canvas*> canvases();
@@ -57,7 +59,8 @@ class UiSystem final : public EngineSystem, public DrawSource {
     std::unique_ptr<detail::UiFrame> frame_;
     int frameNumber_ = -1;
 
-    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> canvases_;  // null: a place left by a canvas gone, closed at the next walk
+    bool canvasHoles_ = false;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::string typed_;
     Color guiColor_ = Color::white();

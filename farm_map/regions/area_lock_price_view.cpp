@@ -9,10 +9,24 @@ void AreaLockPriceView::SetParts(WorldVirtualArea* lock, engine::Canvas* canvas,
     lock_ = lock;
     canvas_ = canvas;
     text_ = text;
+    if (isActiveAndEnabled()) {
+        OnEnable();
+    }
 }
 
-// Read every frame: a lock changes state through its region and its payments, and tells neither.
-void AreaLockPriceView::LateUpdate() {
+void AreaLockPriceView::OnEnable() {
+    lockChanged_.Reset();
+    if (WorldVirtualArea* lock = lock_.Get()) {
+        lockChanged_ = lock->StateChanged().Subscribe([this](WorldVirtualArea&) { Refresh(); });
+    }
+    Refresh();
+}
+
+void AreaLockPriceView::OnDisable() {
+    lockChanged_.Reset();
+}
+
+void AreaLockPriceView::Refresh() {
     const WorldVirtualArea* lock = lock_.Get();
     engine::Canvas* canvas = canvas_.Get();
     if (lock == nullptr || canvas == nullptr) {

@@ -15,11 +15,15 @@ class AreaLockPriceView final : public engine::Component {
     void SetParts(WorldVirtualArea* lock, engine::Canvas* canvas, engine::Text* text);
 
   private:
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Written when the lock tells of a change, never polled: a farm holds thousands of locks.
+    void Refresh();
 
     engine::Ref<WorldVirtualArea> lock_;
     engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Text> text_;
+    engine::Subscription lockChanged_;
     int shownPrice_ = -1;  // points the text holds; -1: none written yet
 };
 

@@ -88,6 +88,7 @@ void WorldVirtualArea::SetActivity(bool b, bool inClouds, bool isUnlocking) {
             open(queued.Get());
         }
     }
+    stateChanged_.Raise(*this);
 }
 
 void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
@@ -106,6 +107,7 @@ void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
     }
     progress->UpdateText();
     progress->ShowStatus();
+    stateChanged_.Raise(*this);
     areaChanged_.Raise(*this);
 }
 
@@ -191,6 +193,7 @@ engine::Sprite WorldVirtualArea::TileSprite() const {
 void WorldVirtualArea::UpdateRenderer(VirtualAreaProgress* obj) {
     if (obj != nullptr) {
         progress_ = obj;
+        stateChanged_.Raise(*this);
     }
     if (VirtualAreaProgress* progress = progress_.Get()) {
         progress->index = index_;

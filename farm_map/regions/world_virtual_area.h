@@ -89,6 +89,9 @@ class WorldVirtualArea final : public engine::Component,
     // --- Events
     // After every payment; the argument is this lock.
     [[nodiscard]] engine::EventView<WorldVirtualArea&> AreaChanged() { return areaChanged_.View(); }
+    // After anything that may change whether it stands closed, lies under clouds or what it still
+    // asks (its activity, a payment); the argument is this lock.
+    [[nodiscard]] engine::EventView<WorldVirtualArea&> StateChanged() { return stateChanged_.View(); }
     // After a payment has opened a lock; the argument is that lock.
     [[nodiscard]] static engine::EventView<WorldVirtualArea&> OnUnlock() { return onUnlock().View(); }
 
@@ -114,6 +117,7 @@ class WorldVirtualArea final : public engine::Component,
     bool isInClouds_ = false;
     std::shared_ptr<SaveSystem::AreaItemData> pendingContent_;  // the group's item, waiting for room
     engine::Event<WorldVirtualArea&> areaChanged_{"AreaChanged"};
+    engine::Event<WorldVirtualArea&> stateChanged_{"LockStateChanged"};
 };
 
 }  // namespace MetaWorld

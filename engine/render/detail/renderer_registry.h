@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -14,6 +15,7 @@ class RendererRegistry {
     static void Add(Renderer* renderer) {
         renderer->registryIndex_ = List().size();
         List().push_back(renderer);
+        ++Get().serial;
     }
     static void Remove(Renderer* renderer) {
         std::vector<Renderer*>& list = List();
@@ -22,6 +24,7 @@ class RendererRegistry {
             list[index] = nullptr;
             HasHoles() = true;
         }
+        ++Get().serial;
     }
     [[nodiscard]] static std::vector<Renderer*>& All() {
         std::vector<Renderer*>& list = List();
@@ -35,10 +38,14 @@ class RendererRegistry {
         return list;
     }
 
+    // Grows with every addition and removal.
+    [[nodiscard]] static std::uint64_t Serial() { return Get().serial; }
+
   private:
     struct Entries {
         std::vector<Renderer*> renderers;
         bool hasHoles = false;  // null places left by removals
+        std::uint64_t serial = 0;
     };
     static Entries& Get() {
         static Entries entries;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/testing/world_test.h"
 
@@ -53,6 +56,62 @@ TEST_F(TransformTest, TheWorldMatrixPlacesPointsAsTheChainDoesAndAParentChangeIs
     const auto before = engine::Transform::changeCount();
     ASSERT_TRUE(child->transform().SetParent(nullptr));
     EXPECT_GT(engine::Transform::changeCount(), before);
+}
+
+// The kept world matrix follows every change above it: each change is made after the matrices of
+// the whole chain were asked for, and the grandchild's matrix must still place points as the chain
+// does.
+TEST_F(TransformTest, TheKeptWorldMatrixFollowsEveryChangeUpTheChain) {
+    auto* root = engine::GameObject::Create("root");
+    auto* parent = engine::GameObject::Create("parent", root);
+    auto* child = engine::GameObject::Create("child", parent);
+    auto* elsewhere = engine::GameObject::Create("elsewhere");
+    elsewhere->transform().SetPosition({-5, 7, 0});
+    child->transform().SetLocalPosition({1, 2, 0});
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"root moved",
+         [&] {
+             root->transform().SetPosition({3, -1, 0});
+         }},
+        {"root turned", [&] { root->transform().SetLocalRotation(40); }},
+        {"root scaled",
+         [&] {
+             root->transform().SetLocalScale({2, 3, 1});
+         }},
+        {"parent moved",
+         [&] {
+             parent->transform().SetLocalPosition({0.5f, 4, 0});
+         }},
+        {"child turned", [&] { child->transform().SetLocalRotation(-15); }},
+        {"parent moved to another root",
+         [&] { (void)parent->transform().SetParent(&elsewhere->transform(), false); }},
+        {"the new root moved",
+         [&] {
+             elsewhere->transform().SetPosition({9, 9, 0});
+         }},
+        {"parent let go of", [&] { (void)parent->transform().SetParent(nullptr, false); }},
+        {"nothing", [] {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        (void)root->transform().localToWorldMatrix();
+        (void)elsewhere->transform().localToWorldMatrix();
+        (void)child->transform().localToWorldMatrix();
+        const auto serial = child->transform().placementSerial();
+        change.make();
+        const engine::Vector3 p{1, -2, 0};
+        ExpectNear(child->transform().localToWorldMatrix().MultiplyPoint3(p),
+                   child->transform().TransformPoint(p));
+        if (std::string_view(change.what) == "nothing") {
+            EXPECT_EQ(child->transform().placementSerial(), serial);
+        } else {
+            EXPECT_GT(child->transform().placementSerial(), serial);
+        }
+    }
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backends/headless/headless_render_backend.h"
@@ -163,6 +165,87 @@ TEST_F(RenderSystemTest, DrawSourcesDrawInTheScreenPassAfterTheWorld) {
     EXPECT_EQ(renderBackend().DrawnNames(), (std::vector<std::string>{"ground", "panel", "Hello"}));
     EXPECT_EQ(renderBackend().lastFrame().back().kind, engine::DrawKind::Text);
     EXPECT_EQ(renderBackend().lastFrameInfo().width, 1080);
+}
+
+// A farm at rest draws its kept lists again; each change below is made after a few such frames and
+// must show in the next one exactly as a first drawing would place it.
+TEST_F(RenderSystemTest, AFrameAfterFramesAtRestShowsEveryChange) {
+    struct Change {
+        const char* what;
+        std::function<void(SpriteRenderer& cow, SpriteRenderer& hen, engine::Camera& camera)> make;
+        std::vector<std::string> drawn;  // in drawing order
+        Vector3 cowCenter;               // pixels, when the cow is drawn
+    };
+    const Change changes[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, {"cow", "hen"}, {540, 960, 0}},
+        {"the cow's parent moved",
+         [](SpriteRenderer& cow, auto&, auto&) {
+             cow.transform().parent()->SetPosition({1, 0, 0});
+         },
+         {"cow", "hen"},
+         {540 + 192, 960, 0}},
+        {"the camera moved",
+         [](auto&, auto&, engine::Camera& camera) {
+             camera.transform().SetPosition({0, 1, -10});
+         },
+         {"cow", "hen"},
+         {540, 960 - 192, 0}},
+        {"the camera zoomed",
+         [](auto&, auto&, engine::Camera& camera) { camera.SetOrthographicSize(10); },
+         {"cow", "hen"},
+         {540, 960, 0}},
+        {"the cow's picture",
+         [](SpriteRenderer& cow, auto&, auto&) { cow.SetSprite(engine::Sprite("calf")); },
+         {"calf", "hen"},
+         {}},
+        {"the hen put behind",
+         [](auto&, SpriteRenderer& hen, auto&) { hen.SetSortingOrder(-1); },
+         {"hen", "cow"},
+         {540, 960, 0}},
+        {"the hen on another layer",
+         [](auto&, SpriteRenderer& hen, auto&) { hen.gameObject().SetLayer(5); },
+         {"cow"},
+         {540, 960, 0}},
+        {"the hen switched off",
+         [](auto&, SpriteRenderer& hen, auto&) { hen.SetEnabled(false); },
+         {"cow"},
+         {540, 960, 0}},
+        {"the cow's parent switched off",
+         [](SpriteRenderer& cow, auto&, auto&) { cow.transform().parent()->gameObject().SetActive(false); },
+         {"hen"},
+         {}},
+        {"the hen destroyed",
+         [](auto&, SpriteRenderer& hen, auto&) { engine::Destroy(&hen.gameObject()); },
+         {"cow"},
+         {540, 960, 0}},
+    };
+    camera_->SetCullingMask(~(1u << 5));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        camera_->transform().SetPosition({0, 0, -10});
+        camera_->SetOrthographicSize(5);
+        auto* barn = engine::GameObject::Create("barn");
+        auto* cow = Sprite("cow", "Default", 0);
+        (void)cow->transform().SetParent(&barn->transform());
+        auto* hen = Sprite("hen", "Default", 1);
+        Step(3);
+        ASSERT_EQ(renderBackend().DrawnNames(), (std::vector<std::string>{"cow", "hen"}));
+        change.make(*cow, *hen, *camera_);
+        Step();
+        EXPECT_EQ(renderBackend().DrawnNames(), change.drawn);
+        if (const engine::DrawCommand* drawn = renderBackend().Find("cow")) {
+            const float pixels = 960.0f / camera_->orthographicSize();
+            EXPECT_NEAR(drawn->center.x, change.cowCenter.x, 1e-2f);
+            EXPECT_NEAR(drawn->center.y, change.cowCenter.y, 1e-2f);
+            EXPECT_NEAR(drawn->size.x, pixels, 1e-2f);
+        }
+        engine::Destroy(barn);
+        engine::Destroy(&cow->gameObject());
+        if (std::string_view(change.what) != "the hen destroyed") {
+            engine::Destroy(&hen->gameObject());
+        }
+        Step();
+    }
 }
 
 }  // namespace
