@@ -45,8 +45,12 @@ bool PrintCards(std::ostream& out, std::string& error) {
             continue;
         }
         const Chests::RewardInfo& reward = card->Reward();
-        out << "card " << number << ' ' << (card->IsEmpty() ? "None" : MetaWorld::ToString(reward.award))
-            << ' ' << reward.level << ' ' << reward.price << ' ' << CardState(*card) << '\n';
+        if (card->IsEmpty()) {
+            out << "card " << number << " None 0 0 empty\n";
+            continue;
+        }
+        out << "card " << number << ' ' << MetaWorld::ToString(reward.award) << ' ' << reward.level << ' '
+            << reward.price << ' ' << CardState(*card) << '\n';
     }
     const InGame::UIButtonContinue* proceed = engine::FindObjectOfType<InGame::UIButtonContinue>();
     const bool shown =

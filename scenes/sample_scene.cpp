@@ -198,6 +198,11 @@ InGame::UIRewardBttn& AddRewardCard(engine::GameObject& parent, int number, engi
     Place(*lock, {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 30.0f});
     lock->AddComponent<engine::Image>()->SetSprite("reward_card_lock");
     card->_lockImage = lock;
+    // Dark ink on the light card faces.
+    for (const engine::Ref<engine::Text>* text :
+         {&card->_textName, &card->_textStage, &card->_textPrice, &card->textFree, &card->textCollected}) {
+        (*text)->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
+    }
     return *card;
 }
 

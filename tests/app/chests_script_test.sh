@@ -29,7 +29,7 @@ press Reward3
 press Reward4
 press Reward5'
 
-# The road, whole.
+# The road, whole: the chest's record waits while the farm loads and goes once the chest is placed.
 cat >"$data/road.txt" <<EOF2
 $win
 until cards card 5 FruitTree 1 5 open
@@ -40,19 +40,22 @@ press Reward2
 press Reward3
 press Reward4
 print cards
-print currencies
 until buttons ToFarmButton
+print currencies
 tap-screen 540 480
 tap-screen 540 480
 until scene MergeMainScene
 print chests
-print currencies
 wait 2
 print chests
 print currencies
+print items
 quit
 EOF2
-printf 'print chests\nprint currencies\nquit\n' >"$data/again.txt"
+printf 'print chests\nprint items\nquit\n' >"$data/again.txt"
+
+# The starter chest of a first launch stands at 15 16; the reward chest lands in the middle of the view.
+chests_on_farm() { grep -E '^(card|chests|chest|item Chest|currency Crystals)' || true; }
 
 cat >"$data/road-expected.txt" <<'EOF2'
 card 1 AgriculturalCrops 1 0 open
@@ -68,11 +71,75 @@ card 3 AgriculturalCrops 1 0 picked
 card 4 Coin 1 0 picked
 card 5 FruitTree 1 5 picked
 card 6 None 0 0 empty
-cards selected 5/5 price 5 continue hidden
+cards selected 5/5 price 5 continue shown
+currency Crystals 50
+chests 1
+chest 1 FruitTree(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);Coin(None,1)
+chests 0
+currency Crystals 45
+item Chest None 1 14 14
+item Chest None 1 15 16
+chests 0
+item Chest None 1 14 14
+item Chest None 1 15 16
 EOF2
 
 {
   "$hayloft" --headless --seed 7 --script "$data/road.txt" --data-dir "$data/game"
   "$hayloft" --headless --seed 7 --script "$data/again.txt" --data-dir "$data/game"
-} >"$data/road-printed.txt"
-cat "$data/road-printed.txt"
+} 2>"$data/road-log.txt" | chests_on_farm >"$data/road-printed.txt"
+diff -u "$data/road-expected.txt" "$data/road-printed.txt"
+
+# The kills: the game runs to the stage, prints `chests` there and stands still; it is killed by its
+# pid, then started again on its data folder, where it prints what the farm holds 2 s after its load.
+printf 'wait 2\nprint payback\nprint chests\nprint currencies\nprint items\nquit\n' >"$data/restart.txt"
+stage() { # NAME EXPECTED-AFTER-RESTART SCRIPT...
+  name=$1
+  expected=$2
+  shift 2
+  printf '%s\nprint chests\nsleep 120\n' "$*" >"$data/$name.txt"
+  "$hayloft" --headless --seed 7 --script "$data/$name.txt" --data-dir "$data/$name" \
+    >"$data/$name-printed.txt" 2>"$data/$name-log.txt" &
+  pid=$!
+  tries=0
+  until grep -q '^chests ' "$data/$name-printed.txt"; do
+    tries=$((tries + 1))
+    if [ $tries -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
+      echo "$name: the game never reached the stage" >&2
+      cat "$data/$name-log.txt" >&2
+      kill -9 $pid 2>/dev/null || true
+      exit 1
+    fi
+    sleep 0.2
+  done
+  kill -9 $pid
+  wait $pid 2>/dev/null || true
+  "$hayloft" --headless --seed 7 --script "$data/restart.txt" --data-dir "$data/$name" 2>"$data/$name-after-log.txt" |
+    grep -E '^(state|chests|chest|item Chest|currency Crystals)' >"$data/$name-after.txt" || true
+  printf '%s\n' "$expected" >"$data/$name-expected.txt"
+  diff -u "$data/$name-expected.txt" "$data/$name-after.txt"
+}
+
+# Before Continue: the win is rolled back, no chest, no crystals spent.
+stage picked 'state None level 1 looped 0 coins 10
+chests 0
+currency Crystals 50
+item Chest None 1 15 16' "$win
+$pick"
+# From Continue on, the chest arrives once.
+arrived='state Complete level 2 looped 2 coins 55
+chests 0
+currency Crystals 45
+item Chest None 1 14 14
+item Chest None 1 15 16'
+continued="$win
+$pick
+until buttons ToFarmButton
+press ToFarmButton"
+stage continued "$arrived" "$continued"
+stage loaded "$arrived" "$continued
+until scene MergeMainScene"
+stage placed "$arrived" "$continued
+until scene MergeMainScene
+wait 2"
+echo "the chest came once at every point the game was stopped"
