@@ -1,12 +1,19 @@
 #include "app/chest_steps.h"
 
+#include <memory>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
+#include "farm_map/cells/meta_world_tile.h"
+#include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/puzzle_handoff/chests_database.h"
+#include "farm_map/save/area_item_data.h"
+#include "farm_map/services/map_facade.h"
 #include "puzzle/ui/ui_button_continue.h"
 #include "puzzle/ui/ui_count_select_elements.h"
 #include "puzzle/ui/ui_reward_bttn.h"
@@ -72,11 +79,41 @@ bool PrintChests(std::ostream& out, std::string& /*error*/) {
     return true;
 }
 
+// Decorations on the free cells of the farm, in the map's order of cells, until FREE are left.
+bool FillFarm(ScriptRunner::Args args, std::string& error) {
+    int keep = 0;
+    if (!ScriptRunner::ParseWholeNumbers(args, std::span<int>(&keep, 1), "fill-farm FREE", error)) {
+        return false;
+    }
+    MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
+    const auto* tiles = engine::FindObjectOfType<MetaWorld::WorldTilemapMeta>();
+    if (map == nullptr || tiles == nullptr || keep < 0) {
+        error = keep < 0 ? "usage: fill-farm FREE (0 or more)" : "there is no farm to fill";
+        return false;
+    }
+    std::vector<engine::Vector2Int> free;
+    for (const MetaWorld::MetaWorldTile* tile : tiles->Tiles()) {
+        if (tile->Interactable() && !tile->IsOccupied() && !tile->IsLocked()) {
+            free.push_back(tile->PositionOnTilemap());
+        }
+    }
+    for (std::size_t i = static_cast<std::size_t>(keep); i < free.size(); ++i) {
+        auto record = std::make_shared<SaveSystem::AreaItemData>(MetaWorld::ObjectType::Decor, free[i], 1);
+        record->itemSort = MetaWorld::ObjectSort::None;
+        if (!map->InstantiateAreaItemOnSelfGridPosition(record, true, nullptr)) {
+            error = "no decoration could be put on a free cell";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void AddChestSteps(ScriptRunner& runner) {
     runner.SetPrintTopic("cards", PrintCards);
     runner.SetPrintTopic("chests", PrintChests);
+    runner.SetStep("fill-farm", FillFarm);
 }
 
 }  // namespace app

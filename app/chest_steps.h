@@ -14,6 +14,8 @@ class ScriptRunner;
 // |                     | `cards selected S/M price P continue shown|hidden`                      |
 // | print chests        | `chests N`, the pending chest records, then `chest I ENTRIES` for each  |
 // |                     | in order, its entries as stored                                         |
+// | fill-farm FREE      | puts decorations on the farm's free cells, in the map's order of cells, |
+// |                     | until FREE of them are left (a test's full farm)                        |
 //
 // `print cards` fails without a reward page in the scene; `print chests` works in any scene.
 void AddChestSteps(ScriptRunner& runner);

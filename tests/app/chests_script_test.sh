@@ -4,7 +4,7 @@
 # next load places the chest and only then deletes the record; the chest is still there at the next
 # run. Then the game killed by its pid at each point between the card's pick and the farm's load:
 # at the next start the chest arrives exactly once (none when killed before Continue, where the win
-# is rolled back).
+# is rolled back). Last, three chests won on a full farm come as room is made for them.
 # Usage: chests_script_test.sh HAYLOFT DATA_DIR
 set -eu
 hayloft=$1
@@ -143,3 +143,41 @@ stage placed "$arrived" "$continued
 until scene MergeMainScene
 wait 2"
 echo "the chest came once at every point the game was stopped"
+
+# A full farm: three levels won, three records wait (the third with the coins the full wallet left).
+# With room for two, two come and one record stays; with room again its chest comes at the next start.
+back="$continued
+until scene MergeMainScene
+wait 2"
+cat >"$data/three.txt" <<EOF2
+fill-farm 0
+$back
+pref-int CurrentLevel 1
+$back
+pref-int CurrentLevel 1
+$back
+print chests
+quit
+EOF2
+# The room is made by the debug panel's wipe and a fill that leaves that many cells free.
+room() { printf 'key f2\npress DestroyItems\nkey f2\nwait 0.5\nfill-farm %s\nquit\n' "$1"; }
+room 2 >"$data/room2.txt"
+{ printf 'wait 2\nprint chests\nprint items\n'; room 1; } >"$data/room1.txt"
+printf 'wait 2\nprint chests\nprint items\nquit\n' >"$data/last.txt"
+cat >"$data/three-expected.txt" <<'EOF2'
+chests 3
+chest 1 AgriculturalCrops(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);Coin(None,1);FruitTree(None,1)
+chest 2 AgriculturalCrops(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);Coin(None,1);FruitTree(None,1)
+chest 3 AgriculturalCrops(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);Coin(None,1);FruitTree(None,1);CoinResidue(None,1,45)
+chests 1
+chest 1 AgriculturalCrops(None,1);AgriculturalCrops(None,1);AgriculturalCrops(None,1);Coin(None,1);FruitTree(None,1);CoinResidue(None,1,45)
+item Chest None 1 10 10
+item Chest None 1 11 10
+chests 0
+item Chest None 1 10 10
+EOF2
+for run in three room2 room1 last; do
+  "$hayloft" --headless --seed 7 --script "$data/$run.txt" --data-dir "$data/full" 2>"$data/$run-log.txt"
+done | grep -E '^(chests|chest|item Chest)' >"$data/three-printed.txt" || true
+diff -u "$data/three-expected.txt" "$data/three-printed.txt"
+echo "with room for two of three chests, the third came at the next start"
