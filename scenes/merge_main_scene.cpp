@@ -446,8 +446,11 @@ void AddTaskViews(GUIManager::GameplayWindow& window) {
     const std::optional<MetaWorld::TasksSystem::TasksDatabase> database =
         MetaWorld::TasksSystem::TasksDatabase::Load();
     const int slots = database ? database->slots : 0;
-    auto* view = engine::GameObject::Create("TasksView", &window.gameObject())
-                     ->AddComponent<MetaWorld::TasksSystem::TasksView>();
+    engine::GameObject* viewObject = engine::GameObject::Create("TasksView", &window.gameObject());
+    auto& whole = engine::RectTransform::Require(*viewObject);
+    whole.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    whole.SetSizeDelta({0.0f, 0.0f});
+    auto* view = viewObject->AddComponent<MetaWorld::TasksSystem::TasksView>();
     for (int index = 0; index < slots; ++index) {
         engine::GameObject* object =
             engine::GameObject::Create("TaskView " + std::to_string(index), &view->gameObject());
@@ -471,10 +474,12 @@ void AddTaskViews(GUIManager::GameplayWindow& window) {
         auto* description =
             part("Description", {320.0f, 60.0f}, {50.0f, 25.0f})->AddComponent<engine::Text>();
         description->SetFontSize(34);
+        description->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
         description->SetAlignment(engine::TextAnchor::MiddleLeft);
         widget->textDescriptionComponent = description;
         auto* progress = part("Progress", {320.0f, 50.0f}, {50.0f, -30.0f})->AddComponent<engine::Text>();
         progress->SetFontSize(36);
+        progress->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
         progress->SetAlignment(engine::TextAnchor::MiddleLeft);
         widget->textComponent = progress;
         view->taskViews.emplace_back(widget);

@@ -20,8 +20,8 @@
 namespace {
 
 using MetaWorld::TasksSystem::TaskContext;
-using MetaWorld::TasksSystem::TaskView;
 using MetaWorld::TasksSystem::TasksList;
+using MetaWorld::TasksSystem::TaskView;
 
 class FarmTasksTest : public engine::test::WorldTest {
   protected:
