@@ -454,6 +454,9 @@ void AddTaskViews(GUIManager::GameplayWindow& window) {
     for (int index = 0; index < slots; ++index) {
         engine::GameObject* object =
             engine::GameObject::Create("TaskView " + std::to_string(index), &view->gameObject());
+        auto& area = engine::RectTransform::Require(*object);
+        area.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        area.SetSizeDelta({0.0f, 0.0f});
         auto* widget = object->AddComponent<MetaWorld::TasksSystem::TaskView>();
         engine::GameObject* root = engine::GameObject::Create("Root", object);
         auto& rect = engine::RectTransform::Require(*root);

@@ -149,7 +149,7 @@ bool UIRewardController::Continue() {
         return false;
     }
     const int price = countCrystals();
-    if (price < 0 || CurrencySystemAdapter::CrystalsGet() < price) {
+    if (price < 0 || (price > 0 && CurrencySystemAdapter::CrystalsGet() < price)) {
         engine::Log::Warning("The picked rewards cost " + std::to_string(price) +
                              " crystals, more than the wallet holds; nothing is taken");
         return false;
