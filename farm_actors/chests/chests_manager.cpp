@@ -54,7 +54,7 @@ engine::Routine ChestsManager::Restore() {
     CheckNewChest();
 }
 
-bool ChestsManager::IsOnMap(const std::string& key) {
+bool ChestsManager::IsOnMap(const std::string& key) const {
     const std::string id = Chests::ChestsDatabase::IdOf(key);
     const IMapFacade* map = MapFacade::Installed();
     if (id.empty() || map == nullptr || map->GridManager() == nullptr) {
@@ -62,7 +62,9 @@ bool ChestsManager::IsOnMap(const std::string& key) {
     }
     for (const auto* drag : map->GridManager()->GetItemDragNDropsOfType<Map2DragNDrop::AreaItemDragNDrop>()) {
         const GridItem* item = drag->GridItem();
-        if (item != nullptr && item->ItemData() != nullptr && item->ItemData()->Guid() == id) {
+        // Only a chest: a seeded run (--seed, tests) draws the same ids again for other items.
+        if (item != nullptr && item->ItemData() != nullptr && item->ItemType() == chestObjectData.itemType &&
+            item->ItemData()->Guid() == id) {
             return true;
         }
     }

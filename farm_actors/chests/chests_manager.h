@@ -42,8 +42,8 @@ class ChestsManager final : public engine::Component {
   private:
     void Start() override;
     engine::Routine Restore();
-    // Whether the map holds an item of the chest's id.
-    [[nodiscard]] static bool IsOnMap(const std::string& key);
+    // Whether the map holds a chest of the record's id.
+    [[nodiscard]] bool IsOnMap(const std::string& key) const;
 };
 
 }  // namespace MetaWorld

@@ -13,6 +13,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/world_test.h"
+#include "farm_actors/chests/chest_controller.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/facade/map_adapter.h"
@@ -179,6 +180,10 @@ TEST_F(ContentTest, ContainerTemplatesMakeTheirClassesWithTheirContents) {
          [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Trash*>(i) != nullptr; }},
         {"Thistle_1",
          [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Thistle*>(i) != nullptr; }},
+        {"Chest_1",
+         [](const MetaWorld::GridItem* i) {
+             return dynamic_cast<const MetaWorld::ChestController*>(i) != nullptr;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
