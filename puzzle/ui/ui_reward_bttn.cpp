@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "farm_map/data/meta_game_objects.h"
 #include "farm_map/data/scriptable_adapter.h"
+#include "foundation/audio/audio_controller.h"
+#include "foundation/audio/sounds_sfx.h"
 #include "puzzle/ui/ui_count_select_elements.h"
 #include "puzzle/ui/ui_reward_controller.h"
 
@@ -121,6 +123,8 @@ void UIRewardBttn::Show() {
     if (engine::GameObject* body = _body.Get()) {
         body->SetActive(true);
     }
+    (void)Audio::AudioController::PlaySound(Audio::SoundsSfx::UICardShow(), Audio::StreamGroup::FX, 1.0f,
+                                            false, 1.0f);
     // Face down: only the back shows.
     Face(backSprite);
     for (const auto* text :
@@ -159,6 +163,8 @@ void UIRewardBttn::Select() {
     }
     isSelect = !isSelect;
     countSelected() += isSelect ? 1 : -1;
+    (void)Audio::AudioController::PlaySound(isSelect ? SelectedClip : UnselectedClip, Audio::StreamGroup::FX,
+                                            1.0f, false, 1.0f);
     ChangeVisual();
     onSelected().Raise(_itemType, isSelect);
     onUpdateCountSelected().Raise(countSelected());

@@ -19,6 +19,9 @@ namespace InGame {
 // crystals cover its price on top of the cards already picked.
 class UIRewardBttn final : public engine::Component {
   public:
+    static constexpr const char* SelectedClip = "selected_reward";
+    static constexpr const char* UnselectedClip = "cancel_selected_reward";
+
     // --- Set-up and dealing
     // An award of None leaves the slot empty: the card goes and the count of cards lowers by one.
     void Init(const Chests::RewardInfo& reward);

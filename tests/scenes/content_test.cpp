@@ -29,6 +29,7 @@
 #include "foundation/audio/single_sfx.h"
 #include "foundation/audio/sounds_sfx.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
+#include "puzzle/ui/ui_reward_bttn.h"
 #include "scenes/scene_list.h"
 #include "tests/support/grid_invariants.h"
 
@@ -200,8 +201,8 @@ TEST_F(ContentTest, ContainerTemplatesMakeTheirClassesWithTheirContents) {
 
 // Every clip name the game plays by code or by scene data has its clip.
 TEST_F(ContentTest, EveryClipTheGamePlaysIsThere) {
-    std::set<std::string> names{MetaWorld::WorldVirtualArea::OpenTileClip,
-                                DynamicLoadingScreenView::ShowClip};
+    std::set<std::string> names{MetaWorld::WorldVirtualArea::OpenTileClip, DynamicLoadingScreenView::ShowClip,
+                                InGame::UIRewardBttn::SelectedClip, InGame::UIRewardBttn::UnselectedClip};
     for (const auto* list :
          {&Audio::SoundsSfx::ButtonClickClips, &Audio::SoundsSfx::FlySeedClips,
           &Audio::SoundsSfx::FlyCurrencySourceToUIClips, &Audio::SoundsSfx::TaskReceiveClips,
