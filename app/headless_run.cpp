@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/chest_steps.h"
 #include "app/farm_steps.h"
 #include "app/game_run.h"
 #include "app/interface_steps.h"
@@ -21,6 +22,7 @@ bool RunScript(const Options& options, engine::World& world, const engine::Headl
     AddFarmSteps(runner);
     AddInterfaceSteps(runner);
     AddPuzzleSteps(runner);
+    AddChestSteps(runner);
     ScreenshotWriter shots;
     runner.SetStep("screenshot", [&](ScriptRunner::Args args, std::string& error) {
         if (args.empty()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "farm_actors/chests/chests_manager.h"
 #include "farm_actors/dog_houses/cooldown_manager.h"
 #include "farm_actors/dog_houses/dogs_house_manager.h"
 #include "farm_actors/dogs/dogs_manager.h"
@@ -49,10 +50,13 @@ void AddFarmActors(MetaWorld::WorldTilemapMeta& map) {
     registry->SetDogsHolder(&engine::GameObject::Create("Dogs")->transform());
     dogs->AddComponent<MetaWorld::DogsSearchResourceManager>();
 
-    auto* houses = engine::GameObject::Create("DogsHouseManager")->AddComponent<MetaWorld::DogsHouseManager>();
+    auto* houses =
+        engine::GameObject::Create("DogsHouseManager")->AddComponent<MetaWorld::DogsHouseManager>();
     const DebugUtility::DebugUtilitySettings* debug = MetaWorld::ScriptableAdapter::DebugSettings();
     houses->SetDebugKeys(debug != nullptr && debug->debugGameObject);
     engine::GameObject::Create("CooldownManager")->AddComponent<MetaWorld::CooldownManager>();
+    // The chests won in puzzle levels, once the saved items are back.
+    engine::GameObject::Create("ChestsManager")->AddComponent<MetaWorld::ChestsManager>();
 }
 
 }  // namespace scenes

@@ -58,15 +58,16 @@
 #include "farm_map/regions/area_locks_vfx.h"
 #include "farm_map/regions/region_builder.h"
 #include "farm_map/regions/world_areas.h"
-#include "foundation/audio/background_music.h"
-#include "foundation/audio/button_click_sfx.h"
 #include "farm_map/services/lives_store.h"
-#include "features/windows/player_helper_window.h"
 #include "features/tasks/meta_tasks_system_adapter.h"
 #include "features/tasks/task_context.h"
 #include "features/tasks/task_kinds.h"
 #include "features/tasks/tasks_database.h"
 #include "features/tasks/tasks_list.h"
+#include "features/tasks/tasks_view.h"
+#include "features/windows/player_helper_window.h"
+#include "foundation/audio/background_music.h"
+#include "foundation/audio/button_click_sfx.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/canvas_scale_with_screen.h"
 #include "foundation/kit/persistable_so.h"
@@ -80,14 +81,14 @@
 #include "foundation/ui/settings_window.h"
 #include "foundation/ui/top_bars_window.h"
 #include "foundation/ui/ui_manager_adapter.h"
-#include "scenes/bindings/button_action.h"
-#include "scenes/bindings/key_toggle.h"
-#include "scenes/templates/farm_panels.h"
-#include "scenes/farm_actors_scene.h"
 #include "puzzle/lives/lives_bar_controller.h"
 #include "puzzle/lives/lives_database.h"
 #include "puzzle/lives/timer_controller.h"
+#include "scenes/bindings/button_action.h"
+#include "scenes/bindings/key_toggle.h"
 #include "scenes/button_call.h"
+#include "scenes/farm_actors_scene.h"
+#include "scenes/templates/farm_panels.h"
 
 namespace scenes {
 namespace {
@@ -441,6 +442,55 @@ void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGame
 
 // The farm's windows, with the play screen and the top bar shown at start. The other windows' contents
 // come with the features that fill them.
+// The task slots' widgets down the left of the play screen, one per slot, each hidden while its
+// slot runs no task.
+void AddTaskViews(GUIManager::GameplayWindow& window) {
+    const std::optional<MetaWorld::TasksSystem::TasksDatabase> database =
+        MetaWorld::TasksSystem::TasksDatabase::Load();
+    const int slots = database ? database->slots : 0;
+    engine::GameObject* viewObject = engine::GameObject::Create("TasksView", &window.gameObject());
+    auto& whole = engine::RectTransform::Require(*viewObject);
+    whole.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    whole.SetSizeDelta({0.0f, 0.0f});
+    auto* view = viewObject->AddComponent<MetaWorld::TasksSystem::TasksView>();
+    for (int index = 0; index < slots; ++index) {
+        engine::GameObject* object =
+            engine::GameObject::Create("TaskView " + std::to_string(index), &view->gameObject());
+        auto& area = engine::RectTransform::Require(*object);
+        area.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        area.SetSizeDelta({0.0f, 0.0f});
+        auto* widget = object->AddComponent<MetaWorld::TasksSystem::TaskView>();
+        engine::GameObject* root = engine::GameObject::Create("Root", object);
+        auto& rect = engine::RectTransform::Require(*root);
+        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.SetSizeDelta({460.0f, 130.0f});
+        rect.SetAnchoredPosition({250.0f, -340.0f - 145.0f * static_cast<float>(index)});
+        root->AddComponent<engine::Image>()->SetSprite("task_panel");
+        widget->root = root;
+        const auto part = [root](const char* name, engine::Vector2 size, engine::Vector2 position) {
+            engine::GameObject* child = engine::GameObject::Create(name, root);
+            auto& place = engine::RectTransform::Require(*child);
+            place.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            place.SetSizeDelta(size);
+            place.SetAnchoredPosition(position);
+            return child;
+        };
+        widget->iconImage = part("Icon", {100.0f, 100.0f}, {-170.0f, 0.0f})->AddComponent<engine::Image>();
+        auto* description =
+            part("Description", {320.0f, 60.0f}, {50.0f, 25.0f})->AddComponent<engine::Text>();
+        description->SetFontSize(34);
+        description->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
+        description->SetAlignment(engine::TextAnchor::MiddleLeft);
+        widget->textDescriptionComponent = description;
+        auto* progress = part("Progress", {320.0f, 50.0f}, {50.0f, -30.0f})->AddComponent<engine::Text>();
+        progress->SetFontSize(36);
+        progress->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
+        progress->SetAlignment(engine::TextAnchor::MiddleLeft);
+        widget->textComponent = progress;
+        view->taskViews.emplace_back(widget);
+    }
+}
+
 void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& play) {
     // The interface takes touches only through an event system of the scene.
     if (engine::EventSystem::current() == nullptr) {
@@ -462,6 +512,7 @@ void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& pla
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
     AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
     AddPlayContent(*gameplay, play);
+    AddTaskViews(*gameplay);
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 

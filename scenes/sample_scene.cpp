@@ -24,9 +24,12 @@
 #include "puzzle/rules/start_without_preview.h"
 #include "puzzle/ui/rewarded_coins_in_game.h"
 #include "puzzle/ui/ui_button_buy_moves.h"
+#include "puzzle/ui/ui_button_continue.h"
 #include "puzzle/ui/ui_completed_state.h"
+#include "puzzle/ui/ui_count_select_elements.h"
 #include "puzzle/ui/ui_info_next_car.h"
 #include "puzzle/ui/ui_lose_panel.h"
+#include "puzzle/ui/ui_reward_bttn.h"
 #include "puzzle/ui/ui_reward_controller.h"
 #include "puzzle/ui/ui_superb_state.h"
 #include "puzzle/ui/ui_task_info.h"
@@ -167,6 +170,69 @@ void AddLosePanel(engine::GameObject& canvas) {
               [moves] { moves->ByMoves(); });
 }
 
+// One reward card: its picture, hidden until dealt, is the button that picks it.
+InGame::UIRewardBttn& AddRewardCard(engine::GameObject& parent, int number, engine::Vector2 position) {
+    engine::GameObject* object = engine::GameObject::Create("Card" + std::to_string(number), &parent);
+    Place(*object, {0.5f, 0.5f}, {300.0f, 420.0f}, position);
+    auto* card = object->AddComponent<InGame::UIRewardBttn>();
+    engine::GameObject* body = engine::GameObject::Create("Reward" + std::to_string(number), object);
+    Place(*body, {0.5f, 0.5f}, {300.0f, 420.0f}, {0.0f, 0.0f});
+    card->_image = body->AddComponent<engine::Image>();
+    card->_button = body->AddComponent<engine::Button>();
+    body->AddComponent<ButtonCall>()->Bind([card] { card->Select(); });
+    card->_body = body;
+    card->_textName = &AddLabel(*body, "Name", "", {0.5f, 1.0f}, {280.0f, 70.0f}, {0.0f, -50.0f}, 40);
+    engine::GameObject* icon = engine::GameObject::Create("Icon", body);
+    Place(*icon, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, 30.0f});
+    card->ico = icon->AddComponent<engine::Image>();
+    card->_textStage = &AddLabel(*body, "Stage", "", {0.5f, 0.5f}, {280.0f, 50.0f}, {0.0f, -80.0f}, 34);
+    card->_textPrice = &AddLabel(*body, "Price", "", {0.5f, 0.0f}, {140.0f, 70.0f}, {-30.0f, 60.0f}, 48);
+    engine::GameObject* crystal = engine::GameObject::Create("CrystalSign", body);
+    Place(*crystal, {0.5f, 0.0f}, {60.0f, 60.0f}, {70.0f, 60.0f});
+    card->iconCrystal = crystal->AddComponent<engine::Image>();
+    card->iconCrystal->SetSprite("reward_crystal_sign");
+    card->textFree = &AddLabel(*body, "Free", "Free!", {0.5f, 0.0f}, {280.0f, 70.0f}, {0.0f, 60.0f}, 44);
+    card->textCollected =
+        &AddLabel(*body, "Collected", "Collected", {0.5f, 0.0f}, {280.0f, 70.0f}, {0.0f, 60.0f}, 44);
+    engine::GameObject* lock = engine::GameObject::Create("Lock", body);
+    Place(*lock, {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 30.0f});
+    lock->AddComponent<engine::Image>()->SetSprite("reward_card_lock");
+    card->_lockImage = lock;
+    // Dark ink on the light card faces.
+    for (const engine::Ref<engine::Text>* text :
+         {&card->_textName, &card->_textStage, &card->_textPrice, &card->textFree, &card->textCollected}) {
+        (*text)->SetColor({0.23f, 0.16f, 0.1f, 1.0f});
+    }
+    return *card;
+}
+
+// The choose page: the level's chest as six cards in two rows, the count of picked cards, the
+// wallet's crystals and Continue, which pays and goes back to the farm.
+void AddRewardCards(engine::GameObject& page) {
+    if (engine::Transform* title = page.transform().Find("Title")) {
+        engine::RectTransform::Require(title->gameObject()).SetAnchoredPosition({0.0f, 780.0f});
+    }
+    auto* rewards = page.AddComponent<InGame::UIRewardController>();
+    engine::Ref<InGame::UIRewardBttn>* cards[] = {&rewards->reward_1, &rewards->reward_2, &rewards->reward_3,
+                                                  &rewards->reward_4, &rewards->reward_5, &rewards->reward_6};
+    for (int i = 0; i < 6; ++i) {
+        const engine::Vector2 at{-340.0f + 340.0f * static_cast<float>(i % 3), i < 3 ? 460.0f : 0.0f};
+        *cards[i] = &AddRewardCard(page, i + 1, at);
+    }
+    engine::GameObject* counter = engine::GameObject::Create("UICountSelectElements", &page);
+    Place(*counter, {0.5f, 0.5f}, {900.0f, 80.0f}, {0.0f, -300.0f});
+    auto* count = counter->AddComponent<InGame::UICountSelectElements>();
+    count->_text = &AddLabel(*counter, "Text", "", {0.5f, 0.5f}, {900.0f, 80.0f}, {0.0f, 0.0f}, 48);
+    engine::GameObject& button = AddButton(page, "ToFarmButton", "Continue", {0.5f, 0.5f}, {0.0f, -480.0f},
+                                           [rewards] { (void)rewards->Continue(); });
+    auto* proceed = page.AddComponent<InGame::UIButtonContinue>();
+    proceed->_button = &button;
+    proceed->rewards = rewards;
+    if (engine::Transform* label = button.transform().Find("Label")) {
+        proceed->title = label->gameObject().GetComponent<engine::Text>();
+    }
+}
+
 template <class Page>
 Page& AddPage(engine::GameObject& parent, const char* name, const std::string& title) {
     engine::GameObject& body = AddPanelBody(parent, name);
@@ -212,10 +278,8 @@ void AddWinPanel(engine::GameObject& canvas) {
 
     engine::GameObject* chooseObject = engine::GameObject::Create("Choose", object);
     Place(*chooseObject, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
-    auto& choose = AddPage<InGame::UIWinPanelState>(*chooseObject, "Panel", "Well done!");
-    auto* reward = chooseObject->AddComponent<InGame::UIRewardController>();
-    AddButton(*choose.panel, "ToFarmButton", "To the farm", {0.5f, 0.5f}, {0.0f, -200.0f},
-              [reward] { reward->Continue(); });
+    auto& choose = AddPage<InGame::UIWinPanelState>(*chooseObject, "Panel", "Pick your rewards");
+    AddRewardCards(*choose.panel);
     win->choose = &choose;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/reload_farm_scene.h"
+#include "farm_map/puzzle_handoff/chests_database.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/save_system_adapter.h"
@@ -19,8 +20,8 @@ namespace SaveSystem {
 namespace {
 
 // What else an earlier game leaves behind that a first launch must not find: what the last puzzle
-// level paid, the boosters it stocked, the weeds' clocks, the trash's uses and the lock contents
-// waiting for room.
+// level paid, the boosters it stocked, the chests it left for the farm, the weeds' clocks, the
+// trash's uses and the lock contents waiting for room.
 void DeleteLeftoverProgress() {
     for (const char* key : {MetaWorld::CurrencySystemAdapter::LastEarnPrefsName,
                             MetaWorld::CurrencySystemAdapter::LastResiduePrefsName,
@@ -29,6 +30,7 @@ void DeleteLeftoverProgress() {
         engine::Preferences::DeleteKey(key);
     }
     engine::Preferences::DeleteKey(TrashUses::PreferenceKey);
+    Chests::ChestsDatabase::RemoveAllChests();
     using MetaWorld::Services::Boosters;
     for (const Boosters booster :
          {Boosters::TowTruck, Boosters::MonsterTruck, Boosters::Combine, Boosters::Four}) {

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/routines/awaits.h"
 #include "engine/storage/preferences.h"
+#include "farm_actors/dogs/dogs_manager.h"
 #include "farm_map/services/map_events.h"
 #include "features/tasks/task_conditions.h"
 
@@ -154,6 +155,20 @@ void S7CommandAnimalUntilDestroyContainer::OnDestroyHarvested(const MapItemInfo&
     }
 }
 
+void S8GetAnimalInAnyWay::RunTask() {
+    IsTaskActive = true;
+    listening_ = DogsManager::OnAnimalSpawn().Subscribe(
+        [this](const SaveSystem::DogData& animal) { OnAnimalSpawn(animal); });
+}
+
+void S8GetAnimalInAnyWay::OnAnimalSpawn(const SaveSystem::ObjectData& animal) {
+    if (SortRuleB(strategyData.sortCondition, animal.itemType, animal.itemSort, strategyData.targetObject) &&
+        LevelRule(strategyData.levelCondition, animal.level, strategyData.targetObject.level)) {
+        CountBoth(progress, 1);
+        OnTaskUpdate();
+    }
+}
+
 void S9GetObjectInAnyWayExceptAnimal::RunTask() {
     IsTaskActive = true;
     listening_ = MapEvents::OnAddNewDragNDrop([this](const MapItemInfo& item) { OnAddNewDragNDrop(item); });
@@ -222,7 +237,7 @@ TaskStrategy* Add(engine::GameObject& object) {
 }
 
 using Factory = TaskStrategy* (*)(engine::GameObject&);
-constexpr std::array<std::pair<std::string_view, Factory>, 11> kKinds{{
+constexpr std::array<std::pair<std::string_view, Factory>, 12> kKinds{{
     {"S1BuyInStore", &Add<S1BuyInStore>},
     {"S2MergeObjects", &Add<S2MergeObjects>},
     {"S3TapToCollectResource", &Add<S3TapToCollectResource>},
@@ -230,6 +245,7 @@ constexpr std::array<std::pair<std::string_view, Factory>, 11> kKinds{{
     {"S5CompleteInGameLevelToN", &Add<S5CompleteInGameLevelToN>},
     {"S6CommandAnimalToAction", &Add<S6CommandAnimalToAction>},
     {"S7CommandAnimalUntilDestroyContainer", &Add<S7CommandAnimalUntilDestroyContainer>},
+    {"S8GetAnimalInAnyWay", &Add<S8GetAnimalInAnyWay>},
     {"S9GetObjectInAnyWayExceptAnimal", &Add<S9GetObjectInAnyWayExceptAnimal>},
     {"S10GetObjectAsResultOfMerge", &Add<S10GetObjectAsResultOfMerge>},
     {"S11UnlockAreaOnMetaMap", &Add<S11UnlockAreaOnMetaMap>},

@@ -85,6 +85,15 @@ class S7CommandAnimalUntilDestroyContainer final : public TaskStrategy {
     void OnDestroyHarvested(const Services::MapItemInfo& item);
 };
 
+// An animal of the target made on the farm (out of a basket, a merge, a container); both counters +1.
+class S8GetAnimalInAnyWay final : public TaskStrategy {
+  public:
+    [[nodiscard]] const char* KindName() const override { return "S8GetAnimalInAnyWay"; }
+    void RunTask() override;
+    void OnTaskComplete() override { CompleteAndStopListening(); }
+    void OnAnimalSpawn(const SaveSystem::ObjectData& animal);
+};
+
 // A target item newly placed on the grid by any means; both counters +1.
 class S9GetObjectInAnyWayExceptAnimal final : public TaskStrategy {
   public:

@@ -18,6 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "farm_actors/chests/chest_controller.h"
+#include "farm_actors/dog_houses/dogs_house_controller.h"
+#include "farm_actors/trees/trees.h"
 #include "farm_map/data/meta_game_objects.h"
 #include "farm_map/drag/area_item_drag_n_drop.h"
 #include "farm_map/drag/contact_point.h"
@@ -41,10 +44,8 @@
 #include "farm_map/merge/seed_energy.h"
 #include "farm_map/regions/area_lock_vfx.h"
 #include "foundation/kit/animation_controller.h"
-#include "farm_actors/dog_houses/dogs_house_controller.h"
-#include "farm_actors/trees/trees.h"
-#include "scenes/templates/farm_actor_templates.h"
 #include "foundation/kit/transform_pulsation_effect.h"
+#include "scenes/templates/farm_actor_templates.h"
 
 namespace scenes {
 namespace {
@@ -209,6 +210,8 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
         container = trash;
     } else if (type == ObjectType::Thistle) {
         container = root.AddComponent<MetaWorld::Thistle>();
+    } else if (type == ObjectType::Chest) {
+        container = root.AddComponent<MetaWorld::ChestController>();
     } else if (type == ObjectType::Basket) {
         container = root.AddComponent<MetaWorld::ClosedContainerGridItem>();
     } else if (type == ObjectType::StarBox) {

@@ -20,7 +20,13 @@ collect='until buttons ContinueButton
 press ContinueButton
 until buttons CollectButton
 press CollectButton'
-finish='until buttons ToFarmButton
+finish='until cards card 5 FruitTree 1 5 open
+press Reward1
+press Reward2
+press Reward3
+press Reward4
+press Reward5
+until buttons ToFarmButton
 press ToFarmButton
 until scene MergeMainScene'
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # From a first launch, a script presses the farm's play button, wins the first puzzle level in two shots,
-# collects its coins (10 + 5 + 5 per move left) and is back on the farm, whose label shows level 2. A
+# collects its coins (10 + 5 + 5 per move left), takes the cards of its chest and is back on the farm, whose label shows level 2. A
 # second run under the same seed prints the same. A third run loses level 1 at 0 moves, tries again
 # for free, and leaves for the farm, which costs a life. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
 set -eu
@@ -32,6 +32,13 @@ press ContinueButton
 until buttons CollectButton
 press CollectButton
 print payback
+# The first level's chest: every card is taken before Continue shows.
+until cards card 5 FruitTree 1 5 open
+press Reward1
+press Reward2
+press Reward3
+press Reward4
+press Reward5
 until buttons ToFarmButton
 press ToFarmButton
 until scene MergeMainScene

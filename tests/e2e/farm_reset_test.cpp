@@ -18,7 +18,9 @@
 #include "farm_map/currency/currency_system_adapter.h"
 #include "farm_map/debug/debug_api.h"
 #include "farm_map/debug/progress_reset.h"
+#include "farm_map/puzzle_handoff/chests_database.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier_core.h"
+#include "farm_map/puzzle_handoff/settings_chests.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/save/save_system_core.h"
 #include "foundation/ui/zeth_timer_utils.h"
@@ -86,6 +88,8 @@ class FarmResetTest : public engine::test::WorldTest {
             engine::Preferences::SetInt(key, 4);
         }
         engine::Preferences::SetString(CurrencySystemAdapter::LastEarnPrefsName, "{\"earns\":[]}");
+        const std::vector<Chests::RewardInfo> chest{Chests::RewardInfo(1, 1, 0)};
+        chestKey_ = Chests::ChestsDatabase::CreateChest(chest).value_or("");
         MetaWorld::TutorialUtility::SetTutorialComplete(true);
         MetaWorld::TutorialUtility::SetTutorialStateComplete(MetaWorld::GameStates::TMerge3);
         MetaWorld::PuzzleToMeta::PuzzleVerifierCore::SetState(
@@ -131,6 +135,7 @@ class FarmResetTest : public engine::test::WorldTest {
     }
 
     engine::Ref<Zeth::ZethTimerView> countdown_;
+    std::string chestKey_;
 };
 
 TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
@@ -172,6 +177,9 @@ TEST_F(FarmResetTest, TheRestartedFarmIsAFirstLaunchWithNothingOfTheOldGame) {
     EXPECT_EQ(engine::Preferences::GetString("neighbor_exchange_state", "missing"), "");
     EXPECT_EQ(engine::Preferences::GetInt("neighbor_exchange_counter", -1), 0);
     EXPECT_EQ(engine::Preferences::GetInt("task_last_id", 0), -1);  // set, not deleted
+    ASSERT_FALSE(chestKey_.empty());
+    EXPECT_FALSE(engine::Preferences::HasKey(chestKey_));  // the chest won in the old game
+    EXPECT_FALSE(engine::Preferences::HasKey(Chests::ChestsDatabase::ListKey));
     EXPECT_FALSE(SaveSystemCore::IsSystemLocked());
 
     // The new game reached the file at once: a restart of the game brings back the same farm.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -12,6 +13,7 @@
 #include "farm_map/services/progress_reset_services.h"
 #include "features/tasks/task_context.h"
 #include "features/tasks/task_strategy.h"
+#include "features/tasks/task_view.h"
 #include "features/tasks/tasks_list.h"
 #include "tests/support/farm_scene.h"
 
@@ -19,10 +21,23 @@ namespace {
 
 using MetaWorld::TasksSystem::TaskContext;
 using MetaWorld::TasksSystem::TasksList;
+using MetaWorld::TasksSystem::TaskView;
 
 class FarmTasksTest : public engine::test::WorldTest {
   protected:
     // The task of each slot by index, -1 for an empty slot.
+    // What each task widget shows, from the top: "DESCRIPTION PROGRESS", or "-" while hidden.
+    static std::vector<std::string> Widgets() {
+        std::vector<std::string> shown;
+        for (const TaskView* view : engine::FindObjectsOfType<TaskView>()) {
+            const engine::GameObject* root = view->root.Get();
+            shown.push_back(root == nullptr || !root->activeSelf()
+                                ? "-"
+                                : view->textDescriptionComponent->text() + " " + view->textComponent->text());
+        }
+        return shown;
+    }
+
     static std::vector<int> SlotTasks() {
         std::vector<int> ids(3, -2);
         for (const TaskContext* slot : engine::FindObjectsOfType<TaskContext>()) {
@@ -40,15 +55,19 @@ TEST_F(FarmTasksTest, TheTutorialsEndStartsTheTasksAndAMergeCompletesTheFirst) {
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(TasksList::GetLastTaskId(), -1);
     EXPECT_EQ(SlotTasks(), (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(Widgets(), (std::vector<std::string>{"-", "-", "-"}));
 
     ASSERT_TRUE(MetaWorld::Services::ProgressResetServices::SetTutorialComplete(true));
     EXPECT_EQ(SlotTasks(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(TasksList::GetLastTaskId(), 2);
+    EXPECT_EQ(Widgets(), (std::vector<std::string>{"Merge 3 crops 0/1", "Unlock a region 0/1",
+                                                   "Pass puzzle level 1 0/1"}));
 
     // The three starter crops merged: task 0 is done and its slot takes task 3.
     farm->DragCell({12, 14}, {11, 13});
     RunFor(1.0);
     EXPECT_EQ(SlotTasks(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(Widgets().front(), "Grow a crop of level 3 0/1");  // the slot keeps its widget
     ASSERT_TRUE(farm->adapter().SaveGame());
 
     Restart();

@@ -13,6 +13,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/world_test.h"
+#include "farm_actors/chests/chest_controller.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/facade/map_adapter.h"
@@ -28,6 +29,7 @@
 #include "foundation/audio/single_sfx.h"
 #include "foundation/audio/sounds_sfx.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
+#include "puzzle/ui/ui_reward_bttn.h"
 #include "scenes/scene_list.h"
 #include "tests/support/grid_invariants.h"
 
@@ -179,6 +181,10 @@ TEST_F(ContentTest, ContainerTemplatesMakeTheirClassesWithTheirContents) {
          [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Trash*>(i) != nullptr; }},
         {"Thistle_1",
          [](const MetaWorld::GridItem* i) { return dynamic_cast<const MetaWorld::Thistle*>(i) != nullptr; }},
+        {"Chest_1",
+         [](const MetaWorld::GridItem* i) {
+             return dynamic_cast<const MetaWorld::ChestController*>(i) != nullptr;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
@@ -195,8 +201,8 @@ TEST_F(ContentTest, ContainerTemplatesMakeTheirClassesWithTheirContents) {
 
 // Every clip name the game plays by code or by scene data has its clip.
 TEST_F(ContentTest, EveryClipTheGamePlaysIsThere) {
-    std::set<std::string> names{MetaWorld::WorldVirtualArea::OpenTileClip,
-                                DynamicLoadingScreenView::ShowClip};
+    std::set<std::string> names{MetaWorld::WorldVirtualArea::OpenTileClip, DynamicLoadingScreenView::ShowClip,
+                                InGame::UIRewardBttn::SelectedClip, InGame::UIRewardBttn::UnselectedClip};
     for (const auto* list :
          {&Audio::SoundsSfx::ButtonClickClips, &Audio::SoundsSfx::FlySeedClips,
           &Audio::SoundsSfx::FlyCurrencySourceToUIClips, &Audio::SoundsSfx::TaskReceiveClips,

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/merge/merge_info.h"
+#include "farm_map/save/object_data.h"
 #include "farm_map/services/map_events.h"
 
 namespace {
@@ -141,6 +142,38 @@ TEST_F(TaskKindsTest, PurchasesHarvestsAndDestroyedHarvestsCountTheirTargets) {
         ObjectType::Trash, 1, 1, 5, ConditionOperator::Any, ConditionOperator::Any);
     destroyAny.OnDestroyHarvested({ObjectType::Trash, ObjectSort::None, 1});
     EXPECT_EQ(destroyAny.progress.actionsCountProgress, 0);  // the database refuses this pairing
+}
+
+TEST_F(TaskKindsTest, AnAnimalTaskCountsAnimalsBySortRuleBAndLevel) {
+    const SaveSystem::ObjectData collie2(ObjectType::Dog, ObjectSort::BorderCollie, 2);
+    const SaveSystem::ObjectData pug1(ObjectType::Dog, ObjectSort::Pug, 1);
+    const SaveSystem::ObjectData puppy1(ObjectType::Puppy, ObjectSort::BorderCollie, 1);
+    struct Case {
+        ConditionOperator sort;
+        ConditionOperator level;
+        int counted;  // of collie 2, pug 1 and puppy 1 against a collie dog of level 1
+    };
+    const Case cases[] = {
+        {ConditionOperator::Any, ConditionOperator::Any, 3},         // any animal of any kind
+        {ConditionOperator::Any, ConditionOperator::Equals, 2},      // pug 1, puppy 1
+        {ConditionOperator::Equals, ConditionOperator::Greater, 1},  // collie 2 only
+        {ConditionOperator::Equals, ConditionOperator::Equals, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sort) * 10 + static_cast<int>(c.level));
+        auto* task = engine::GameObject::Create("Task")->AddComponent<S8GetAnimalInAnyWay>();
+        task->strategyData.targetObject = {ObjectType::Dog, ObjectSort::BorderCollie, 1};
+        task->strategyData.actionsCount = 5;
+        task->strategyData.sortCondition = c.sort;
+        task->strategyData.levelCondition = c.level;
+        task->RunTask();
+        for (const SaveSystem::ObjectData* animal : {&collie2, &pug1, &puppy1}) {
+            task->OnAnimalSpawn(*animal);
+        }
+        EXPECT_EQ(task->progress.actionsCountProgress, c.counted);
+        EXPECT_EQ(task->progress.targetValueProgress, c.counted);
+    }
+    EXPECT_TRUE(IsTaskKind("S8GetAnimalInAnyWay"));
 }
 
 TEST_F(TaskKindsTest, ARegionTaskCountsOnlyWhileItRuns) {
