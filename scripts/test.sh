@@ -22,6 +22,10 @@ cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_WERROR=ON
   -DHAYLOFT_BENCH=OFF
 cmake --build "$release"
 
+# Every shipped level is valid and won under some seed of the draws (the optimised solver takes
+# seconds for all of them).
+"$release/tools/level/hayloft-level" check >/dev/null
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 

@@ -86,7 +86,6 @@ LevelPlay::~LevelPlay() {
 PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& shots) {
     // A world of its own for every play: nothing of the last play is left, and the draws of the seed
     // start afresh.
-    world_.reset();
     engine::WorldOptions options;
     options.dataFolder = folder_;
     options.clock = std::make_unique<engine::FixedClock>(engine::MakeLocalDateTime(2026, 1, 15, 12, 0, 0));
@@ -95,6 +94,11 @@ PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& sh
     options.headless = true;
     options.maxFrameTime = std::numeric_limits<double>::infinity();
     world_ = std::make_unique<engine::World>(std::move(options));
+    // The world lives for this play only, so that plays of two levels may take turns.
+    struct EndOfPlay {
+        std::unique_ptr<engine::World>& world;
+        ~EndOfPlay() { world.reset(); }
+    } endOfPlay{world_};
     // One fixed step a frame: the puzzle has no use for more.
     engine::Time::SetFixedDeltaTime(static_cast<float>(kFrameSeconds));
 
@@ -118,7 +122,8 @@ PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& sh
     built->SetActive(true);
 
     std::vector<InGame::ArrowController*> arrows;
-    world_->ForEachComponent<InGame::ArrowController>([&](InGame::ArrowController& arrow) { arrows.push_back(&arrow); });
+    world_->ForEachComponent<InGame::ArrowController>(
+        [&](InGame::ArrowController& arrow) { arrows.push_back(&arrow); });
     if (!Settle()) {
         PlayState state = Observe(0);
         state.outcome = PlayOutcome::Unsettled;
@@ -148,8 +153,8 @@ PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& sh
         if (!Settle()) {
             PlayState state = Observe(fired);
             state.outcome = PlayOutcome::Unsettled;
-            state.failedShot = "shot " + std::to_string(fired) + " from " +
-                               InGame::ToString(level_.arrows[index].cell);
+            state.failedShot =
+                "shot " + std::to_string(fired) + " from " + InGame::ToString(level_.arrows[index].cell);
             return state;
         }
     }
@@ -197,21 +202,25 @@ PlayState LevelPlay::Observe(int shots) const {
         }
     }
     for (const auto& [cell, type] : tractors) {
-        for (const std::pair<int, int>& beside : {std::pair{cell.first + 1, cell.second}, std::pair{cell.first, cell.second + 1}}) {
+        for (const std::pair<int, int>& beside :
+             {std::pair{cell.first + 1, cell.second}, std::pair{cell.first, cell.second + 1}}) {
             const auto other = tractors.find(beside);
             state.pairs += other != tractors.end() && other->second == type ? 1 : 0;
         }
     }
+    // Appended piece by piece: GCC 12 warns wrongly on chains of string sums (-Wrestrict).
+    std::string& board = state.board;
     for (const InGame::PieceOnBoard& piece : pieces) {
-        state.board += InGame::ToString(piece.type) + "@" + InGame::ToString(piece.cell) +
-                       InGame::ToString(piece.direction) + ";";
+        board.append(InGame::ToString(piece.type)).append("@").append(InGame::ToString(piece.cell));
+        board.append(InGame::ToString(piece.direction)).append(";");
     }
     if (const InGame::SpawnController* spawner = InGame::SpawnController::Instance()) {
-        state.board += "|" + InGame::ToString(spawner->currentCar) + "," + InGame::ToString(spawner->nextCar);
+        board.append("|").append(InGame::ToString(spawner->currentCar));
+        board.append(",").append(InGame::ToString(spawner->nextCar));
     }
     if (const InGame::LevelController* level = InGame::LevelController::Instance()) {
         for (const InGame::TCars car : level->carsList) {
-            state.board += "," + InGame::ToString(car);
+            board.append(",").append(InGame::ToString(car));
         }
     }
     return state;

@@ -33,13 +33,13 @@ enum class PlayOutcome {
 // Where a play stands after its shots.
 struct PlayState {
     PlayOutcome outcome = PlayOutcome::Open;
-    int shots = 0;                          // moves spent
-    int goalsLeft = 0;                      // what the level's goal class still counts
-    int cars = 0;                           // tractors and cows on the board
-    int pairs = 0;                          // cells beside one of the same tractor colour (a line begun)
-    std::vector<std::size_t> openArrows;    // arrows (index in the level's list) that take a shot now
-    std::string board;                      // the pieces, the cars offered and the counters, as text
-    std::string failedShot;                 // for Unsettled and Refused: which shot, in words
+    int shots = 0;                        // moves spent
+    int goalsLeft = 0;                    // what the level's goal class still counts
+    int cars = 0;                         // tractors and cows on the board
+    int pairs = 0;                        // cells beside one of the same tractor colour (a line begun)
+    std::vector<std::size_t> openArrows;  // arrows (index in the level's list) that take a shot now
+    std::string board;                    // the pieces, the cars offered and the counters, as text
+    std::string failedShot;               // for Unsettled and Refused: which shot, in words
 };
 
 class LevelPlay {
@@ -70,8 +70,8 @@ class LevelPlay {
     [[nodiscard]] PlayState Observe(int shots) const;
 
     InGame::LevelData level_;
-    std::filesystem::path folder_;  // the worlds' data folder (preferences), removed at the end
-    std::unique_ptr<engine::World> world_;
+    std::filesystem::path folder_;          // the worlds' data folder (preferences), removed at the end
+    std::unique_ptr<engine::World> world_;  // while a play runs
     std::uint64_t frames_ = 0;
 };
 

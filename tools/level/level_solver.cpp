@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace hayloft::level_tool {
 
 int LevelReport::won() const {
-    return static_cast<int>(std::count_if(seeds.begin(), seeds.end(), [](const SeedResult& s) { return s.won; }));
+    return static_cast<int>(
+        std::count_if(seeds.begin(), seeds.end(), [](const SeedResult& s) { return s.won; }));
 }
 
 int LevelReport::unsettled() const {
@@ -91,13 +90,6 @@ SeedResult LevelSolver::SolveSeed(LevelPlay& play, std::uint32_t seed, const Sol
                          [](const Node& a, const Node& b) { return Score(a.state) < Score(b.state); });
         if (next.size() > static_cast<std::size_t>(options.beam)) {
             next.resize(static_cast<std::size_t>(options.beam));
-        }
-        if (std::getenv("SOLVER_TRACE")) {
-            for (const Node& n : next) {
-                std::fprintf(stderr, "move %d goals %d shots", move + 1, n.state.goalsLeft);
-                for (auto a : n.shots) std::fprintf(stderr, " %s", InGame::ToString(play.level().arrows[a].cell).c_str());
-                std::fprintf(stderr, " board %s\n", n.state.board.c_str());
-            }
         }
         beam = std::move(next);
     }

@@ -15,9 +15,9 @@
 namespace hayloft::level_tool {
 
 struct SolverOptions {
-    int seeds = 20;           // seeds 1 .. seeds
-    int beam = 4;             // boards kept after each move
-    int playsPerSeed = 3000;  // plays one seed may take before it counts as not won
+    int seeds = 20;               // seeds 1 .. seeds
+    int beam = 4;                 // boards kept after each move
+    int playsPerSeed = 3000;      // plays one seed may take before it counts as not won
     bool stopAtFirstWin = false;  // enough to know the level can be won (the check)
 };
 
@@ -42,7 +42,8 @@ struct LevelReport {
 
 class LevelSolver {
   public:
-    [[nodiscard]] static SeedResult SolveSeed(LevelPlay& play, std::uint32_t seed, const SolverOptions& options);
+    [[nodiscard]] static SeedResult SolveSeed(LevelPlay& play, std::uint32_t seed,
+                                              const SolverOptions& options);
     [[nodiscard]] static LevelReport Solve(const InGame::LevelData& level, const SolverOptions& options);
 };
 

@@ -23,11 +23,11 @@
 
 namespace {
 
-using InGame::LevelError;
-using InGame::LevelFile;
 using hayloft::level_tool::LevelReport;
 using hayloft::level_tool::LevelSolver;
 using hayloft::level_tool::SolverOptions;
+using InGame::LevelError;
+using InGame::LevelFile;
 
 constexpr const char* kUsage =
     "usage: hayloft-level check [FILE...]\n"
@@ -156,8 +156,8 @@ int SolveAll(const std::vector<Named>& files, const SolverOptions& options, bool
         bad += report.winnable() ? 0 : 1;
         if (table) {
             std::cout << "| " << report.level << " | " << Percent(report.won(), tried) << " | "
-                      << (fewest < 0 ? std::string("-") : std::to_string(fewest)) << " | " << report.movesGiven
-                      << " |\n";
+                      << (fewest < 0 ? std::string("-") : std::to_string(fewest)) << " | "
+                      << report.movesGiven << " |\n";
             continue;
         }
         std::cout << file.name << ": " << (report.winnable() ? "winnable" : "not winnable") << ", won "

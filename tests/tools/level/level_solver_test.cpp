@@ -1,5 +1,6 @@
-// The level solver on small levels: one won with a single shot, one that cannot be won, and one whose
-// board never settles (a car driving round a ring of turn arrows), which is reported, not waited on.
+// The level solver on small levels: one won with a single shot, one that cannot be won, one with
+// cows lined up, and one whose board never settles (a car driving round a ring of turn arrows), which
+// is reported, not waited on.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "puzzle/levels/level_file.h"
 #include "puzzle/levels/level_validator.h"
 #include "tools/level/level_play.h"
@@ -19,6 +21,15 @@ using hayloft::level_tool::LevelPlay;
 using hayloft::level_tool::LevelSolver;
 using hayloft::level_tool::PlayOutcome;
 using hayloft::level_tool::SolverOptions;
+
+// The game logs every tick and sound; only errors matter here.
+class QuietLog : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::Log::SetMinimumLevel(engine::LogLevel::Error); }
+    void TearDown() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+};
+using LevelPlayTest = QuietLog;
+using LevelSolverTest = QuietLog;
 
 InGame::LevelData Fixture(const std::string& name) {
     std::vector<InGame::LevelError> errors;
@@ -42,7 +53,7 @@ std::size_t ArrowAt(const InGame::LevelData& level, InGame::IntVector2 cell) {
     return 0;
 }
 
-TEST(LevelPlay, PlaysTheShotsWithTheGamesOwnBoardAndTellsWhereTheLevelStands) {
+TEST_F(LevelPlayTest, PlaysTheShotsWithTheGamesOwnBoardAndTellsWhereTheLevelStands) {
     const InGame::LevelData level = Fixture("one_shot.json");
     LevelPlay play(level);
     const auto start = play.Play(1, {});
@@ -62,7 +73,7 @@ TEST(LevelPlay, PlaysTheShotsWithTheGamesOwnBoardAndTellsWhereTheLevelStands) {
     EXPECT_EQ(play.Play(1, {ArrowAt(level, {4, 0})}).board, open.board);
 }
 
-TEST(LevelSolver, TellsWinnableLevelsFromOnesNoSeedWins) {
+TEST_F(LevelSolverTest, TellsWinnableLevelsFromOnesNoSeedWins) {
     struct Case {
         const char* fixture;
         bool winnable;
@@ -71,6 +82,9 @@ TEST(LevelSolver, TellsWinnableLevelsFromOnesNoSeedWins) {
     const Case cases[] = {
         {"one_shot.json", true, 1},
         {"too_few_moves.json", false, -1},  // two pairs of two colours and one move
+        // Every try whose tick moves the blue car scans the cows lined up: cows never match, so
+        // those boards settle too, and the red row frees them.
+        {"cows_in_a_row.json", true, 1},
     };
     SolverOptions options;
     options.seeds = 3;
@@ -84,7 +98,7 @@ TEST(LevelSolver, TellsWinnableLevelsFromOnesNoSeedWins) {
     }
 }
 
-TEST(LevelSolver, ReportsABoardThatNeverSettlesAsAFailureOfItsSeed) {
+TEST_F(LevelSolverTest, ReportsABoardThatNeverSettlesAsAFailureOfItsSeed) {
     const InGame::LevelData level = Fixture("never_settles.json");
     LevelPlay play(level);
     const auto state = play.Play(1, {0});
