@@ -132,18 +132,19 @@ PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& sh
     }
     int fired = 0;
     for (const std::size_t index : shots) {
-        PlayState now = Observe(fired);
-        if (now.outcome != PlayOutcome::Open) {
-            return now;
-        }
         InGame::GameController* game = InGame::GameController::Instance();
-        if (index >= arrows.size() || game == nullptr) {
+        if (game == nullptr || game->IsGameOver) {
+            return Observe(fired);
+        }
+        if (index >= arrows.size()) {
+            PlayState now = Observe(fired);
             now.outcome = PlayOutcome::Refused;
             now.failedShot = "shot " + std::to_string(fired + 1) + ": no arrow " + std::to_string(index);
             return now;
         }
         arrows[index]->OnTap();
         if (!game->IsSpawned) {
+            PlayState now = Observe(fired);
             now.outcome = PlayOutcome::Refused;
             now.failedShot = "shot " + std::to_string(fired + 1) + ": the arrow at " +
                              InGame::ToString(level_.arrows[index].cell) + " takes no shot";

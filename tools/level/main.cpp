@@ -88,10 +88,18 @@ int CheckAll(const std::vector<Named>& files, bool gapsMatter) {
             expected = number + 1;
         }
         if (errors.empty()) {
+            // One board kept per move, under the first seed, finds most wins in a quarter of the
+            // tries; the full search only when it finds none.
             SolverOptions options;
-            options.seeds = kCheckSeeds;
+            options.seeds = 1;
+            options.beam = 1;
             options.stopAtFirstWin = true;
-            const LevelReport report = LevelSolver::Solve(*data, options);
+            LevelReport report = LevelSolver::Solve(*data, options);
+            if (!report.winnable()) {
+                options.seeds = kCheckSeeds;
+                options.beam = SolverOptions{}.beam;
+                report = LevelSolver::Solve(*data, options);
+            }
             if (!report.winnable()) {
                 std::string why = "no seed of the draws wins it (" + std::to_string(kCheckSeeds) + " tried)";
                 for (const auto& seed : report.seeds) {
