@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that no source includes a higher layer (scripts/check-layers.sh),
 # builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, and
-# the game and its tools optimised (the build scripts/play.sh uses) with warnings as errors too; runs
+# the game and its tools optimised (the build scripts/play.sh uses) with warnings as errors too; checks
+# that every shipped puzzle level can be won (hayloft-level check); runs
 # every test (among them the game's own runs: a saved farm's screenshot, a merging script and, under a
 # virtual display, the window and a real mouse drag in it), then a short headless run of the game, a
 # short script and a minute of fuzzing of what the game reads (the save, the preferences, the data
