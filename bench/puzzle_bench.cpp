@@ -1,14 +1,21 @@
-// The puzzle board: one tick on a 9 x 9 board full of cars, and the load of a level file. The tick
-// is its simulation only (every phase decides for every car; the cars are wedged, so no step waits
-// for its animation). The load reads, checks and builds the level's object from its file. Goals: a
-// tick under 50 microseconds, a load under 1 ms.
+// The puzzle board: one tick on a 9 x 9 board full of cars, the load of a level file, and whole
+// shipped levels played to their win. The tick is its simulation only (every phase decides for every
+// car; the cars are wedged, so no step waits for its animation). The load reads, checks and builds
+// the level's object from its file. A whole level is what the level solver does for every try: a
+// fresh world, the level built, and all the shots of a win that the solver found, with their flights,
+// drives, ticks and matches, every wait ending within its frame (animations skipped). Goals: a tick
+// under 50 microseconds, a load under 1 ms, a whole level under 5 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/test_world.h"
 #include "puzzle/levels/level_builder.h"
@@ -17,6 +24,8 @@
 #include "scenes/merge_main_scene.h"
 #include "scenes/templates/puzzle_templates.h"
 #include "tests/support/puzzle_board.h"
+#include "tools/level/level_play.h"
+#include "tools/level/level_solver.h"
 
 namespace {
 
@@ -100,6 +109,43 @@ void BM_LoadALevelFile(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 BENCHMARK(BM_LoadALevelFile)->Unit(benchmark::kMicrosecond);
+
+// Level N of the game, played with seed 1 along the shots of the win the solver finds.
+void BM_PlayASolvedLevel(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);  // the game logs every tick
+    const int number = static_cast<int>(state.range(0));
+    std::optional<InGame::LevelData> data;
+    {
+        engine::test::TestWorld harness;
+        std::vector<InGame::LevelError> errors;
+        data = InGame::LevelFile::Load(InGame::LevelFile::AssetOf(number), errors);
+    }
+    if (!data) {
+        state.SkipWithError("the level was refused");
+        return;
+    }
+    hayloft::level_tool::LevelPlay play(*data);
+    const hayloft::level_tool::SeedResult solved =
+        hayloft::level_tool::LevelSolver::SolveSeed(play, 1, hayloft::level_tool::SolverOptions{});
+    if (!solved.won) {
+        state.SkipWithError("the solver finds no win under seed 1");
+        return;
+    }
+    const std::uint64_t before = play.frames();
+    std::uint64_t plays = 0;
+    for (auto _ : state) {
+        const hayloft::level_tool::PlayState end = play.Play(1, solved.shots);
+        if (end.outcome != hayloft::level_tool::PlayOutcome::Won) {
+            state.SkipWithError("the solved shots did not win again");
+            return;
+        }
+        ++plays;
+    }
+    state.counters["shots"] = static_cast<double>(solved.shots.size());
+    state.counters["frames"] =
+        static_cast<double>(play.frames() - before) / static_cast<double>(std::max<std::uint64_t>(plays, 1));
+}
+BENCHMARK(BM_PlayASolvedLevel)->Arg(1)->Arg(20)->Arg(45)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

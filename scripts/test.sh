@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that no source includes a higher layer (scripts/check-layers.sh),
 # builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, and
-# the game and its tools optimised (the build scripts/play.sh uses) with warnings as errors too; runs
+# the game and its tools optimised (the build scripts/play.sh uses) with warnings as errors too; checks
+# that every shipped puzzle level can be won (hayloft-level check); runs
 # every test (among them the game's own runs: a saved farm's screenshot, a merging script and, under a
 # virtual display, the window and a real mouse drag in it), then a short headless run of the game, a
 # short script and a minute of fuzzing of what the game reads (the save, the preferences, the data
@@ -21,6 +22,10 @@ release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_WERROR=ON -DHAYLOFT_TESTS=OFF \
   -DHAYLOFT_BENCH=OFF
 cmake --build "$release"
+
+# Every shipped level is valid and won under some seed of the draws (the optimised solver takes
+# seconds for all of them).
+"$release/tools/level/hayloft-level" check >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -14,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
 #include "engine/ui/event_system.h"
+#include "farm_map/puzzle_handoff/merge_puzzle_utility.h"
 #include "foundation/scenes/go_to_scene_button.h"
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/rules/game_controller.h"
@@ -57,6 +58,19 @@ TEST_F(SampleSceneTest, TheLevelIsDrawnInTheMiddleWithItsCarsOnceTheyShowUp) {
         EXPECT_GT(screen.x, 0.0f);
         EXPECT_LT(screen.x, static_cast<float>(engine::Screen::width()));
     }
+}
+
+TEST_F(SampleSceneTest, AfterTheLastLevelIsWonTheSceneBuildsLevel30Again) {
+    scenes::RegisterAll();
+    engine::Preferences::SetInt("CurrentLevel", 45);
+    MetaWorld::MergePuzzleUtility::AdvancePuzzleLevel();
+    ASSERT_TRUE(LoadScene("SampleScene"));
+    const InGame::GameController* game = InGame::GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->levels.size(), 45u);
+    EXPECT_EQ(game->currentLevel, 30);
+    ASSERT_NE(game->level.Get(), nullptr);
+    EXPECT_EQ(game->level->name(), "Level_030");
 }
 
 TEST_F(SampleSceneTest, ThePuzzleMenuHasItsWayBackToTheFarm) {

@@ -56,7 +56,8 @@ std::vector<BadFile> BadFiles() {
 
 TEST(LevelValidator, EveryShippedLevelIsSoundAndNumberedWithoutGaps) {
     const auto files = LevelFile::ListFolder(engine::Resources::FindDataRoot() / LevelFile::kFolder);
-    ASSERT_FALSE(files.empty());
+    // Past level 45 the game plays levels 30 to 45 again: all of them must be there.
+    EXPECT_EQ(files.size(), 45u);
     int number = 0;
     for (const fs::path& file : files) {
         EXPECT_EQ(LevelFile::NumberOf(file.filename().string()), ++number) << file;
