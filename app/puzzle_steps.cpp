@@ -38,6 +38,7 @@
 #include "puzzle/ui/ui_busters_panel.h"
 #include "puzzle/ui/ui_info_next_car.h"
 #include "puzzle/ui/ui_panel.h"
+#include "puzzle/ui/ui_side_panel.h"
 
 namespace app {
 namespace {
@@ -352,7 +353,9 @@ bool PrintPanels(std::ostream& out, std::string& error) {
     std::vector<std::string> open;
     for (const InGame::UIPanel* panel : engine::FindObjectsOfType<InGame::UIPanel>()) {
         const engine::GameObject* visible = panel->panel.Get();
-        if (visible != nullptr && visible->activeInHierarchy()) {
+        // The frames beside the board are not panels over it.
+        if (visible != nullptr && visible->activeInHierarchy() &&
+            dynamic_cast<const InGame::UISidePanel*>(panel) == nullptr) {
             open.push_back(panel->gameObject().name());
         }
     }

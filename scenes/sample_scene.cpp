@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "farm_map/puzzle_handoff/merge_puzzle_utility.h"
@@ -35,7 +36,9 @@
 #include "puzzle/tutorial/step_controller.h"
 #include "puzzle/tutorial/tutorial_controller.h"
 #include "puzzle/tutorial/ui_step_controller.h"
+#include "puzzle/ui/bttn_level.h"
 #include "puzzle/ui/in_game_sfx.h"
+#include "puzzle/ui/level_select.h"
 #include "puzzle/ui/rewarded_coins_in_game.h"
 #include "puzzle/ui/ui_anti_clicker.h"
 #include "puzzle/ui/ui_boosters_panel.h"
@@ -145,10 +148,10 @@ void AddHud(engine::GameObject& canvas) {
         image->SetEnabled(false);
         return image;
     };
-    next->icoCurrentCar = icon("CurrentCar", {0.0f, 260.0f}, 200.0f);
-    next->icoNextCar = icon("NextCar", {220.0f, 240.0f}, 130.0f);
-    (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 150.0f}, 40);
-    engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 260.0f},
+    next->icoCurrentCar = icon("CurrentCar", {0.0f, 370.0f}, 200.0f);
+    next->icoNextCar = icon("NextCar", {220.0f, 350.0f}, 130.0f);
+    (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 260.0f}, 40);
+    engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 370.0f},
                                          [next] { next->SwitchCars(); });
     engine::RectTransform::Require(swap).SetSizeDelta({220.0f, 120.0f});
     // The special goal, top right, in the side panel that goes when the level ends.
@@ -182,12 +185,12 @@ void AddHud(engine::GameObject& canvas) {
     (void)AddLabel(*hud, "RewardTitle", "Win pays", {0.0f, 1.0f}, {300.0f, 50.0f}, {170.0f, -200.0f}, 36);
     engine::GameObject* coins = engine::GameObject::Create("UICoins", hud);
     Place(*coins, {0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -260.0f});
-    coins->AddComponent<engine::Image>()->SetSprite("icon_Coin_1");
+    coins->AddComponent<engine::Image>()->SetSprite("hud_coin");
     coins->AddComponent<InGame::UICoins>()->_text =
         &AddLabel(*hud, "CoinsValue", "", {0.0f, 1.0f}, {160.0f, 70.0f}, {200.0f, -260.0f}, 48);
     engine::GameObject* crystals = engine::GameObject::Create("UICrystals", hud);
     Place(*crystals, {0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -340.0f});
-    crystals->AddComponent<engine::Image>()->SetSprite("icon_Crystal_1");
+    crystals->AddComponent<engine::Image>()->SetSprite("hud_crystal");
     crystals->AddComponent<InGame::UICrystals>()->_text =
         &AddLabel(*hud, "CrystalsValue", "", {0.0f, 1.0f}, {160.0f, 70.0f}, {200.0f, -340.0f}, 48);
 }
@@ -310,7 +313,7 @@ InGame::UIBttnBuster& AddBoosterButton(engine::GameObject& bar, InGame::Boosters
     buy.SetActive(false);
     button->bttnBuy = &buy;
     engine::GameObject& cancel = AddImage(*object, ("Cancel" + name).c_str(), "booster_cancel", {0.5f, 0.5f},
-                                          {180.0f, 150.0f}, {0.0f, 0.0f});
+                                          {170.0f, 100.0f}, {0.0f, -20.0f});
     cancel.AddComponent<engine::Button>();
     cancel.AddComponent<ButtonCall>()->Bind([button] { button->Cancel(); });
     (void)AddLabel(cancel, "Label", "Cancel", {0.5f, 0.5f}, {170.0f, 60.0f}, {0.0f, 0.0f}, 40);
@@ -353,12 +356,12 @@ void AddBuyBoosterPanel(engine::GameObject& canvas) {
         AddImage(frame, "Icon", "booster_slot", {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, 190.0f});
     sale->ico = ico.GetComponent<engine::Image>();
     sale->count = &AddDarkLabel(frame, "Count", "", {300.0f, 80.0f}, {190.0f, 90.0f}, 56);
-    sale->description = &AddDarkLabel(frame, "Description", "", {800.0f, 140.0f}, {0.0f, -20.0f}, 40);
-    (void)AddImage(frame, "CrystalIcon", "icon_Crystal_1", {0.5f, 0.5f}, {80.0f, 80.0f}, {-70.0f, -140.0f});
+    sale->description = &AddDarkLabel(frame, "Description", "", {800.0f, 140.0f}, {0.0f, -20.0f}, 32);
+    (void)AddImage(frame, "CrystalIcon", "hud_crystal", {0.5f, 0.5f}, {80.0f, 80.0f}, {-70.0f, -140.0f});
     sale->price = &AddLabel(frame, "Price", "", {0.5f, 0.5f}, {200.0f, 90.0f}, {40.0f, -140.0f}, 60);
     sale->price->SetColor({0.23f, 0.17f, 0.11f, 1.0f});
-    AddButton(frame, "BuyBoosterButton", "Buy", {0.5f, 0.5f}, {0.0f, -290.0f}, [sale] { sale->Buy(); });
-    AddButton(frame, "CloseBoosterButton", "Close", {0.5f, 0.5f}, {0.0f, -430.0f}, [sale] { sale->Hide(); });
+    AddButton(frame, "BuyBoosterButton", "Buy", {0.5f, 0.5f}, {0.0f, -250.0f}, [sale] { sale->Buy(); });
+    AddButton(frame, "CloseBoosterButton", "Close", {0.5f, 0.5f}, {0.0f, -405.0f}, [sale] { sale->Hide(); });
 }
 
 // The level's menu: back to the game, the paid exits (a life each) and the free way to the levels.
@@ -368,8 +371,8 @@ void AddSettingsPanel(engine::GameObject& canvas) {
     engine::GameObject& body = AddPanelBody(*object, "Panel");
     auto* settings = object->AddComponent<InGame::UIMainPanel>();
     settings->panel = &body;
-    (void)AddLabel(body, "Title", "Paused", {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 520.0f}, 80);
-    AddButton(body, "ResumeButton", "Resume", {0.5f, 0.5f}, {0.0f, 300.0f}, [settings] { settings->Hide(); });
+    (void)AddLabel(body, "Title", "Paused", {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 560.0f}, 80);
+    AddButton(body, "ResumeButton", "Resume", {0.5f, 0.5f}, {0.0f, 340.0f}, [settings] { settings->Hide(); });
     const auto game = [](void (InGame::GameController::*exit)()) {
         return [exit] {
             if (InGame::GameController* controller = InGame::GameController::Instance()) {
@@ -377,11 +380,11 @@ void AddSettingsPanel(engine::GameObject& canvas) {
             }
         };
     };
-    AddButton(body, "RestartButton", "Restart (-1 life)", {0.5f, 0.5f}, {0.0f, 130.0f},
+    AddButton(body, "RestartButton", "Restart (-1 life)", {0.5f, 0.5f}, {0.0f, 160.0f},
               game(&InGame::GameController::Restart));
-    AddButton(body, "QuitToFarmButton", "Give up (-1 life)", {0.5f, 0.5f}, {0.0f, -40.0f},
+    AddButton(body, "QuitToFarmButton", "Give up (-1 life)", {0.5f, 0.5f}, {0.0f, -20.0f},
               game(&InGame::GameController::MergeMainScene));
-    AddButton(body, "LevelsButton", "Levels", {0.5f, 0.5f}, {0.0f, -210.0f},
+    AddButton(body, "LevelsButton", "Levels", {0.5f, 0.5f}, {0.0f, -200.0f},
               [settings] { settings->Levels(); });
     if (DebugUtility::DebugUtilityPrefs::DebugGameObject()) {
         AddButton(body, "AutoWinButton", "Win (debug)", {0.5f, 0.5f}, {0.0f, -380.0f},
@@ -455,9 +458,9 @@ engine::GameObject& AddStepPicture(engine::GameObject& canvas, std::size_t index
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     engine::GameObject& bubble =
-        AddImage(*picture, "Bubble", "tutorial_bubble", {0.5f, 1.0f}, {960.0f, 150.0f}, {0.0f, -400.0f});
+        AddImage(*picture, "Bubble", "tutorial_bubble", {0.5f, 1.0f}, {960.0f, 130.0f}, {0.0f, -470.0f});
     bubble.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    AddDarkLabel(bubble, "Text", text, {920.0f, 140.0f}, {0.0f, 0.0f}, 40).SetRaycastTarget(false);
+    AddDarkLabel(bubble, "Text", text, {920.0f, 120.0f}, {0.0f, 0.0f}, 38).SetRaycastTarget(false);
     engine::GameObject& finger =
         AddImage(*picture, "Hand", "tutorial_hand", {0.5f, 0.5f}, {130.0f, 130.0f}, {0.0f, 0.0f});
     finger.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -548,32 +551,54 @@ void BuildMainMenuScene() {
     cameraObject->AddComponent<engine::Camera>()->SetOrthographic(true);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject* canvasObject = engine::GameObject::Create("MenuCanvas");
-    canvasObject->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* canvas = engine::GameObject::Create("MenuCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
 
-    engine::GameObject* title = engine::GameObject::Create("Title", canvasObject);
-    auto& titleRect = engine::RectTransform::Require(*title);
-    titleRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    titleRect.SetSizeDelta({900.0f, 160.0f});
-    titleRect.SetAnchoredPosition({0.0f, 300.0f});
-    title->AddComponent<engine::Text>()->SetText("Puzzle levels");
+    (void)AddLabel(*canvas, "Title", "Puzzle levels", {0.5f, 0.5f}, {900.0f, 160.0f}, {0.0f, 820.0f}, 80);
+    // A button per level file, five to a row; each button's name is its level.
+    constexpr int kColumns = 5;
+    const std::size_t count = InGame::LevelFile::List().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto column = static_cast<float>(i % kColumns);
+        const auto row = static_cast<float>(i / kColumns);
+        engine::GameObject& button = AddButton(*canvas, std::to_string(i + 1).c_str(), "", {0.5f, 0.5f},
+                                               {(column - 2.0f) * 190.0f, 660.0f - row * 130.0f}, [] {});
+        engine::RectTransform::Require(button).SetSizeDelta({170.0f, 110.0f});
+        auto* level = button.AddComponent<InGame::BttnLevel>();
+        button.GetComponent<ButtonCall>()->Bind([level] { level->StartLevel(); });
+    }
 
-    engine::GameObject* farm = engine::GameObject::Create("FarmButton", canvasObject);
-    auto& farmRect = engine::RectTransform::Require(*farm);
-    farmRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    farmRect.SetSizeDelta({480.0f, 160.0f});
+    engine::GameObject* farm = engine::GameObject::Create("FarmButton", canvas);
+    Place(*farm, {0.5f, 0.5f}, {480.0f, 140.0f}, {0.0f, -620.0f});
     farm->AddComponent<engine::Image>()->SetSprite("menu_button");
     farm->AddComponent<engine::Button>();
     farm->AddComponent<GoToSceneButton>()->target = "MergeMainScene";
-    engine::GameObject* label = engine::GameObject::Create("Label", farm);
-    auto& labelRect = engine::RectTransform::Require(*label);
-    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    labelRect.SetSizeDelta({0.0f, 0.0f});
-    label->AddComponent<engine::Text>()->SetText("To the farm");
+    (void)AddLabel(*farm, "Label", "To the farm", {0.5f, 0.5f}, {460.0f, 120.0f}, {0.0f, 0.0f}, 48);
+
+    if (!DebugUtility::DebugUtilityPrefs::DebugGameObject()) {
+        return;
+    }
+    // The debug picker: any level by number, and every booster.
+    engine::GameObject* picker = engine::GameObject::Create("LevelSelect", canvas);
+    Place(*picker, {0.5f, 0.5f}, {1000.0f, 160.0f}, {0.0f, -800.0f});
+    auto* select = picker->AddComponent<InGame::LevelSelect>();
+    engine::GameObject& fieldObject =
+        AddImage(*picker, "LevelField", "panel_frame", {0.5f, 0.5f}, {240.0f, 120.0f}, {-350.0f, 0.0f});
+    auto* field = fieldObject.AddComponent<engine::InputField>();
+    field->SetTextComponent(&AddDarkLabel(fieldObject, "Text", "1", {220.0f, 100.0f}, {0.0f, 0.0f}, 52));
+    field->SetContentType(engine::InputField::ContentType::IntegerNumber);
+    field->SetText("1");
+    select->txt = field;
+    engine::GameObject& play = AddButton(*picker, "PlaySelectedLevelButton", "Play", {0.5f, 0.5f},
+                                         {-20.0f, 0.0f}, [select] { select->StartLevel(); });
+    engine::RectTransform::Require(play).SetSizeDelta({320.0f, 120.0f});
+    engine::GameObject& open = AddButton(*picker, "OpenAllBoostersButton", "All boosters", {0.5f, 0.5f},
+                                         {330.0f, 0.0f}, [] { InGame::LevelSelect::OpenAllBoosters(); });
+    engine::RectTransform::Require(open).SetSizeDelta({340.0f, 120.0f});
 }
 
 }  // namespace scenes

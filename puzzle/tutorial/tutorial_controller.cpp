@@ -18,11 +18,21 @@ void TutorialController::OnEnable() {
     onCompleted_ =
         BaseStepController::OnCompleted().Subscribe([this](bool isStartGame) { NextStep(isStartGame); });
     onGameStart_ = InGame::GameController::OnStartGame().Subscribe([this] { TutorialStart(); });
+    onEndGame_ = InGame::GameController::OnEndGame().Subscribe([this] { HideSteps(); });
 }
 
 void TutorialController::OnDisable() {
     onCompleted_.Reset();
     onGameStart_.Reset();
+    onEndGame_.Reset();
+}
+
+void TutorialController::HideSteps() {
+    for (const engine::Ref<BaseStepController>& listed : steps) {
+        if (BaseStepController* left = listed.Get(); left != nullptr && left->gameObject().activeSelf()) {
+            left->Hide();
+        }
+    }
 }
 
 void TutorialController::TutorialStart() {

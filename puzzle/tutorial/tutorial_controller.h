@@ -13,7 +13,8 @@ namespace Puzzle {
 // While it runs the player cannot swap the current and next car and only a step's own arrow takes
 // a shot; completing the step marked as the game's start opens every arrow (OnStartGame). The steps
 // after that one still run. It runs once per level start: the game going on after bought moves
-// does not start it again.
+// does not start it again, and a level that ends hides what is left of it (no hand over the win or
+// lose panel).
 //
 // Analytics ("tutorial" steps): this controller sends none; Level1TutorialController sends step + 8
 // after every advance (also past the last step), Level2TutorialController step + 62 for every step
@@ -24,6 +25,8 @@ class TutorialController : public engine::Component {
     [[nodiscard]] static engine::EventView<> OnStartGame() { return onStartGame().View(); }
 
     void TutorialStart();
+    // The level ended: every step still waiting or shown goes.
+    void HideSteps();
     void NextStep(bool isStartGame);
 
     int step = -1;
@@ -44,6 +47,7 @@ class TutorialController : public engine::Component {
 
     engine::Subscription onCompleted_;
     engine::Subscription onGameStart_;
+    engine::Subscription onEndGame_;
     bool started_ = false;
 };
 

@@ -9,8 +9,13 @@
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "puzzle/levels/level_file.h"
 #include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/rules/game_controller.h"
+#include "puzzle/ui/bttn_level.h"
+#include "puzzle/ui/level_select.h"
 #include "puzzle/ui/ui_main_panel.h"
 #include "puzzle/ui/ui_panel.h"
 #include "puzzle/ui/ui_preview_task_panel.h"
@@ -105,6 +110,42 @@ TEST_F(LevelPanelsTest, TheSettingsPanelBlocksTheBoardAndItsLevelsExitIsFree) {
     settings->Levels();
     EXPECT_FALSE(InGame::UIPanel::IsShowing());
     EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "MainMenu"; }, 10));
+}
+
+TEST_F(LevelPanelsTest, TheMenusLevelButtonsPlayTheLevelOfTheirName) {
+    ASSERT_TRUE(LoadScene("MainMenu"));
+    const std::vector<InGame::BttnLevel*> buttons = engine::FindObjectsOfType<InGame::BttnLevel>();
+    EXPECT_EQ(buttons.size(), InGame::LevelFile::List().size());
+    InGame::BttnLevel* third = nullptr;
+    for (InGame::BttnLevel* button : buttons) {
+        EXPECT_EQ(std::to_string(button->level), button->gameObject().name());
+        if (button->level == 3) {
+            third = button;
+        }
+    }
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->gameObject().GetComponentInChildren<engine::Text>()->text(), "3");
+    // A button whose name is no number plays level 0, which the level scene refuses.
+    auto* odd = engine::GameObject::Create("Bonus")->AddComponent<InGame::BttnLevel>();
+    Step();
+    EXPECT_EQ(odd->level, 0);
+
+    third->StartLevel();
+    EXPECT_EQ(engine::Preferences::GetInt("CurrentLevel", 0), 3);
+    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveSceneName() == "SampleScene"; }, 10));
+}
+
+TEST_F(LevelPanelsTest, TheDebugPickerTakesWholeNumbersOnly) {
+    auto* object = engine::GameObject::Create("LevelSelect");
+    auto* field = object->AddComponent<engine::InputField>();
+    auto* picker = object->AddComponent<InGame::LevelSelect>();
+    picker->txt = field;
+    Step();
+    for (const auto& [text, level] : std::initializer_list<std::pair<const char*, int>>{
+             {"12", 12}, {"abc", 12}, {"", 12}, {"7x", 12}, {"40", 40}, {"99999999999", 40}}) {
+        field->SetText(text);
+        EXPECT_EQ(picker->selectLevel, level) << text;
+    }
 }
 
 }  // namespace
