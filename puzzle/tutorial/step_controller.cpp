@@ -1,5 +1,7 @@
 #include "puzzle/tutorial/step_controller.h"
 
+#include "puzzle/rules/game_controller.h"
+
 namespace Puzzle {
 
 bool StepController::ResolveArrow() {
@@ -33,7 +35,11 @@ void StepController::SpawnCar(engine::Vector2 /*position*/, InGame::Directions /
     if (!isActivated) {
         return;
     }
-    if (InGame::ArrowController* target = arrow.Get()) {
+    // Closed again only while the tutorial keeps the other arrows closed: a step after the start step
+    // would otherwise leave its arrow dead for the rest of the level.
+    const InGame::GameController* game = InGame::GameController::Instance();
+    if (InGame::ArrowController* target = arrow.Get();
+        target != nullptr && game != nullptr && game->IsTutorialActived) {
         target->DeActivate();
     }
     Complete();

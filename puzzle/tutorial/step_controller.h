@@ -8,8 +8,9 @@
 
 namespace Puzzle {
 
-// A step that points the hand at one arrow and opens it; the shot from it completes the step and
-// closes the arrow again. (Any shot completes an activated step: normally only its arrow is open.)
+// A step that points the hand at one arrow and opens it; the shot from it completes the step and,
+// while the tutorial keeps the other arrows closed, closes it again. (Any shot completes an activated
+// step: normally only its arrow is open.)
 class StepController : public BaseStepController {
   public:
     // Finds `arrow` from `arrowCell` once the level is built; false when the level has no arrow there.

@@ -114,6 +114,8 @@ TEST_F(LevelTutorialTest, LevelOneOpensOnlyItsStepsArrowUntilTheStartStepAndRepo
     ASSERT_TRUE(RunUntil(Ready, 60));
     ArrowController::At({4, 0})->OnTap();
     EXPECT_EQ(tutorial->step, 2);
+    // A step after the start step leaves its arrow open.
+    EXPECT_EQ(OpenArrows().size(), engine::FindObjectsOfType<ArrowController>().size());
     EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"8", "9", "10"}));
 }
 
