@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -385,6 +386,21 @@ void AddPuzzleSteps(ScriptRunner& runner) {
     });
     runner.SetStep("tap-board", [&runner](ScriptRunner::Args args, std::string& error) {
         return TapBoard(runner, args, error);
+    });
+    // Debug: the puzzle scene plays that level file from now on (a level under test).
+    runner.SetStep("level-file", [](ScriptRunner::Args args, std::string& error) {
+        if (args.size() != 1) {
+            error = "usage: level-file FILE";
+            return false;
+        }
+        const std::filesystem::path file{std::string(args[0])};
+        std::error_code failed;
+        if (!std::filesystem::is_regular_file(file, failed)) {
+            error = "level-file: '" + file.string() + "' is no file";
+            return false;
+        }
+        InGame::GameController::SetLevelFile(file);
+        return true;
     });
     runner.SetPrintTopic("level", PrintLevel);
     runner.SetPrintTopic("board", PrintBoard);

@@ -10,10 +10,18 @@
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/pieces/arrow_switch_direction_controller.h"
+#include "puzzle/pieces/barrier_controller.h"
+#include "puzzle/pieces/counter_base_object.h"
+#include "puzzle/pieces/helicopter_controller.h"
+#include "puzzle/pieces/helicopter_landing_controller.h"
+#include "puzzle/pieces/rail_road_controller.h"
+#include "puzzle/pieces/train_controller.h"
 #include "puzzle/pieces/transport_controller.h"
 #include "puzzle/rules/counter_controller.h"
+#include "puzzle/rules/grass_spawn_controller.h"
 #include "puzzle/rules/level_controller.h"
 #include "puzzle/rules/match_manager.h"
+#include "puzzle/rules/smog_spawn_controller.h"
 
 namespace InGame {
 namespace {
@@ -83,6 +91,8 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engi
         counters->counters.push_back({counter.name, counter.max, counter.count, counter.isSpecial});
     }
     root->AddComponent<MatchManager>();
+    root->AddComponent<GrassSpawnController>();
+    root->AddComponent<SmogSpawnController>();
     auto* manager = root->AddComponent<TileManager>();
     manager->parentTiles = tiles;
 
@@ -111,15 +121,37 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engi
             PuzzleUtils::ConvertIntVector2ToLocalPosition(arrow.cell, inner));
         object->transform().SetLocalRotation(RotationOf(arrow.direction));
     }
-    for (const LevelPiece& piece : level.pieces) {
-        const engine::Ref<engine::GameObject> object =
-            engine::Resources::Instantiate(TemplateOf(piece.type), pieces);
+    // Rails and landing fields first: they start free before the truck on the track's first cell
+    // registers.
+    const auto place = [&](const std::string& templateName, IntVector2 cell) -> engine::GameObject* {
+        const engine::Ref<engine::GameObject> object = engine::Resources::Instantiate(templateName, pieces);
         if (!object) {
+            return nullptr;
+        }
+        object->SetName(NameAt(templateName, cell));
+        object->transform().SetLocalPosition(PuzzleUtils::ConvertIntVector2ToLocalPosition(cell, inner));
+        return object.Get();
+    };
+    std::vector<std::vector<engine::Ref<RailRoadController>>> tracks(level.pieces.size());
+    std::vector<std::vector<engine::Ref<HelicopterLandingController>>> fields(level.pieces.size());
+    for (std::size_t i = 0; i < level.pieces.size(); ++i) {
+        for (const IntVector2 cell : level.pieces[i].tracks) {
+            if (engine::GameObject* rail = place(kRailTemplate, cell)) {
+                tracks[i].emplace_back(rail->GetComponent<RailRoadController>());
+            }
+        }
+        for (const IntVector2 cell : level.pieces[i].lands) {
+            if (engine::GameObject* land = place(kLandingTemplate, cell)) {
+                fields[i].emplace_back(land->GetComponent<HelicopterLandingController>());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& piece = level.pieces[i];
+        engine::GameObject* object = place(TemplateOf(piece.type), piece.cell);
+        if (object == nullptr) {
             continue;
         }
-        object->SetName(NameAt(ToString(piece.type), piece.cell));
-        object->transform().SetLocalPosition(
-            PuzzleUtils::ConvertIntVector2ToLocalPosition(piece.cell, inner));
         if (auto* transport = object->GetComponent<TransportController>();
             transport != nullptr && piece.direction) {
             transport->direction = *piece.direction;
@@ -127,6 +159,20 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const LevelData& level, engi
         if (auto* arrow = object->GetComponent<ArrowSwitchDirectionController>();
             arrow != nullptr && piece.direction) {
             arrow->direction = *piece.direction;
+        }
+        if (auto* barrier = object->GetComponent<BarrierController>()) {
+            barrier->direction = piece.direction.value_or(barrier->direction);
+            barrier->countTiles = piece.countTiles.value_or(barrier->countTiles);
+        }
+        if (auto* counter = object->GetComponent<CounterBaseObject>()) {
+            counter->count = piece.count.value_or(1);
+        }
+        if (auto* truck = object->GetComponent<TrainController>()) {
+            truck->tracks = tracks[i];
+            truck->countWagons = piece.countWagons.value_or(truck->countWagons);
+        }
+        if (auto* airplane = object->GetComponent<HelicopterController>()) {
+            airplane->lands = fields[i];
         }
     }
     return root;

@@ -30,6 +30,16 @@ void BaseObject::UnUseTile(BaseObject& piece, StateTile state) {
     UseTile(piece, state, false);
 }
 
+bool BaseObject::PlayIfAnimated(Animations::AnimationNames name) {
+    AnimatorController* adapter = animator();
+    if (adapter == nullptr) {
+        return false;
+    }
+    // A row the adapter cannot play ends at once, so its end still carries on.
+    (void)adapter->SetAnimation(0, name, false);
+    return true;
+}
+
 int BaseObject::InstanceId() const {
     return PuzzleUtils::InstanceId(*this);
 }

@@ -68,6 +68,9 @@ class BaseObject : public engine::Component {
     void Awake() override;
     // Init().
     void Start() override;
+    // Plays the row on track 0 when the piece has an adapter, whose end then carries on; false
+    // without one, when the caller carries on at once.
+    bool PlayIfAnimated(Animations::AnimationNames name);
 
     engine::Ref<AnimatorController> _skeletonAnimation;
 };

@@ -26,6 +26,18 @@ engine::Event<IntVector2>& CarController::onActivateSignBlockade() {
     return *event;
 }
 
+engine::Event<MetaWorld::Services::Boosters, IntVector2>& CarController::onActivateBoosterByPosition() {
+    static engine::PerWorld<engine::Event<MetaWorld::Services::Boosters, IntVector2>> event(
+        "CarController.OnActivateBoosterByPosition");
+    return *event;
+}
+
+engine::Event<MetaWorld::Services::Boosters, TCars>& CarController::onActivateBoosterByColor() {
+    static engine::PerWorld<engine::Event<MetaWorld::Services::Boosters, TCars>> event(
+        "CarController.OnActivateBoosterByColor");
+    return *event;
+}
+
 void CarController::Init() {
     UseTile(*this, StateTile::Used, true);
     if (LevelController* level = LevelController::Instance()) {
@@ -59,6 +71,10 @@ void CarController::ShowUp() {
     const float delay = random.Range(0.0f, kShowUpDelayMax);
     Invoke(
         [this] {
+            // A car already matched or leaving keeps its animation: its end removes it.
+            if (gone_) {
+                return;
+            }
             PlayAnimation(AnimationNames::ShowUp);
             (void)Audio::AudioController::PlaySound("spawn_tractors_on_start_game", Audio::StreamGroup::FX,
                                                     0.5f, false, 1.0f);
@@ -146,7 +162,11 @@ void CarController::Wait() {
     LevelController& level = *LevelController::Instance();
     PlayAnimation(AnimationNames::Idle);
     level.SetBlockedCar();
-    block = indexNextTile;
+    WaitFor(indexNextTile);
+}
+
+void CarController::WaitFor(IntVector2 cell) {
+    block = cell;
     TileManager* tiles = TileManager::Instance();
     if (TileController* tile = tiles != nullptr ? tiles->GetTile(block) : nullptr) {
         waitFree_ = tile->OnFree().Subscribe([this] { OnTileIsFree(); });

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
+#include "farm_map/services/boosters.h"
 #include "puzzle/board/int_vector2.h"
 #include "puzzle/board/state_tile.h"
 #include "puzzle/pieces/transport_controller.h"
@@ -69,6 +70,15 @@ class CarController : public TransportController {
     [[nodiscard]] static engine::EventView<IntVector2> OnActivateSignBlockade() {
         return onActivateSignBlockade().View();
     }
+    // A special vehicle acts at a cell (the monster truck's blast, the combine's sweep).
+    [[nodiscard]] static engine::EventView<MetaWorld::Services::Boosters, IntVector2>
+    OnActivateBoosterByPosition() {
+        return onActivateBoosterByPosition().View();
+    }
+    // A special vehicle acts on every car of a type (the colour clear).
+    [[nodiscard]] static engine::EventView<MetaWorld::Services::Boosters, TCars> OnActivateBoosterByColor() {
+        return onActivateBoosterByColor().View();
+    }
 
     bool isSpawned = false;                // just shot: drives once it is set up
     StateTile nextTile = StateTile::None;  // the cell ahead at the last decision
@@ -90,18 +100,22 @@ class CarController : public TransportController {
     void MarkGone() { gone_ = true; }
     // Plays the row on track 0 when the car has an adapter.
     void PlayAnimation(Animations::AnimationNames name);
+    // Stops in front of the held cell ahead and waits for it.
+    void Wait();
+    // Listens to the cell ahead (`block`) until it frees.
+    void WaitFor(IntVector2 cell);
+
+    static engine::Event<IntVector2>& onActivateSignBlockade();
+    static engine::Event<MetaWorld::Services::Boosters, IntVector2>& onActivateBoosterByPosition();
+    static engine::Event<MetaWorld::Services::Boosters, TCars>& onActivateBoosterByColor();
 
   private:
     // One step to the cell ahead; `shot`: the drive of Spawn.
     void Step(bool shot);
-    // Stops in front of the held cell ahead and waits for it.
-    void Wait();
     // A hit by a booster that removes the car unless it is locked; `removeLocked` takes a locked car
     // too (the monster truck).
     void TakeBoosterHit(bool removeLocked);
     void MatchDecor();
-
-    static engine::Event<IntVector2>& onActivateSignBlockade();
 
     bool gone_ = false;
     engine::Subscription waitFree_;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
 #include "engine/tween/tweens.h"
+#include "puzzle/pieces/goal_icon.h"
 #include "puzzle/rules/level_controller.h"
 
 namespace InGame {
@@ -29,13 +30,31 @@ void CowController::Remove(bool changeCounter, bool isArrived, bool /*isDestroy*
         const MatchCallback callback = std::exchange(matchCallback, MatchCallback{});
         callback(InstanceId());
     }
-    // The flight to the goal icon ends in HideAfterFly, whose end counts and destroys the cow.
-    engine::Tweens::Scale(transform(), 2.0f, durationUI * 0.5f).SetLink(this).OnComplete([this] {
-        if (animator() != nullptr) {
-            PlayAnimation(Animations::AnimationNames::HideAfterFly);
-        } else {
-            RemoveCar();
-        }
+    MoveToUIPosition(GoalIcon::Position(transform()));
+}
+
+void CowController::MoveToUIPosition(engine::Vector2 goal) {
+    // Twice its size, then over to the goal icon above the board; HideAfterFly there, whose end
+    // counts and destroys the cow.
+    engine::Tweens::Scale(transform(), 2.0f, durationUI * 0.5f).SetLink(this).OnComplete([this, goal] {
+        engine::Tweens::MoveX(transform(), goal.x, durationUI)
+            .SetLink(this)
+            .OnStart([this, goal] {
+                if (AnimatorController* adapter = animator()) {
+                    adapter->SetSkin(type, Directions::Right);
+                }
+                GoalIcon::LiftAboveBoard(gameObject());
+                engine::Tweens::MoveY(transform(), goal.y, durationUI).SetLink(this);
+            })
+            .OnComplete([this] {
+                engine::Tweens::Scale(transform(), 1.0f, durationUI * 0.5f).SetLink(this).OnComplete([this] {
+                    if (animator() != nullptr) {
+                        PlayAnimation(Animations::AnimationNames::HideAfterFly);
+                    } else {
+                        RemoveCar();
+                    }
+                });
+            });
     });
 }
 

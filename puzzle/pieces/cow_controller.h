@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/event.h"
+#include "engine/math/vector2.h"
 #include "puzzle/pieces/car_controller.h"
 
 namespace InGame {
@@ -14,6 +15,8 @@ class CowController final : public CarController {
     // Leaves its cell and the registry without being destroyed, calls the match's callback, then
     // grows to twice its size and hides (HideAfterFly); the adapter then calls RemoveCar.
     void Remove(bool changeCounter, bool isArrived, bool isDestroy) override;
+    // The flight to the goal icon at that world point.
+    void MoveToUIPosition(engine::Vector2 goal);
     // The cow has reached the goal: OnChangeCountTranport, and the cow is destroyed.
     void RemoveCar();
 

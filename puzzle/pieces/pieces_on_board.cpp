@@ -12,7 +12,8 @@ namespace InGame {
 std::vector<PieceOnBoard> PiecesOnBoard() {
     std::vector<PieceOnBoard> pieces;
     for (const BaseObject* piece : engine::FindObjectsOfType<BaseObject>()) {
-        if (piece->IsDestroying()) {
+        // Rails and landing fields are part of the board, not pieces on it.
+        if (piece->IsDestroying() || piece->type == TCars::None) {
             continue;
         }
         Directions direction = Directions::None;

@@ -18,8 +18,8 @@ struct PieceOnBoard {
     bool operator==(const PieceOnBoard&) const = default;
 };
 
-// Every piece still on the board (none that is going), by cell: rows from the top, left to right
-// within a row, then by type name.
+// Every piece still on the board (none that is going, and no rail or landing field), by cell: rows from the
+// top, left to right within a row, then by type name.
 [[nodiscard]] std::vector<PieceOnBoard> PiecesOnBoard();
 
 }  // namespace InGame

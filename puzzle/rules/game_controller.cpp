@@ -21,6 +21,11 @@ namespace InGame {
 using MetaWorld::Services::PanelsNames;
 using MetaWorld::Services::PuzzleGameEvents;
 
+std::filesystem::path& GameController::levelFile() {
+    static engine::PerWorld<std::filesystem::path> file;
+    return *file;
+}
+
 engine::Ref<GameController>& GameController::instance() {
     static engine::PerWorld<engine::Ref<GameController>> ref;
     return *ref;
@@ -65,16 +70,19 @@ void GameController::Start() {
 }
 
 engine::Ref<engine::GameObject> GameController::ActivateLevel() {
-    if (currentLevel < 1 || currentLevel > static_cast<int>(levels.size())) {
+    const bool fromFile = !levelFile().empty();
+    if (!fromFile && (currentLevel < 1 || currentLevel > static_cast<int>(levels.size()))) {
         engine::Log::Error(LevelFile::AssetOf(currentLevel) + ".json: level " + std::to_string(currentLevel) +
                            " (\"CurrentLevel\") is not among the " + std::to_string(levels.size()) +
                            " level files; back to the farm");
         return nullptr;
     }
-    const std::string& asset = levels[static_cast<std::size_t>(currentLevel - 1)];
-    const std::string file = asset + ".json";
+    const std::string file =
+        fromFile ? levelFile().string() : levels[static_cast<std::size_t>(currentLevel - 1)] + ".json";
     std::vector<LevelError> errors;
-    std::optional<LevelData> data = LevelFile::Load(asset, errors);
+    std::optional<LevelData> data =
+        fromFile ? LevelFile::LoadFile(levelFile(), errors)
+                 : LevelFile::Load(levels[static_cast<std::size_t>(currentLevel - 1)], errors);
     if (data) {
         errors = LevelValidator::Validate(*data);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,10 @@ class GameController final : public engine::Component {
 
     // Debug: every booster unlocked with 900 in stock ("Booster_" and "isOpenBooster_" + name).
     static void OpenAllBoosters();
+    // Debug: the puzzle scene plays this level file, in place of the level "CurrentLevel" names,
+    // until the world ends; an empty path goes back to the game's levels.
+    static void SetLevelFile(std::filesystem::path file) { levelFile() = std::move(file); }
+    [[nodiscard]] static const std::filesystem::path& LevelFileInPlay() { return levelFile(); }
 
     // --- Signals (raised synchronously). OnStartGame and OnShowPanel reach the farm's hand-off too.
     [[nodiscard]] static engine::EventView<> OnStartGame() {
@@ -99,6 +105,7 @@ class GameController final : public engine::Component {
     [[nodiscard]] engine::Ref<engine::GameObject> ActivateLevel();
 
     static engine::Ref<GameController>& instance();
+    static std::filesystem::path& levelFile();
     static engine::Event<>& onEndGame();
     static engine::Event<>& onTick();
     static engine::Event<>& onContinue();

@@ -1,17 +1,24 @@
 #include "puzzle/rules/level_controller.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "puzzle/board/puzzle_utils.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/board/tile_manager.h"
+#include "puzzle/pieces/car_controller.h"
+#include "puzzle/pieces/counter_base_object.h"
+#include "puzzle/pieces/smog_controller.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/match_manager.h"
+#include "puzzle/rules/spawn_controller.h"
 
 namespace InGame {
 
@@ -89,10 +96,18 @@ void LevelController::Start() {
 
 void LevelController::OnEnable() {
     onTick_ = GameController::OnTick().Subscribe([this] { Tick(); });
+    onBoosterByPosition_ = CarController::OnActivateBoosterByPosition().Subscribe(
+        [this](MetaWorld::Services::Boosters booster, IntVector2 cell) {
+            ActivateBoosterByPosition(booster, cell);
+        });
+    onBoosterByColor_ = CarController::OnActivateBoosterByColor().Subscribe(
+        [this](MetaWorld::Services::Boosters booster, TCars car) { ActivateBoosterByColor(booster, car); });
 }
 
 void LevelController::OnDisable() {
     onTick_.Reset();
+    onBoosterByPosition_.Reset();
+    onBoosterByColor_.Reset();
 }
 
 void LevelController::Update() {
@@ -105,7 +120,7 @@ void LevelController::Update() {
 
 void LevelController::Tick() {
     engine::Log::Info("########## Tick ##########");
-    for (engine::InvokeHandle* pending : {&pendingEnd_, &pendingTick_}) {
+    for (engine::InvokeHandle* pending : {&pendingEnd_, &pendingTick_, &pendingLateTick_}) {
         if (*pending) {
             CancelInvoke(*pending);
             *pending = {};
@@ -317,6 +332,230 @@ StateTile LevelController::CheckTileIsUse(IntVector2 cell) const {
         return StateTile::None;
     }
     return tile->State;
+}
+
+void LevelController::Forget(const TransportController& piece) {
+    for (auto* list : {&carsD, &carsL, &carsU, &carsR, &helicopters, &trains}) {
+        std::erase_if(*list,
+                      [&piece](const engine::Ref<TransportController>& ref) { return ref.Get() == &piece; });
+    }
+}
+
+TCars LevelController::GetTCarsOfTile(IntVector2 cell) const {
+    if (cell.x < 0 || cell.x >= size.width || cell.y < 0 || cell.y >= size.hight) {
+        return TCars::None;
+    }
+    const TileManager* tiles = TileManager::Instance();
+    const TileController* tile = tiles != nullptr ? tiles->GetTile(cell) : nullptr;
+    if (tile == nullptr) {
+        return TCars::None;
+    }
+    const BaseObject* blocker = tile->GetBlocker();
+    if (blocker == nullptr || blocker->type != TCars::Tarpaliun) {
+        return tile->Car;
+    }
+    const SpawnController* spawner = SpawnController::Instance();
+    if (spawner == nullptr || spawner->colors.empty()) {
+        const CarController* car = tile->GetCar();
+        return car != nullptr ? car->type : tile->Car;
+    }
+    return spawner->colors[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(spawner->colors.size())))];
+}
+
+void LevelController::ChangeCar(IntVector2 cell, BaseObject& piece) {
+    TileManager* tiles = TileManager::Instance();
+    if (TileController* tile = tiles != nullptr ? tiles->GetTile(cell) : nullptr) {
+        tile->Car = piece.type;
+    }
+    CounterController::Set(piece.type, 1, 0);
+}
+
+std::vector<IntVector2> LevelController::FreeBoardCellsAround(IntVector2 cell) const {
+    std::vector<IntVector2> free;
+    for (const IntVector2 next : {IntVector2{cell.x + 1, cell.y}, IntVector2{cell.x - 1, cell.y},
+                                  IntVector2{cell.x, cell.y + 1}, IntVector2{cell.x, cell.y - 1}}) {
+        // The ring is where the cars enter and leave: smog there would close the arrows.
+        const bool inner = next.x >= 1 && next.x <= width && next.y >= 1 && next.y <= hight;
+        if (inner && CheckTileIsUse(next) == StateTile::Free) {
+            free.push_back(next);
+        }
+    }
+    return free;
+}
+
+// --- Obstacles
+
+void LevelController::Add(CounterBaseObject& counter) {
+    if (counter.type == TCars::BrokenCar) {
+        brokenCars.emplace_back(&counter);
+        CounterController::Set(counter.type, 1, 0);
+    } else {
+        cones.emplace_back(&counter);
+    }
+}
+
+void LevelController::RemoveCone(CounterBaseObject& counter, bool destroy) {
+    Forget(counter);
+    counter.CountOff();
+    if (destroy) {
+        engine::Destroy(&counter.gameObject());
+    }
+}
+
+void LevelController::Forget(const CounterBaseObject& counter) {
+    for (auto* list : {&cones, &brokenCars}) {
+        std::erase_if(
+            *list, [&counter](const engine::Ref<CounterBaseObject>& ref) { return ref.Get() == &counter; });
+    }
+}
+
+void LevelController::AddSmog(SmogController& smog) {
+    smogs.emplace_back(&smog);
+}
+
+void LevelController::RemoveSmog(const SmogController& smog) {
+    std::erase_if(smogs, [&smog](const engine::Ref<SmogController>& ref) { return ref.Get() == &smog; });
+}
+
+// --- The special vehicles
+
+void LevelController::ActivateBoosterByPosition(MetaWorld::Services::Boosters booster, IntVector2 cell) {
+    if (booster == MetaWorld::Services::Boosters::MonsterTruck) {
+        Blast(cell);
+    } else if (booster == MetaWorld::Services::Boosters::Combine) {
+        Sweep(cell);
+    }
+}
+
+namespace {
+
+int Distance(IntVector2 a, IntVector2 b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+// The pieces of the four direction lists within `reach` of the cell that pass `keep`, in list order.
+template <class Keep>
+std::vector<engine::Ref<TransportController>> CarsNear(const LevelController& level, IntVector2 cell,
+                                                       int reach, Keep keep) {
+    std::vector<engine::Ref<TransportController>> found;
+    for (const auto* list : {&level.carsD, &level.carsL, &level.carsR, &level.carsU}) {
+        for (const engine::Ref<TransportController>& ref : *list) {
+            const TransportController* piece = ref.Get();
+            if (piece != nullptr && !piece->IsDestroying() &&
+                Distance(piece->indexCurrentTile, cell) <= reach && keep(*piece)) {
+                found.push_back(ref);
+            }
+        }
+    }
+    return found;
+}
+
+template <class T>
+std::vector<engine::Ref<T>> Near(const std::vector<engine::Ref<T>>& list, IntVector2 cell, int reach) {
+    std::vector<engine::Ref<T>> found;
+    for (const engine::Ref<T>& ref : list) {
+        if (const T* piece = ref.Get();
+            piece != nullptr && Distance(piece->indexCurrentTile, cell) <= reach) {
+            found.push_back(ref);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void LevelController::Blast(IntVector2 cell) {
+    const std::vector<engine::Ref<TransportController>> hit =
+        CarsNear(*this, cell, 1, [](const TransportController& piece) { return piece.type != TCars::Cow; });
+    for (const engine::Ref<CounterBaseObject>& cone : Near(cones, cell, 1)) {
+        if (CounterBaseObject* fence = cone.Get()) {
+            fence->Destroy();
+        }
+    }
+    for (const engine::Ref<SmogController>& ref : Near(smogs, cell, 1)) {
+        if (SmogController* smog = ref.Get()) {
+            smog->Match(BaseObject::MatchCallback{});
+        }
+    }
+    // Only the cars call back: fences and smog counted here would keep the tick from ever starting.
+    removesCount = static_cast<int>(hit.size());
+    if (removesCount == 0) {
+        Tick();
+        return;
+    }
+    const engine::Ref<LevelController> self(this);
+    for (const engine::Ref<TransportController>& ref : hit) {
+        TransportController* piece = ref.Get();
+        if (piece == nullptr) {
+            if (--removesCount == 0) {
+                Tick();
+            }
+            continue;
+        }
+        piece->MatchMonsterTruck([self](TransportController*) {
+            LevelController* level = self.Get();
+            if (level != nullptr && --level->removesCount == 0) {
+                level->Tick();
+            }
+        });
+    }
+}
+
+void LevelController::Sweep(IntVector2 cell) {
+    const std::vector<engine::Ref<TransportController>> hit =
+        CarsNear(*this, cell, 0, [](const TransportController& piece) {
+            return piece.type != TCars::Cow && piece.type != TCars::Combine;
+        });
+    for (const engine::Ref<CounterBaseObject>& cone : Near(cones, cell, 0)) {
+        if (CounterBaseObject* fence = cone.Get()) {
+            fence->Destroy();
+        }
+    }
+    for (const engine::Ref<SmogController>& ref : Near(smogs, cell, 0)) {
+        if (SmogController* smog = ref.Get()) {
+            smog->Match(BaseObject::MatchCallback{});
+        }
+    }
+    for (const engine::Ref<TransportController>& ref : hit) {
+        if (TransportController* piece = ref.Get()) {
+            piece->MatchPolice();
+        }
+    }
+}
+
+void LevelController::ActivateBoosterByColor(MetaWorld::Services::Boosters booster, TCars car) {
+    if (booster != MetaWorld::Services::Boosters::Four) {
+        return;
+    }
+    const Size grid = size;
+    const std::vector<engine::Ref<TransportController>> hit =
+        CarsNear(*this, {0, 0}, grid.width + grid.hight, [car](const TransportController& piece) {
+            const auto* asCar = dynamic_cast<const CarController*>(&piece);
+            if (asCar == nullptr || (piece.type != car && piece.type != TCars::Four)) {
+                return false;
+            }
+            const BaseObject* lock = asCar->blockade.Get();
+            return lock == nullptr || (lock->type != TCars::Tarpaliun && lock->type != TCars::SleepCloud);
+        });
+    for (const engine::Ref<TransportController>& ref : hit) {
+        if (TransportController* piece = ref.Get()) {
+            piece->MatchFour();
+        }
+    }
+    LateTick();
+}
+
+void LevelController::LateTick() {
+    if (pendingLateTick_) {
+        CancelInvoke(pendingLateTick_);
+    }
+    pendingLateTick_ = Invoke(
+        [this] {
+            pendingLateTick_ = {};
+            Tick();
+        },
+        1.2f);
 }
 
 // --- Appearance

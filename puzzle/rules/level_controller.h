@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
+#include "farm_map/services/boosters.h"
 #include "farm_map/services/puzzle_game_events.h"
 #include "puzzle/board/directions.h"
 #include "puzzle/board/int_vector2.h"
@@ -17,6 +18,8 @@
 namespace InGame {
 
 class BaseObject;
+class CounterBaseObject;
+class SmogController;
 
 // The root of one level object: it builds the grid when the level starts, keeps the moving pieces
 // by direction, and runs the tick. After every shot and every wave of matches the moving pieces
@@ -65,6 +68,8 @@ class LevelController final : public engine::Component {
     // Out of its list: the moving count - 1 with `changeCounter`, the goal counter - 1, destroyed
     // with `isDestroy`; with `isArrived` the next phase starts when nothing moves any more.
     void RemoveCar(TransportController& piece, bool changeCounter, bool isArrived, bool isDestroy);
+    // Out of every list without counting (a piece destroyed while on its way).
+    void Forget(const TransportController& piece);
     // The pieces of a phase's list; valid until the lists change.
     [[nodiscard]] const std::vector<engine::Ref<TransportController>>* ListOf(DirectionsCars phase) const;
 
@@ -74,6 +79,35 @@ class LevelController final : public engine::Component {
     void ChangeUse(IntVector2 cell, BaseObject& piece, StateTile state, bool initialize);
     // None off the grid and for a cut-out cell; otherwise the cell's state.
     [[nodiscard]] StateTile CheckTileIsUse(IntVector2 cell) const;
+    // The cell's top type; under a tarpaulin a colour drawn from the spawner's list (the covered
+    // car's own when the list is empty); None off the grid.
+    [[nodiscard]] TCars GetTCarsOfTile(IntVector2 cell) const;
+    // The piece becomes the cell's top type, and that type's goal + 1 (a tow truck's new colour).
+    void ChangeCar(IntVector2 cell, BaseObject& piece);
+    // The free cells of the inner board beside the cell, in the order (x+1, y), (x-1, y), (x, y+1),
+    // (x, y-1); never a cell of the ring.
+    [[nodiscard]] std::vector<IntVector2> FreeBoardCellsAround(IntVector2 cell) const;
+
+    // --- Obstacles the special vehicles reach
+    // A tyre fence joins the fences; a broken car the broken cars, its goal + 1.
+    void Add(CounterBaseObject& counter);
+    // Out of its list, its goal - 1 unless its last hit counted it off already, destroyed with
+    // `destroy`.
+    void RemoveCone(CounterBaseObject& counter, bool destroy);
+    void Forget(const CounterBaseObject& counter);
+    void AddSmog(SmogController& smog);
+    void RemoveSmog(const SmogController& smog);
+
+    // --- The special vehicles' effects
+    // The monster truck's blast: every car (not a cow), tyre fence and smog at distance 1 or less
+    // goes; the tick starts once the last car has gone. The combine's sweep: the same on the cell
+    // only (a locked car loses its lock), and no tick.
+    void ActivateBoosterByPosition(MetaWorld::Services::Boosters booster, IntVector2 cell);
+    // The colour clear: every car of that type (and the clear itself) that no tarpaulin or sleep
+    // cloud covers goes (a locked one loses its lock); the tick starts 1.2 s later.
+    void ActivateBoosterByColor(MetaWorld::Services::Boosters booster, TCars car);
+    // A tick 1.2 s of game time later.
+    void LateTick();
     // A match check around the cell where a piece stopped after a shot, and the full scan at the end
     // of a pass with movement (MatchManager); the next tick starts once no match is left.
     void CheckMatchesAt(IntVector2 cell);
@@ -128,6 +162,10 @@ class LevelController final : public engine::Component {
     std::vector<engine::Ref<TransportController>> carsD, carsL, carsU, carsR;
     std::vector<engine::Ref<TransportController>> helicopters;  // airplanes
     std::vector<engine::Ref<TransportController>> trains;       // grain trucks and wagons
+    std::vector<engine::Ref<CounterBaseObject>> cones;          // tyre fences
+    std::vector<engine::Ref<CounterBaseObject>> brokenCars;
+    std::vector<engine::Ref<SmogController>> smogs;
+    int removesCount = 0;  // cars of the blast still to go
 
   private:
     void Awake() override;
@@ -158,7 +196,14 @@ class LevelController final : public engine::Component {
 
     engine::InvokeHandle pendingEnd_;   // the end of the last pass, 0.1 s after it
     engine::InvokeHandle pendingTick_;  // a tick asked for by a match check
+    // The monster truck's blast at a cell.
+    void Blast(IntVector2 cell);
+    void Sweep(IntVector2 cell);
+
+    engine::InvokeHandle pendingLateTick_;
     engine::Subscription onTick_;
+    engine::Subscription onBoosterByPosition_;
+    engine::Subscription onBoosterByColor_;
     engine::Subscription showed_;
     engine::Subscription showedLevel_;
 };

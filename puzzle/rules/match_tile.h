@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "puzzle/board/int_vector2.h"
+
 #include "engine/core/ref.h"
 #include "puzzle/board/t_cars.h"
 
@@ -12,5 +16,8 @@ struct MatchTile {
     TCars name = TCars::None;
     engine::Ref<TileController> tile;
 };
+
+// Whether a matched cell lies within `reach` steps (|dx| + |dy|) of the cell.
+[[nodiscard]] bool Touches(const std::vector<MatchTile>& tiles, IntVector2 cell, int reach);
 
 }  // namespace InGame

@@ -20,11 +20,35 @@
 #include "puzzle/levels/level_builder.h"
 #include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/pieces/arrow_switch_direction_controller.h"
+#include "puzzle/pieces/barrier_controller.h"
+#include "puzzle/pieces/block_controller.h"
+#include "puzzle/pieces/blockade_controller.h"
+#include "puzzle/pieces/broken_car_controller.h"
+#include "puzzle/pieces/bush_animation_controller.h"
 #include "puzzle/pieces/car_animation_controller.h"
 #include "puzzle/pieces/car_controller.h"
+#include "puzzle/pieces/clown_controller.h"
+#include "puzzle/pieces/cone_controller.h"
 #include "puzzle/pieces/cow_animation_controller.h"
 #include "puzzle/pieces/cow_controller.h"
+#include "puzzle/pieces/fence_animation_controller.h"
+#include "puzzle/pieces/four_controller.h"
+#include "puzzle/pieces/grass_controller.h"
+#include "puzzle/pieces/helicopter_controller.h"
+#include "puzzle/pieces/helicopter_landing_controller.h"
+#include "puzzle/pieces/joker_controller.h"
+#include "puzzle/pieces/lock_animation_controller.h"
+#include "puzzle/pieces/police_controller.h"
 #include "puzzle/pieces/projectile_controller.h"
+#include "puzzle/pieces/rail_road_controller.h"
+#include "puzzle/pieces/sign_blockade_controller.h"
+#include "puzzle/pieces/sleep_cloud_controller.h"
+#include "puzzle/pieces/smog_controller.h"
+#include "puzzle/pieces/snow_controller.h"
+#include "puzzle/pieces/tarpaliun_controller.h"
+#include "puzzle/pieces/train_controller.h"
+#include "puzzle/pieces/train_wagon_controller.h"
+#include "puzzle/pieces/truck_animation_controller.h"
 
 namespace scenes {
 namespace {
@@ -149,6 +173,19 @@ void AddSkeleton(engine::GameObject& root, const PieceLook& look) {
 // How the game makes each piece type it plays.
 using PieceBuilder = std::function<void(engine::GameObject&, TCars, const PieceLook&)>;
 
+// A piece of class P with its picture and, when its look names one, its adapter of class A; the
+// picture's sorting order sets it above or below the cars.
+template <class P, class A>
+PieceBuilder Builder(int sortingOrder = 0) {
+    return [sortingOrder](engine::GameObject& root, TCars, const PieceLook& look) {
+        root.AddComponent<P>();
+        AddSkeleton<A>(root, look);
+        for (engine::SpriteRenderer* picture : root.GetComponentsInChildren<engine::SpriteRenderer>()) {
+            picture->SetSortingOrder(sortingOrder);
+        }
+    };
+}
+
 PieceBuilder CarBuilder() {
     return [](engine::GameObject& root, TCars type, const PieceLook& look) {
         root.AddComponent<InGame::CarController>()->type = type;
@@ -172,6 +209,34 @@ std::map<TCars, PieceBuilder> PieceBuilders() {
         engine::GameObject* child = engine::GameObject::Create("Picture", &root);
         AddPicture(*child, look.sprite, look.size, "Items").SetSortingOrder(-1);  // under the car on it
     };
+    // The special vehicles, shot like cars.
+    builders[TCars::TowTruck] = Builder<InGame::JokerController, InGame::CarAnimationController>();
+    builders[TCars::MonsterTruck] = Builder<InGame::ClownController, InGame::CarAnimationController>();
+    builders[TCars::Combine] = Builder<InGame::PoliceController, InGame::CarAnimationController>();
+    builders[TCars::Four] = Builder<InGame::FourController, InGame::CarAnimationController>();
+    // Obstacles; those lying on a car draw above it (sorting order 1), cells' floors below (-2).
+    builders[TCars::Block] = Builder<InGame::BlockController, InGame::AnimatorController>();
+    builders[TCars::Blockade] = Builder<InGame::BlockadeController, InGame::LockAnimationController>(1);
+    builders[TCars::Tarpaliun] = Builder<InGame::TarpaliunController, InGame::LockAnimationController>(1);
+    builders[TCars::SleepCloud] = Builder<InGame::SleepCloudController, InGame::LockAnimationController>(2);
+    builders[TCars::Smog] = Builder<InGame::SmogController, InGame::LockAnimationController>();
+    builders[TCars::Tire] = Builder<InGame::ConeController, InGame::FenceAnimationController>();
+    builders[TCars::BrokenCar] = Builder<InGame::BrokenCarController, InGame::AnimatorController>();
+    builders[TCars::Snow] = Builder<InGame::SnowController, InGame::BushAnimationcontroller>(1);
+    builders[TCars::Grass] = Builder<InGame::GrassController, InGame::AnimatorController>(-2);
+    builders[TCars::SignBlockade] = Builder<InGame::SignBlockadeController, InGame::AnimatorController>(2);
+    builders[TCars::Barrier] = [](engine::GameObject& root, TCars, const PieceLook& look) {
+        auto* barrier = root.AddComponent<InGame::BarrierController>();
+        AddSkeleton<InGame::LockAnimationController>(root, look);
+        // The bar over the cells it closes; the barrier stretches it when it starts.
+        engine::GameObject* bar = engine::GameObject::Create("Bar", &root);
+        AddPicture(*bar, "BarrierBar", 1.0f, "Items").SetSortingOrder(1);
+        barrier->bar = bar;
+    };
+    // Trains and airplanes.
+    builders[TCars::Truck] = Builder<InGame::TrainController, InGame::TruckAnimationController>(1);
+    builders[TCars::Trailer] = Builder<InGame::TrainWagonController, InGame::AnimatorController>();
+    builders[TCars::Airplane] = Builder<InGame::HelicopterController, InGame::AnimatorController>(3);
     return builders;
 }
 
@@ -208,6 +273,22 @@ void RegisterPuzzleTemplates() {
             AddPicture(*engine::GameObject::Create("Picture", &root), arrow.sprite, arrow.size, "Items");
             root.AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
             root.AddComponent<InGame::ArrowController>();
+        });
+    // The cells of a truck's track and of an airplane's landing field, under every piece.
+    const PieceLook rail = lookOf(InGame::LevelBuilder::kRailTemplate);
+    engine::Resources::RegisterTemplate(
+        InGame::LevelBuilder::kRailTemplate, [rail](engine::GameObject& root) {
+            AddPicture(*engine::GameObject::Create("Picture", &root), rail.sprite, rail.size, "Items")
+                .SetSortingOrder(-3);
+            root.AddComponent<InGame::RailRoadController>();
+        });
+    const PieceLook landing = lookOf(InGame::LevelBuilder::kLandingTemplate);
+    engine::Resources::RegisterTemplate(
+        InGame::LevelBuilder::kLandingTemplate, [landing](engine::GameObject& root) {
+            auto& field = AddPicture(*engine::GameObject::Create("Field", &root), landing.sprite,
+                                     landing.size, "Items");
+            field.SetSortingOrder(-3);
+            root.AddComponent<InGame::HelicopterLandingController>()->field = &field;
         });
     for (const auto& [type, build] : PieceBuilders()) {
         const std::string name = InGame::LevelBuilder::TemplateOf(type);

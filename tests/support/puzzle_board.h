@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,13 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/test_world.h"
+#include "puzzle/board/puzzle_utils.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/levels/level_builder.h"
 #include "puzzle/levels/level_file.h"
 #include "puzzle/levels/level_validator.h"
+#include "puzzle/pieces/car_controller.h"
 #include "puzzle/pieces/pieces_on_board.h"
 #include "puzzle/rules/level_controller.h"
 #include "scenes/merge_main_scene.h"
@@ -38,6 +42,10 @@ struct BoardPiece {
 
     bool operator==(const BoardPiece&) const = default;
 };
+
+inline void PrintTo(const BoardPiece& piece, std::ostream* out) {
+    *out << piece.type << " (" << piece.x << ", " << piece.y << ") " << piece.direction;
+}
 
 class PuzzleBoard {
   public:
@@ -85,6 +93,38 @@ class PuzzleBoard {
     // Runs frames until a tick completes after `before` completions.
     [[nodiscard]] bool Settle(int before, int maxFrames = 600) {
         return harness_->RunUntil([&] { return completed > before; }, maxFrames);
+    }
+
+    // A special vehicle or a car shot onto the ring cell, driving `direction`, as the launch arrows
+    // shoot; runs frames until the tick after it has completed (false when it has not, a board that
+    // hangs).
+    [[nodiscard]] bool Shoot(InGame::TCars type, InGame::IntVector2 cell, InGame::Directions direction,
+                             int maxFrames = 600) {
+        const int before = completed;
+        const engine::Ref<engine::GameObject> object =
+            engine::Resources::Instantiate(InGame::LevelBuilder::TemplateOf(type), level().parent.Get());
+        auto* car = object ? object->GetComponent<InGame::CarController>() : nullptr;
+        if (car == nullptr) {
+            return false;
+        }
+        object->SetName(InGame::ToString(type) + " shot");
+        object->transform().SetLocalPosition(InGame::PuzzleUtils::ConvertIntVector2ToLocalPosition(cell));
+        car->indexCurrentTile = cell;
+        car->direction = direction;
+        car->isSpawned = true;
+        ++level().countCarsInMoving;
+        return Settle(before, maxFrames);
+    }
+    // A full match scan (or a check around one cell), then frames until the tick it starts has
+    // completed.
+    [[nodiscard]] bool Scan(std::optional<InGame::IntVector2> centre = std::nullopt, int maxFrames = 600) {
+        const int before = completed;
+        if (centre) {
+            level().CheckMatchesAt(*centre);
+        } else {
+            level().CheckAllMatches();
+        }
+        return Settle(before, maxFrames);
     }
 
     // The pieces still on the board, as `print board` lists them.
