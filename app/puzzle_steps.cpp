@@ -28,7 +28,14 @@
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
 #include "puzzle/rules/spawn_controller.h"
+#include "puzzle/tutorial/step_controller.h"
+#include "puzzle/tutorial/tutorial_controller.h"
+#include "puzzle/tutorial/ui_step_controller.h"
+#include "puzzle/ui/ui_bttn_buster.h"
+#include "puzzle/ui/ui_busters_panel.h"
 #include "puzzle/ui/ui_info_next_car.h"
+#include "puzzle/ui/ui_panel.h"
+#include "puzzle/ui/ui_side_panel.h"
 
 namespace app {
 namespace {
@@ -237,6 +244,88 @@ bool PrintFarmLevel(std::ostream& out, std::string& error) {
     return true;
 }
 
+bool PrintBoosters(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    const InGame::UIBustersPanel* bar = engine::FindObjectOfType<InGame::UIBustersPanel>();
+    const engine::GameObject* shown = bar != nullptr ? bar->panel.Get() : nullptr;
+    out << "boosters " << (shown != nullptr && shown->activeInHierarchy() ? "shown" : "hidden") << '\n';
+    std::vector<InGame::UIBttnBuster*> buttons = engine::FindObjectsOfType<InGame::UIBttnBuster>(true);
+    std::sort(
+        buttons.begin(), buttons.end(),
+        [](const InGame::UIBttnBuster* a, const InGame::UIBttnBuster* b) { return a->booster < b->booster; });
+    for (const InGame::UIBttnBuster* button : buttons) {
+        const char* state = "enabled";
+        if (!button->IsUnlocked()) {
+            state = "locked";
+        } else if (button->isActivated) {
+            state = "active";
+        } else if (button->count == 0) {
+            state = "disabled";
+        }
+        out << "booster " << MetaWorld::Services::ToString(button->booster) << ' ' << state << ' '
+            << button->count << '\n';
+    }
+    return true;
+}
+
+bool PrintTutorial(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    const Puzzle::TutorialController* tutorial = engine::FindObjectOfType<Puzzle::TutorialController>();
+    if (tutorial == nullptr) {
+        out << "tutorial none\n";
+        return true;
+    }
+    const int count = static_cast<int>(tutorial->steps.size());
+    if (tutorial->step >= count) {
+        out << "tutorial done\n";
+        return true;
+    }
+    out << "tutorial step " << tutorial->step + 1 << " of " << count;
+    const Puzzle::BaseStepController* step =
+        tutorial->step >= 0 ? tutorial->steps[static_cast<std::size_t>(tutorial->step)].Get() : nullptr;
+    if (step == nullptr || !step->isActivated) {
+        out << " waiting\n";
+        return true;
+    }
+    out << " shown";
+    if (const auto* arrowStep = dynamic_cast<const Puzzle::StepController*>(step);
+        arrowStep && arrowStep->arrowCell) {
+        out << " arrow " << arrowStep->arrowCell->x << ' ' << arrowStep->arrowCell->y;
+    }
+    if (const auto* boosterStep = dynamic_cast<const Puzzle::UIStepController*>(step)) {
+        const engine::GameObject* target = boosterStep->booster.Get();
+        out << " booster " << (target != nullptr ? target->name() : std::string("none"));
+    }
+    const InGame::GameController* game = InGame::GameController::Instance();
+    out << (game != nullptr && game->IsTutorialActived ? " arrows its-own" : " arrows all") << '\n';
+    return true;
+}
+
+bool PrintPanels(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    std::vector<std::string> open;
+    for (const InGame::UIPanel* panel : engine::FindObjectsOfType<InGame::UIPanel>()) {
+        const engine::GameObject* visible = panel->panel.Get();
+        // The frames beside the board are not panels over it.
+        if (visible != nullptr && visible->activeInHierarchy() &&
+            dynamic_cast<const InGame::UISidePanel*>(panel) == nullptr) {
+            open.push_back(panel->gameObject().name());
+        }
+    }
+    std::sort(open.begin(), open.end());
+    for (const std::string& name : open) {
+        out << "panel " << name << '\n';
+    }
+    out << "board " << (InGame::UIPanel::IsShowing() ? "blocked" : "free") << '\n';
+    return true;
+}
+
 }  // namespace
 
 void AddPuzzleSteps(ScriptRunner& runner) {
@@ -273,6 +362,9 @@ void AddPuzzleSteps(ScriptRunner& runner) {
     });
     runner.SetPrintTopic("level", PrintLevel);
     runner.SetPrintTopic("board", PrintBoard);
+    runner.SetPrintTopic("boosters", PrintBoosters);
+    runner.SetPrintTopic("tutorial", PrintTutorial);
+    runner.SetPrintTopic("panels", PrintPanels);
 }
 
 }  // namespace app

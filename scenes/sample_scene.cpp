@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -13,26 +16,51 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "farm_map/puzzle_handoff/merge_puzzle_utility.h"
 #include "farm_map/puzzle_handoff/puzzle_verifier.h"
+#include "foundation/kit/debug_utility_prefs.h"
 #include "foundation/scenes/go_to_scene_button.h"
 #include "puzzle/board/camera_controller.h"
 #include "puzzle/levels/level_file.h"
+#include "puzzle/rules/booster_manager.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/spawn_controller.h"
-#include "puzzle/rules/start_without_preview.h"
+#include "puzzle/tutorial/level1_tutorial_controller.h"
+#include "puzzle/tutorial/level2_tutorial_controller.h"
+#include "puzzle/tutorial/level_tutorial_file.h"
+#include "puzzle/tutorial/loop_step_controller.h"
+#include "puzzle/tutorial/new_step_controller.h"
+#include "puzzle/tutorial/step_controller.h"
+#include "puzzle/tutorial/tutorial_controller.h"
+#include "puzzle/tutorial/ui_step_controller.h"
+#include "puzzle/ui/bttn_level.h"
+#include "puzzle/ui/in_game_sfx.h"
+#include "puzzle/ui/level_select.h"
 #include "puzzle/ui/rewarded_coins_in_game.h"
+#include "puzzle/ui/ui_anti_clicker.h"
+#include "puzzle/ui/ui_boosters_panel.h"
+#include "puzzle/ui/ui_bttn_buster.h"
+#include "puzzle/ui/ui_busters_panel.h"
 #include "puzzle/ui/ui_button_buy_moves.h"
 #include "puzzle/ui/ui_button_continue.h"
+#include "puzzle/ui/ui_buy_booster_panel.h"
+#include "puzzle/ui/ui_coins.h"
 #include "puzzle/ui/ui_completed_state.h"
 #include "puzzle/ui/ui_count_select_elements.h"
+#include "puzzle/ui/ui_crystals.h"
 #include "puzzle/ui/ui_info_next_car.h"
+#include "puzzle/ui/ui_level_name.h"
 #include "puzzle/ui/ui_lose_panel.h"
+#include "puzzle/ui/ui_main_panel.h"
+#include "puzzle/ui/ui_preview_task_panel.h"
 #include "puzzle/ui/ui_reward_bttn.h"
 #include "puzzle/ui/ui_reward_controller.h"
 #include "puzzle/ui/ui_superb_state.h"
 #include "puzzle/ui/ui_task_info.h"
+#include "puzzle/ui/ui_tasks_panel.h"
 #include "puzzle/ui/ui_win_panel.h"
 #include "scenes/button_call.h"
 #include "scenes/merge_main_scene.h"
@@ -123,15 +151,20 @@ void AddHud(engine::GameObject& canvas) {
         image->SetEnabled(false);
         return image;
     };
-    next->icoCurrentCar = icon("CurrentCar", {0.0f, 260.0f}, 200.0f);
-    next->icoNextCar = icon("NextCar", {220.0f, 240.0f}, 130.0f);
-    (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 150.0f}, 40);
-    engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 260.0f},
+    next->icoCurrentCar = icon("CurrentCar", {0.0f, 370.0f}, 200.0f);
+    next->icoNextCar = icon("NextCar", {220.0f, 350.0f}, 130.0f);
+    (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 260.0f}, 40);
+    engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 370.0f},
                                          [next] { next->SwitchCars(); });
     engine::RectTransform::Require(swap).SetSizeDelta({220.0f, 120.0f});
-    // The special goal, top right.
-    engine::GameObject* goal = engine::GameObject::Create("UITaskInfo", hud);
-    Place(*goal, {1.0f, 1.0f}, {300.0f, 260.0f}, {-180.0f, -170.0f});
+    // The special goal, top right, in the side panel that goes when the level ends.
+    engine::GameObject* tasks = engine::GameObject::Create("UITasksPanel", hud);
+    Place(*tasks, {1.0f, 1.0f}, {300.0f, 260.0f}, {-180.0f, -170.0f});
+    engine::GameObject* tasksFrame = engine::GameObject::Create("Panel", tasks);
+    Place(*tasksFrame, {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 0.0f});
+    tasks->AddComponent<InGame::UITasksPanel>()->panel = tasksFrame;
+    engine::GameObject* goal = engine::GameObject::Create("UITaskInfo", tasksFrame);
+    Place(*goal, {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 0.0f});
     auto* task = goal->AddComponent<InGame::UITaskInfo>();
     engine::GameObject* goalPanel = engine::GameObject::Create("Panel", goal);
     Place(*goalPanel, {0.5f, 0.5f}, {300.0f, 260.0f}, {0.0f, 0.0f});
@@ -142,11 +175,27 @@ void AddHud(engine::GameObject& canvas) {
     Place(*goalIcon, {0.5f, 0.5f}, {120.0f, 120.0f}, {-60.0f, -20.0f});
     task->icon = goalIcon->AddComponent<engine::Image>();
     task->counter = &AddLabel(*goalPanel, "Count", "", {0.5f, 0.5f}, {140.0f, 110.0f}, {70.0f, -20.0f}, 80);
-    AddButton(*hud, "ExitButton", "Farm", {0.0f, 1.0f}, {230.0f, -100.0f}, [] {
-        if (InGame::GameController* game = InGame::GameController::Instance()) {
-            game->MergeMainScene();
-        }
-    });
+    engine::GameObject& settings =
+        AddButton(*hud, "SettingsButton", "Menu", {0.0f, 1.0f}, {150.0f, -100.0f}, [] {
+            if (InGame::GameController* game = InGame::GameController::Instance()) {
+                game->Settings();
+            }
+        });
+    engine::RectTransform::Require(settings).SetSizeDelta({240.0f, 120.0f});
+    // The level's name and what a win pays, under the menu button.
+    auto* name = hud->AddComponent<InGame::UILevelName>();
+    name->field = &AddLabel(*hud, "LevelName", "", {0.5f, 1.0f}, {500.0f, 70.0f}, {0.0f, -80.0f}, 52);
+    (void)AddLabel(*hud, "RewardTitle", "Win pays", {0.0f, 1.0f}, {300.0f, 50.0f}, {170.0f, -200.0f}, 36);
+    engine::GameObject* coins = engine::GameObject::Create("UICoins", hud);
+    Place(*coins, {0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -260.0f});
+    coins->AddComponent<engine::Image>()->SetSprite("hud_coin");
+    coins->AddComponent<InGame::UICoins>()->_text =
+        &AddLabel(*hud, "CoinsValue", "", {0.0f, 1.0f}, {160.0f, 70.0f}, {200.0f, -260.0f}, 48);
+    engine::GameObject* crystals = engine::GameObject::Create("UICrystals", hud);
+    Place(*crystals, {0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -340.0f});
+    crystals->AddComponent<engine::Image>()->SetSprite("hud_crystal");
+    crystals->AddComponent<InGame::UICrystals>()->_text =
+        &AddLabel(*hud, "CrystalsValue", "", {0.0f, 1.0f}, {160.0f, 70.0f}, {200.0f, -340.0f}, 48);
 }
 
 void AddLosePanel(engine::GameObject& canvas) {
@@ -283,8 +332,160 @@ void AddWinPanel(engine::GameObject& canvas) {
     win->choose = &choose;
 }
 
+engine::GameObject& AddImage(engine::GameObject& parent, const char* name, const char* sprite,
+                             engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    Place(*object, anchor, size, position);
+    object->AddComponent<engine::Image>()->SetSprite(sprite);
+    return *object;
+}
+
+engine::Text& AddDarkLabel(engine::GameObject& parent, const char* name, const std::string& text,
+                           engine::Vector2 size, engine::Vector2 position, int fontSize) {
+    engine::Text& label = AddLabel(parent, name, text, {0.5f, 0.5f}, size, position, fontSize);
+    label.SetColor({0.23f, 0.17f, 0.11f, 1.0f});
+    return label;
+}
+
+// One booster button: its picture with the stock, the padlock, the buy offer and the cancel.
+InGame::UIBttnBuster& AddBoosterButton(engine::GameObject& bar, InGame::Boosters booster, float x) {
+    const InGame::BoosterEntry& entry = InGame::BoosterData::Of(booster);
+    const std::string name(MetaWorld::Services::ToString(booster));
+    engine::GameObject* object = engine::GameObject::Create(("Booster" + name).c_str(), &bar);
+    Place(*object, {0.5f, 0.5f}, {200.0f, 170.0f}, {x, 0.0f});
+    object->AddComponent<engine::Image>()->SetSprite("booster_slot");
+    auto* bttn = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<InGame::UIBttnBuster>();
+    object->AddComponent<ButtonCall>()->Bind([button] { button->Active(); });
+    button->booster = booster;
+    button->settingsBooster = entry.settings;
+    button->bttn = bttn;
+    engine::GameObject& body =
+        AddImage(*object, "Body", entry.settings.ico.c_str(), {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, 0.0f});
+    button->body = &body;
+    button->icon = body.GetComponent<engine::Image>();
+    engine::GameObject& counter =
+        AddImage(*object, "Counter", "booster_count", {1.0f, 1.0f}, {64.0f, 64.0f}, {-20.0f, -20.0f});
+    button->counter = &counter;
+    button->countTxt = &AddLabel(counter, "Count", "0", {0.5f, 0.5f}, {64.0f, 64.0f}, {0.0f, 0.0f}, 40);
+    button->locker =
+        &AddImage(*object, "Locker", "booster_lock", {0.5f, 0.5f}, {110.0f, 110.0f}, {0.0f, 0.0f});
+    engine::GameObject& buy = AddImage(*object, ("Buy" + name).c_str(), "booster_buy", {1.0f, 0.0f},
+                                       {80.0f, 80.0f}, {-24.0f, 24.0f});
+    buy.AddComponent<engine::Button>();
+    buy.AddComponent<ButtonCall>()->Bind([button] { button->Buy(); });
+    buy.SetActive(false);
+    button->bttnBuy = &buy;
+    engine::GameObject& cancel = AddImage(*object, ("Cancel" + name).c_str(), "booster_cancel", {0.5f, 0.5f},
+                                          {170.0f, 100.0f}, {0.0f, -20.0f});
+    cancel.AddComponent<engine::Button>();
+    cancel.AddComponent<ButtonCall>()->Bind([button] { button->Cancel(); });
+    (void)AddLabel(cancel, "Label", "Cancel", {0.5f, 0.5f}, {170.0f, 60.0f}, {0.0f, 0.0f}, 40);
+    cancel.SetActive(false);
+    button->cancel = &cancel;
+    return *button;
+}
+
+// The booster bar at the bottom, in its side panel: shown on the levels that show boosters.
+void AddBoosterBar(engine::GameObject& canvas) {
+    engine::GameObject* side = engine::GameObject::Create("UIBoostersPanel", &canvas);
+    Place(*side, {0.5f, 0.0f}, {1000.0f, 190.0f}, {0.0f, 100.0f});
+    engine::GameObject* frame = engine::GameObject::Create("Panel", side);
+    Place(*frame, {0.5f, 0.5f}, {1000.0f, 190.0f}, {0.0f, 0.0f});
+    side->AddComponent<InGame::UIBoostersPanel>()->panel = frame;
+    engine::GameObject* bar = engine::GameObject::Create("UIBustersPanel", frame);
+    Place(*bar, {0.5f, 0.5f}, {1000.0f, 190.0f}, {0.0f, 0.0f});
+    engine::GameObject* buttons = engine::GameObject::Create("Panel", bar);
+    Place(*buttons, {0.5f, 0.5f}, {1000.0f, 190.0f}, {0.0f, 0.0f});
+    buttons->SetActive(false);
+    bar->AddComponent<InGame::UIBustersPanel>()->panel = buttons;
+    float x = -345.0f;
+    for (const InGame::BoosterEntry& entry : InGame::BoosterData::All()) {
+        (void)AddBoosterButton(*buttons, entry.booster, x);
+        x += 230.0f;
+    }
+}
+
+// The sale of a booster for crystals, over the board.
+void AddBuyBoosterPanel(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UIBuyBoosterPanel", &canvas);
+    Place(*object, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    engine::GameObject& body = AddPanelBody(*object, "Panel");
+    engine::GameObject& frame =
+        AddImage(body, "Frame", "panel_frame", {0.5f, 0.5f}, {880.0f, 1000.0f}, {0.0f, 0.0f});
+    auto* sale = object->AddComponent<InGame::UIBuyBoosterPanel>();
+    sale->panel = &body;
+    sale->title = &AddDarkLabel(frame, "Title", "", {800.0f, 110.0f}, {0.0f, 400.0f}, 72);
+    engine::GameObject& ico =
+        AddImage(frame, "Icon", "booster_slot", {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, 190.0f});
+    sale->ico = ico.GetComponent<engine::Image>();
+    sale->count = &AddDarkLabel(frame, "Count", "", {300.0f, 80.0f}, {190.0f, 90.0f}, 56);
+    sale->description = &AddDarkLabel(frame, "Description", "", {800.0f, 140.0f}, {0.0f, -20.0f}, 32);
+    (void)AddImage(frame, "CrystalIcon", "hud_crystal", {0.5f, 0.5f}, {80.0f, 80.0f}, {-70.0f, -140.0f});
+    sale->price = &AddLabel(frame, "Price", "", {0.5f, 0.5f}, {200.0f, 90.0f}, {40.0f, -140.0f}, 60);
+    sale->price->SetColor({0.23f, 0.17f, 0.11f, 1.0f});
+    AddButton(frame, "BuyBoosterButton", "Buy", {0.5f, 0.5f}, {0.0f, -250.0f}, [sale] { sale->Buy(); });
+    AddButton(frame, "CloseBoosterButton", "Close", {0.5f, 0.5f}, {0.0f, -405.0f}, [sale] { sale->Hide(); });
+}
+
+// The level's menu: back to the game, the paid exits (a life each) and the free way to the levels.
+void AddSettingsPanel(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UIMainPanel", &canvas);
+    Place(*object, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    engine::GameObject& body = AddPanelBody(*object, "Panel");
+    auto* settings = object->AddComponent<InGame::UIMainPanel>();
+    settings->panel = &body;
+    (void)AddLabel(body, "Title", "Paused", {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 560.0f}, 80);
+    AddButton(body, "ResumeButton", "Resume", {0.5f, 0.5f}, {0.0f, 340.0f}, [settings] { settings->Hide(); });
+    const auto game = [](void (InGame::GameController::*exit)()) {
+        return [exit] {
+            if (InGame::GameController* controller = InGame::GameController::Instance()) {
+                (controller->*exit)();
+            }
+        };
+    };
+    AddButton(body, "RestartButton", "Restart (-1 life)", {0.5f, 0.5f}, {0.0f, 160.0f},
+              game(&InGame::GameController::Restart));
+    AddButton(body, "QuitToFarmButton", "Give up (-1 life)", {0.5f, 0.5f}, {0.0f, -20.0f},
+              game(&InGame::GameController::MergeMainScene));
+    AddButton(body, "LevelsButton", "Levels", {0.5f, 0.5f}, {0.0f, -200.0f},
+              [settings] { settings->Levels(); });
+    if (DebugUtility::DebugUtilityPrefs::DebugGameObject()) {
+        AddButton(body, "AutoWinButton", "Win (debug)", {0.5f, 0.5f}, {0.0f, -380.0f},
+                  [] { InGame::UIMainPanel::AutoWin(); });
+    }
+}
+
+// The goal preview that opens the level; a tap closes it early.
+void AddPreviewPanel(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UIPreviewTaskPanel", &canvas);
+    Place(*object, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
+    engine::GameObject& body = AddPanelBody(*object, "Panel");
+    auto* preview = object->AddComponent<InGame::UIPreviewTaskPanel>();
+    preview->panel = &body;
+    body.AddComponent<engine::Button>();
+    body.SetName("PreviewTaskPanel");
+    body.AddComponent<ButtonCall>()->Bind([preview] { preview->Hide(); });
+    engine::GameObject& frame =
+        AddImage(body, "Frame", "panel_frame", {0.5f, 0.5f}, {860.0f, 620.0f}, {0.0f, 0.0f});
+    (void)AddDarkLabel(frame, "Title", "Goal", {800.0f, 100.0f}, {0.0f, 220.0f}, 64);
+    preview->icon = AddImage(frame, "Icon", "booster_slot", {0.5f, 0.5f}, {220.0f, 220.0f}, {0.0f, 40.0f})
+                        .GetComponent<engine::Image>();
+    preview->description = &AddDarkLabel(frame, "Description", "", {800.0f, 100.0f}, {0.0f, -150.0f}, 52);
+}
+
+// Until the game starts no tap reaches the board or the buttons (the preview's own tap stands above).
+void AddAntiClicker(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("UIAntiClicker", &canvas);
+    auto& rect = engine::RectTransform::Require(*object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    object->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    object->AddComponent<InGame::UIAntiClicker>();
+}
+
 // The level's interface: the input of its buttons, the display and the end panels over the board.
-void AddLevelUi() {
+engine::GameObject* AddLevelUi() {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("LevelCanvas");
     canvas->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
@@ -293,8 +494,95 @@ void AddLevelUi() {
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
     AddHud(*canvas);
+    AddBoosterBar(*canvas);
+    AddAntiClicker(*canvas);
+    AddPreviewPanel(*canvas);
+    AddSettingsPanel(*canvas);
+    AddBuyBoosterPanel(*canvas);
     AddLosePanel(*canvas);
     AddWinPanel(*canvas);
+    return canvas;
+}
+
+InGame::UIBttnBuster* BoosterButtonOf(InGame::Boosters booster) {
+    for (InGame::UIBttnBuster* button : engine::FindObjectsOfType<InGame::UIBttnBuster>(true)) {
+        if (button->booster == booster) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// What a step shows while it is active: its words at the top and the hand, neither catching a tap.
+engine::GameObject& AddStepPicture(engine::GameObject& canvas, std::size_t index, const std::string& text,
+                                   engine::GameObject*& hand) {
+    engine::GameObject* picture =
+        engine::GameObject::Create(("TutorialStep" + std::to_string(index)).c_str(), &canvas);
+    auto& rect = engine::RectTransform::Require(*picture);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    engine::GameObject& bubble =
+        AddImage(*picture, "Bubble", "tutorial_bubble", {0.5f, 1.0f}, {960.0f, 130.0f}, {0.0f, -470.0f});
+    bubble.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    AddDarkLabel(bubble, "Text", text, {920.0f, 120.0f}, {0.0f, 0.0f}, 38).SetRaycastTarget(false);
+    engine::GameObject& finger =
+        AddImage(*picture, "Hand", "tutorial_hand", {0.5f, 0.5f}, {130.0f, 130.0f}, {0.0f, 0.0f});
+    finger.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    hand = &finger;
+    picture->SetActive(false);
+    return *picture;
+}
+
+// The level's tutorial from "Puzzle/Tutorials", when it has one whose arrows and boosters it has.
+void AddLevelTutorial(engine::GameObject& canvas, int level) {
+    const std::optional<Puzzle::LevelTutorialData> data = Puzzle::LevelTutorialFile::Of(level);
+    if (!data) {
+        return;
+    }
+    for (const Puzzle::TutorialStepData& step : data->steps) {
+        if (!step.arrow && BoosterButtonOf(step.booster) == nullptr) {
+            engine::Log::Warning("The tutorial of level " + std::to_string(level) +
+                                 " points at a booster the level does not have; it is left out");
+            return;
+        }
+    }
+    // Its arrows are found when the game starts: the level is built when the scene wakes.
+    engine::GameObject* root = engine::GameObject::Create(("LevelTutorial" + std::to_string(level)).c_str());
+    Puzzle::TutorialController* controller = nullptr;
+    if (data->controller == "Level1TutorialController") {
+        controller = root->AddComponent<Puzzle::Level1TutorialController>();
+    } else if (data->controller == "Level2TutorialController") {
+        controller = root->AddComponent<Puzzle::Level2TutorialController>();
+    } else {
+        controller = root->AddComponent<Puzzle::TutorialController>();
+    }
+    for (std::size_t i = 0; i < data->steps.size(); ++i) {
+        const Puzzle::TutorialStepData& step = data->steps[i];
+        engine::GameObject* object = engine::GameObject::Create(("Step" + std::to_string(i)).c_str(), root);
+        engine::GameObject* hand = nullptr;
+        engine::GameObject& picture = AddStepPicture(canvas, i, step.text, hand);
+        Puzzle::BaseStepController* added = nullptr;
+        if (step.kind == Puzzle::StepKind::Step || step.kind == Puzzle::StepKind::LoopStep) {
+            Puzzle::StepController* arrowStep = step.kind == Puzzle::StepKind::LoopStep
+                                                    ? object->AddComponent<Puzzle::LoopStepController>()
+                                                    : object->AddComponent<Puzzle::StepController>();
+            arrowStep->arrowCell = step.arrow;
+            arrowStep->cursor = hand;
+            arrowStep->_isNeedShowAnimation = step.isNeedShowAnimation;
+            added = arrowStep;
+        } else {
+            Puzzle::UIStepController* boosterStep = step.kind == Puzzle::StepKind::NewStep
+                                                        ? object->AddComponent<Puzzle::NewStepController>()
+                                                        : object->AddComponent<Puzzle::UIStepController>();
+            boosterStep->booster = &BoosterButtonOf(step.booster)->gameObject();
+            boosterStep->cursor = hand;
+            added = boosterStep;
+        }
+        added->GOStep = &picture;
+        added->isWaitingTickComplete = step.isWaitingTickComplete;
+        added->isStartGame = step.isStartGame;
+        controller->steps.emplace_back(added);
+    }
 }
 
 }  // namespace
@@ -302,11 +590,14 @@ void AddLevelUi() {
 void BuildSampleScene() {
     SetSortingLayers();
     AddPuzzleCamera();
-    AddLevelUi();
+    engine::GameObject* canvas = AddLevelUi();
     engine::GameObject* root = engine::GameObject::Create("GameController");
+    // Before the booster buttons read their stock.
+    root->AddComponent<InGame::BoosterManager>();
     root->AddComponent<InGame::GameController>()->levels = InGame::LevelFile::List();
     root->AddComponent<MetaGame::PuzzleToMeta::PuzzleVerifier>();
-    root->AddComponent<InGame::StartWithoutPreview>();
+    root->AddComponent<InGame::InGameSfx>();
+    AddLevelTutorial(*canvas, MetaWorld::MergePuzzleUtility::GetPuzzleCurrentLevel());
     // Shots start below the board, where the display shows the current car.
     engine::GameObject* spawnPoint = engine::GameObject::Create(
         "SpawnPositionProjectile",
@@ -324,32 +615,54 @@ void BuildMainMenuScene() {
     cameraObject->AddComponent<engine::Camera>()->SetOrthographic(true);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject* canvasObject = engine::GameObject::Create("MenuCanvas");
-    canvasObject->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* canvas = engine::GameObject::Create("MenuCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
 
-    engine::GameObject* title = engine::GameObject::Create("Title", canvasObject);
-    auto& titleRect = engine::RectTransform::Require(*title);
-    titleRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    titleRect.SetSizeDelta({900.0f, 160.0f});
-    titleRect.SetAnchoredPosition({0.0f, 300.0f});
-    title->AddComponent<engine::Text>()->SetText("Puzzle levels");
+    (void)AddLabel(*canvas, "Title", "Puzzle levels", {0.5f, 0.5f}, {900.0f, 160.0f}, {0.0f, 820.0f}, 80);
+    // A button per level file, five to a row; each button's name is its level.
+    constexpr int kColumns = 5;
+    const std::size_t count = InGame::LevelFile::List().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto column = static_cast<float>(i % kColumns);
+        const auto row = static_cast<float>(i / kColumns);
+        engine::GameObject& button = AddButton(*canvas, std::to_string(i + 1).c_str(), "", {0.5f, 0.5f},
+                                               {(column - 2.0f) * 190.0f, 660.0f - row * 130.0f}, [] {});
+        engine::RectTransform::Require(button).SetSizeDelta({170.0f, 110.0f});
+        auto* level = button.AddComponent<InGame::BttnLevel>();
+        button.GetComponent<ButtonCall>()->Bind([level] { level->StartLevel(); });
+    }
 
-    engine::GameObject* farm = engine::GameObject::Create("FarmButton", canvasObject);
-    auto& farmRect = engine::RectTransform::Require(*farm);
-    farmRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    farmRect.SetSizeDelta({480.0f, 160.0f});
+    engine::GameObject* farm = engine::GameObject::Create("FarmButton", canvas);
+    Place(*farm, {0.5f, 0.5f}, {480.0f, 140.0f}, {0.0f, -620.0f});
     farm->AddComponent<engine::Image>()->SetSprite("menu_button");
     farm->AddComponent<engine::Button>();
     farm->AddComponent<GoToSceneButton>()->target = "MergeMainScene";
-    engine::GameObject* label = engine::GameObject::Create("Label", farm);
-    auto& labelRect = engine::RectTransform::Require(*label);
-    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    labelRect.SetSizeDelta({0.0f, 0.0f});
-    label->AddComponent<engine::Text>()->SetText("To the farm");
+    (void)AddLabel(*farm, "Label", "To the farm", {0.5f, 0.5f}, {460.0f, 120.0f}, {0.0f, 0.0f}, 48);
+
+    if (!DebugUtility::DebugUtilityPrefs::DebugGameObject()) {
+        return;
+    }
+    // The debug picker: any level by number, and every booster.
+    engine::GameObject* picker = engine::GameObject::Create("LevelSelect", canvas);
+    Place(*picker, {0.5f, 0.5f}, {1000.0f, 160.0f}, {0.0f, -800.0f});
+    auto* select = picker->AddComponent<InGame::LevelSelect>();
+    engine::GameObject& fieldObject =
+        AddImage(*picker, "LevelField", "panel_frame", {0.5f, 0.5f}, {240.0f, 120.0f}, {-350.0f, 0.0f});
+    auto* field = fieldObject.AddComponent<engine::InputField>();
+    field->SetTextComponent(&AddDarkLabel(fieldObject, "Text", "1", {220.0f, 100.0f}, {0.0f, 0.0f}, 52));
+    field->SetContentType(engine::InputField::ContentType::IntegerNumber);
+    field->SetText("1");
+    select->txt = field;
+    engine::GameObject& play = AddButton(*picker, "PlaySelectedLevelButton", "Play", {0.5f, 0.5f},
+                                         {-20.0f, 0.0f}, [select] { select->StartLevel(); });
+    engine::RectTransform::Require(play).SetSizeDelta({320.0f, 120.0f});
+    engine::GameObject& open = AddButton(*picker, "OpenAllBoostersButton", "All boosters", {0.5f, 0.5f},
+                                         {330.0f, 0.0f}, [] { InGame::LevelSelect::OpenAllBoosters(); });
+    engine::RectTransform::Require(open).SetSizeDelta({340.0f, 120.0f});
 }
 
 }  // namespace scenes

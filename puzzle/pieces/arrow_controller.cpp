@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
@@ -12,6 +13,7 @@
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
 #include "puzzle/rules/spawn_controller.h"
+#include "puzzle/tutorial/tutorial_controller.h"
 #include "puzzle/ui/ui_panel.h"
 
 namespace InGame {
@@ -24,6 +26,24 @@ engine::Event<engine::Vector2, Directions>& ArrowController::onProjectileSpawn()
 
 void ArrowController::Awake() {
     _collider = GetComponent<engine::BoxCollider2D>();
+}
+
+ArrowController* ArrowController::At(IntVector2 cell) {
+    for (ArrowController* arrow : engine::FindObjectsOfType<ArrowController>()) {
+        const engine::Vector3 local = arrow->transform().localPosition();
+        if (PuzzleUtils::ConvertLocalPositionToIntVector2({local.x, local.y}) == cell) {
+            return arrow;
+        }
+    }
+    return nullptr;
+}
+
+void ArrowController::OnEnable() {
+    onTutorialStart_ = Puzzle::TutorialController::OnStartGame().Subscribe([this] { Activate(); });
+}
+
+void ArrowController::OnDisable() {
+    onTutorialStart_.Reset();
 }
 
 void ArrowController::Activate() {

@@ -5,6 +5,7 @@
 #include "engine/events/event.h"
 #include "engine/math/vector2.h"
 #include "puzzle/board/directions.h"
+#include "puzzle/board/int_vector2.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -17,6 +18,9 @@ namespace InGame {
 // game is over, a panel shows, the arrow's cell is held, or a shot or tick runs.
 class ArrowController final : public engine::Component {
   public:
+    // The level's arrow in that ring cell; null when there is none.
+    [[nodiscard]] static ArrowController* At(IntVector2 cell);
+
     void Activate();
     void DeActivate();
     void SetEnable(bool value);
@@ -33,10 +37,15 @@ class ArrowController final : public engine::Component {
 
   private:
     void Awake() override;
+    // While enabled, the start of the game by a level's tutorial opens the arrow.
+    void OnEnable() override;
+    void OnDisable() override;
     // A finger that goes down on the arrow taps it, unless the interface has it.
     void Update() override;
 
     static engine::Event<engine::Vector2, Directions>& onProjectileSpawn();
+
+    engine::Subscription onTutorialStart_;
 };
 
 }  // namespace InGame

@@ -13,6 +13,11 @@ void GameOverPanel::OnDisable() {
     onShowPanel_.Reset();
 }
 
+void GameOverPanel::CancelPendingShow() {
+    CancelInvoke(pendingShow_);
+    pendingShow_ = {};
+}
+
 void GameOverPanel::Show() {
     UIPanel::Show();
     if (pendingShow_) {

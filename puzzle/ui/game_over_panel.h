@@ -16,6 +16,8 @@ class GameOverPanel : public UIPanel {
     void OnDisable() override;
     // After the panel opened; nothing in the base.
     virtual void Opened() {}
+    // A panel closed before it opened stays closed.
+    void CancelPendingShow();
 
   private:
     engine::Subscription onShowPanel_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/per_world.h"
 #include "engine/storage/preferences.h"
+#include "puzzle/board/puzzle_utils.h"
 #include "puzzle/pieces/projectile_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
@@ -24,6 +25,10 @@ bool UIInfoNextCar::UnlimitedMoves() {
 }
 
 std::string UIInfoNextCar::IconOf(TCars car) {
+    // A loaded booster shows the picture of its button.
+    if (PuzzleUtils::IsBooster(car)) {
+        return "Booster" + ToString(car);
+    }
     return ToString(car) + "Down";
 }
 

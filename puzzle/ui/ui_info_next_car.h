@@ -26,7 +26,7 @@ class UIInfoNextCar final : public engine::Component {
     // The swap button.
     void SwitchCars();
 
-    // The icon of a car: its picture driving down.
+    // The icon of a car: its picture driving down; a booster's is its button's picture.
     [[nodiscard]] static std::string IconOf(TCars car);
 
     TCars currentCar = TCars::None;

@@ -1,8 +1,9 @@
 #!/bin/sh
 # From a first launch, a script presses the farm's play button, wins the first puzzle level in two shots,
-# collects its coins (10 + 5 + 5 per move left), takes the cards of its chest and is back on the farm, whose label shows level 2. A
-# second run under the same seed prints the same. A third run loses level 1 at 0 moves, tries again
-# for free, and leaves for the farm, which costs a life. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
+# collects its coins (10 + 5 + 5 per move left), takes the cards of its chest and is back on the farm,
+# whose label shows level 2. A second run under the same seed prints the same, and the level's
+# tutorial reports its steps. A third run loses level 1 at 0 moves, tries again for free, and gives up
+# from the level's menu, which costs a life. Usage: puzzle_script_test.sh HAYLOFT DATA_DIR
 set -eu
 hayloft=$1
 data=$2
@@ -81,8 +82,10 @@ press InGameButton
 until scene SampleScene
 until hud input ready
 EOF2
-# Ten shots down the first column, each driving straight off the board.
-for shot in 1 2 3 4 5 6 7 8 9 10; do
+# The tutorial's first shot (only its arrow is open), then nine down the first column, each driving
+# straight off the board.
+printf 'print tutorial\ntap-board 8 4\nuntil hud input ready\nprint tutorial\n' >>"$data/lose.txt"
+for shot in 2 3 4 5 6 7 8 9 10; do
   printf 'tap-board 1 8\nuntil hud input %s\n' "$( [ $shot = 10 ] && echo over || echo ready )" >>"$data/lose.txt"
 done
 cat >>"$data/lose.txt" <<'EOF2'
@@ -93,7 +96,10 @@ press TryAgainButton
 wait 3
 until hud input ready
 print hud
-press ExitButton
+press SettingsButton
+until panels UIMainPanel
+print panels
+press QuitToFarmButton
 until scene MergeMainScene
 print scene
 print lives
@@ -101,10 +107,14 @@ quit
 EOF2
 
 cat >"$data/lose-expected.txt" <<'EOF2'
-moves-left 0 current TractorRed next TractorBlue input over
+tutorial step 1 of 2 shown arrow 8 4 arrows its-own
+tutorial step 2 of 2 waiting
+moves-left 0 current TractorBlue next TractorBlue input over
 button TryAgainButton 540 1060 Try again
 button BuyMovesButton 540 720 Buy moves
 moves-left 10 current TractorRed next TractorBlue input ready
+panel UIMainPanel
+board blocked
 scene MergeMainScene
 lives 4 max 5 next about 1800
 EOF2
@@ -114,6 +124,8 @@ for run in 1 2; do
     >"$data/printed$run.txt" 2>"$data/log$run.txt"
   grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=start;' "$data/log$run.txt"
   grep -qF '[analytics] event level_winrate level_number=1;level_name=1;status=win;' "$data/log$run.txt"
+  grep -qF '[analytics] event tutorial step=8;' "$data/log$run.txt"
+  grep -qF '[analytics] event tutorial step=9;' "$data/log$run.txt"
 done
 diff -u "$data/win-expected.txt" "$data/printed1.txt"
 diff -u "$data/printed1.txt" "$data/printed2.txt"

@@ -32,8 +32,9 @@ TEST_F(SampleSceneTest, TheLevelIsDrawnInTheMiddleWithItsCarsOnceTheyShowUp) {
     Step();
     // Before they show up the cars are not seen.
     EXPECT_EQ(renderBackend().Find("CowUp"), nullptr);
+    // The level starts after its goal preview (the cows, 1 s + 2 s).
     ASSERT_TRUE(
-        RunUntil([] { return engine::Preferences::GetString("puzzle_verifier_state") == "Start"; }, 180));
+        RunUntil([] { return engine::Preferences::GetString("puzzle_verifier_state") == "Start"; }, 360));
     RunFor(1.0);  // the last car's show-up
 
     for (const char* sprite : {"CowUp", "TractorYellowDown", "TractorYellowRight", "TractorRedUp",

@@ -5,9 +5,8 @@
 
 namespace InGame {
 
-// Starts the level when its goal preview is asked for, as the preview does when it closes. The level
-// scene holds it until the goal preview panel exists.
-class StartWithoutPreview final : public engine::Component {
+// The map's show-up sound when the level's goal preview is asked for.
+class InGameSfx final : public engine::Component {
   private:
     void OnEnable() override;
     void OnDisable() override;
