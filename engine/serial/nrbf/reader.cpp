@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/serial/nrbf/detail/class_header_reader.h"
 #include "engine/serial/nrbf/detail/stream_cursor.h"
 
 namespace engine::nrbf {
@@ -18,7 +19,6 @@ using detail::Cursor;
 using detail::Expect;
 using detail::ExpectOf;
 using detail::IdTable;
-using detail::IsKnownPrimitive;
 using detail::MinPrimitiveBytes;
 
 // ---------------------------------------------------------------------------------------------
@@ -101,32 +101,6 @@ class Reader {
         return object;
     }
 
-    void Library() {
-        const std::size_t at = in_.Offset();
-        const std::int32_t id = in_.Int32("library id");
-        std::string name = in_.String("library name");
-        if (!libraries_.emplace(id, std::move(name)).second) {
-            throw FormatError("duplicate library id " + std::to_string(id) + " at byte " +
-                              std::to_string(at));
-        }
-    }
-
-    const std::string& LibraryName(std::int32_t id) {
-        const auto found = libraries_.find(id);
-        if (found == libraries_.end()) {
-            in_.Fail("unknown library id " + std::to_string(id));
-        }
-        return found->second;
-    }
-
-    PrimitiveType PrimitiveKind() {
-        const std::uint8_t p = in_.Byte("primitive type");
-        if (!IsKnownPrimitive(p)) {
-            in_.Fail("unsupported primitive type " + std::to_string(p));
-        }
-        return static_cast<PrimitiveType>(p);
-    }
-
     // Reads a raw primitive straight into its slot.
     void Primitive(PrimitiveType type, Value& slot) {
         switch (type) {
@@ -179,55 +153,6 @@ class Reader {
                 break;
         }
         in_.Fail("unsupported primitive type");
-    }
-
-    // ClassInfo, then (with types) MemberTypeInfo and the library.
-    std::shared_ptr<ClassInfo> ClassHeader(std::int32_t& id, bool system, bool withTypes) {
-        auto info = std::make_shared<ClassInfo>();
-        id = in_.Int32("object id");
-        info->name = in_.String("class name");
-        info->system = system;
-        const std::size_t count = in_.Count("member count", 1);
-        info->memberNames.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            info->memberNames.push_back(in_.String("member name"));
-        }
-        if (!withTypes) {
-            in_.Fail("class records without member types cannot be read (class " + info->name + ")");
-        }
-        info->memberTypes.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint8_t t = in_.Byte("member type");
-            if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                in_.Fail("unknown member type " + std::to_string(t));
-            }
-            info->memberTypes[i].type = static_cast<BinaryType>(t);
-        }
-        for (MemberType& type : info->memberTypes) {
-            ExtraInfo(type);
-        }
-        if (!system) {
-            info->library = LibraryName(in_.Int32("library id"));
-        }
-        return info;
-    }
-
-    void ExtraInfo(MemberType& type) {
-        switch (type.type) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                type.primitive = PrimitiveKind();
-                break;
-            case BinaryType::SystemClass:
-                type.className = in_.String("class name");
-                break;
-            case BinaryType::Class:
-                type.className = in_.String("class name");
-                type.library = LibraryName(in_.Int32("library id"));
-                break;
-            default:
-                break;
-        }
     }
 
     // Reads the member values of a class object that is already in the document.
@@ -316,7 +241,7 @@ class Reader {
             const std::uint8_t type = in_.Byte("record type");
             switch (static_cast<RecordType>(type)) {
                 case RecordType::BinaryLibrary:
-                    Library();
+                    headers_.Library();
                     continue;  // a library precedes the record that names it
                 case RecordType::MessageEnd:
                     if (!topLevel) {
@@ -333,7 +258,7 @@ class Reader {
                     const bool withTypes = rt == RecordType::ClassWithMembersAndTypes ||
                                            rt == RecordType::SystemClassWithMembersAndTypes;
                     std::int32_t id = 0;
-                    const ClassInfo* info = doc_.AddClass(ClassHeader(id, system, withTypes));
+                    const ClassInfo* info = doc_.AddClass(headers_.ClassHeader(id, system, withTypes));
                     if (!metadata_.Insert(id, info)) {
                         throw FormatError("duplicate object id " + std::to_string(id) + " at byte " +
                                           std::to_string(at));
@@ -360,7 +285,7 @@ class Reader {
                 case RecordType::ArraySinglePrimitive: {
                     const std::int32_t id = in_.Int32("object id");
                     const std::int32_t length = in_.Int32("array length");
-                    const PrimitiveType p = PrimitiveKind();
+                    const PrimitiveType p = headers_.PrimitiveKind();
                     if (length < 0 || static_cast<std::size_t>(length) > in_.Left() / MinPrimitiveBytes(p)) {
                         in_.Fail("array length " + std::to_string(length) + " exceeds the bytes left");
                     }
@@ -386,7 +311,7 @@ class Reader {
                 case RecordType::BinaryArray:
                     return BinaryArrayRecord(at, depth);
                 case RecordType::MemberPrimitiveTyped: {
-                    const PrimitiveType p = PrimitiveKind();
+                    const PrimitiveType p = headers_.PrimitiveKind();
                     Item item{Item::Kind::Value, {}, 0, 0};
                     Primitive(p, item.value);
                     return item;
@@ -457,7 +382,7 @@ class Reader {
             in_.Fail("unknown element type " + std::to_string(t));
         }
         shape.element.type = static_cast<BinaryType>(t);
-        ExtraInfo(shape.element);
+        headers_.ExtraInfo(shape.element);
         if (shape.element.type == BinaryType::Primitive &&
             total > in_.Left() / MinPrimitiveBytes(shape.element.primitive)) {
             in_.Fail("array length exceeds the bytes left");
@@ -490,12 +415,12 @@ class Reader {
     }
 
     Cursor in_;
+    detail::ClassHeaderReader headers_{in_};
     ReadLimits limits_;
     std::size_t elementBudget_;
     Document doc_;
     IdTable<Object*> byId_;
     IdTable<const ClassInfo*> metadata_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<Fixup> fixups_;
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/serial/nrbf/detail/class_header_reader.h"
 #include "engine/serial/nrbf/detail/stream_cursor.h"
 
 namespace engine::nrbf {
@@ -14,7 +15,6 @@ using detail::Cursor;
 using detail::Expect;
 using detail::ExpectOf;
 using detail::IdTable;
-using detail::IsKnownPrimitive;
 using detail::MinPrimitiveBytes;
 
 StreamIndex::StreamIndex() = default;
@@ -107,32 +107,6 @@ class StreamIndex::Builder {
         return entry;
     }
 
-    void Library() {
-        const std::size_t at = in_.Offset();
-        const std::int32_t id = in_.Int32("library id");
-        std::string name = in_.String("library name");
-        if (!libraries_.emplace(id, std::move(name)).second) {
-            throw FormatError("duplicate library id " + std::to_string(id) + " at byte " +
-                              std::to_string(at));
-        }
-    }
-
-    const std::string& LibraryName(std::int32_t id) {
-        const auto found = libraries_.find(id);
-        if (found == libraries_.end()) {
-            in_.Fail("unknown library id " + std::to_string(id));
-        }
-        return found->second;
-    }
-
-    PrimitiveType PrimitiveKind() {
-        const std::uint8_t p = in_.Byte("primitive type");
-        if (!IsKnownPrimitive(p)) {
-            in_.Fail("unsupported primitive type " + std::to_string(p));
-        }
-        return static_cast<PrimitiveType>(p);
-    }
-
     // Checks a raw primitive and steps over it; the value kept where the records can hold it.
     StreamValue Primitive(PrimitiveType type) {
         StreamValue value;
@@ -188,54 +162,6 @@ class StreamIndex::Builder {
                 break;
         }
         in_.Fail("unsupported primitive type");
-    }
-
-    std::shared_ptr<ClassInfo> ClassHeader(std::int32_t& id, bool system, bool withTypes) {
-        auto info = std::make_shared<ClassInfo>();
-        id = in_.Int32("object id");
-        info->name = in_.String("class name");
-        info->system = system;
-        const std::size_t count = in_.Count("member count", 1);
-        info->memberNames.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            info->memberNames.push_back(in_.String("member name"));
-        }
-        if (!withTypes) {
-            in_.Fail("class records without member types cannot be read (class " + info->name + ")");
-        }
-        info->memberTypes.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint8_t t = in_.Byte("member type");
-            if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                in_.Fail("unknown member type " + std::to_string(t));
-            }
-            info->memberTypes[i].type = static_cast<BinaryType>(t);
-        }
-        for (MemberType& type : info->memberTypes) {
-            ExtraInfo(type);
-        }
-        if (!system) {
-            info->library = LibraryName(in_.Int32("library id"));
-        }
-        return info;
-    }
-
-    void ExtraInfo(MemberType& type) {
-        switch (type.type) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                type.primitive = PrimitiveKind();
-                break;
-            case BinaryType::SystemClass:
-                type.className = in_.String("class name");
-                break;
-            case BinaryType::Class:
-                type.className = in_.String("class name");
-                type.library = LibraryName(in_.Int32("library id"));
-                break;
-            default:
-                break;
-        }
     }
 
     // The member values of the class entry, into its slots.
@@ -380,7 +306,7 @@ class StreamIndex::Builder {
             const std::uint8_t type = in_.Byte("record type");
             switch (static_cast<RecordType>(type)) {
                 case RecordType::BinaryLibrary:
-                    Library();
+                    headers_.Library();
                     continue;
                 case RecordType::MessageEnd:
                     if (!topLevel) {
@@ -397,7 +323,7 @@ class StreamIndex::Builder {
                     const bool withTypes = rt == RecordType::ClassWithMembersAndTypes ||
                                            rt == RecordType::SystemClassWithMembersAndTypes;
                     std::int32_t id = 0;
-                    std::shared_ptr<const ClassInfo> header = ClassHeader(id, system, withTypes);
+                    std::shared_ptr<const ClassInfo> header = headers_.ClassHeader(id, system, withTypes);
                     const ClassInfo* info = header.get();
                     index_.classes_.push_back(std::move(header));
                     if (!metadata_.Insert(id, info)) {
@@ -420,7 +346,7 @@ class StreamIndex::Builder {
                 case RecordType::ArraySinglePrimitive: {
                     const std::int32_t id = in_.Int32("object id");
                     const std::int32_t length = in_.Int32("array length");
-                    const PrimitiveType p = PrimitiveKind();
+                    const PrimitiveType p = headers_.PrimitiveKind();
                     if (length < 0 || static_cast<std::size_t>(length) > in_.Left() / MinPrimitiveBytes(p)) {
                         in_.Fail("array length " + std::to_string(length) + " exceeds the bytes left");
                     }
@@ -440,7 +366,7 @@ class StreamIndex::Builder {
                 case RecordType::BinaryArray:
                     return BinaryArrayRecord(at, depth);
                 case RecordType::MemberPrimitiveTyped: {
-                    const PrimitiveType p = PrimitiveKind();
+                    const PrimitiveType p = headers_.PrimitiveKind();
                     return {Item::Kind::Primitive, Primitive(p), 0, 0};
                 }
                 case RecordType::MemberReference: {
@@ -522,7 +448,7 @@ class StreamIndex::Builder {
         }
         MemberType element;
         element.type = static_cast<BinaryType>(t);
-        ExtraInfo(element);
+        headers_.ExtraInfo(element);
         if (element.type == BinaryType::Primitive &&
             total > in_.Left() / MinPrimitiveBytes(element.primitive)) {
             in_.Fail("array length exceeds the bytes left");
@@ -548,11 +474,11 @@ class StreamIndex::Builder {
     }
 
     Cursor in_;
+    detail::ClassHeaderReader headers_{in_};
     ReadLimits limits_;
     std::size_t elementBudget_;
     StreamIndex index_;
     IdTable<const ClassInfo*> metadata_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<Fixup> fixups_;
 };
 
