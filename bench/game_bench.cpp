@@ -17,19 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
-#include "engine/backends/headless/headless_systems.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scene_manager.h"
-#include "farm_map/cells/meta_world_tile.h"
-#include "farm_map/facade/map_adapter.h"
-#include "farm_map/grid/map2d_grid_manager.h"
-#include "farm_map/regions/world_areas.h"
-#include "farm_map/services/map_facade.h"
+#include "tests/support/filled_farm.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -82,68 +76,8 @@ nlohmann::json SyntheticMap(const nlohmann::json& shipped, int side) {
     return map;
 }
 
-// One run of the game on a persistent folder: the world, its headless systems and the first scene.
-class GameRun {
-  public:
-    GameRun(const fs::path& dataRoot, const fs::path& folder) {
-        engine::WorldOptions options;
-        options.dataFolder = folder;
-        options.dataRoot = dataRoot;
-        options.headless = true;
-        options.randomSeed = 20;
-        world_ = std::make_unique<engine::World>(std::move(options));
-        (void)engine::AddHeadlessSystems(*world_);
-        first_ = app::LoadFirstScene();
-    }
-    [[nodiscard]] bool Ready() { return first_ != nullptr && app::RunUntilReady(*world_, *first_); }
-    void Step() { world_->Step(app::kFrameTime); }
-    void Quit() {
-        world_->Quit();
-        world_.reset();
-    }
-    [[nodiscard]] engine::World& world() { return *world_; }
-
-  private:
-    std::unique_ptr<engine::World> world_;
-    std::shared_ptr<engine::AsyncOperation> first_;
-};
-
-// Opens every region and lock, then puts one-cell items of several kinds and levels on free cells until
-// the farm holds `wanted` items (0: every cell), and saves.
-int FillFarm(GameRun& run, int wanted) {
-    using MetaWorld::ObjectSort;
-    using MetaWorld::ObjectType;
-    MetaWorld::Services::IMapFacade* map = MetaWorld::Services::MapFacade::Installed();
-    map->Regions()->DebugForceUnlockAllRegions();
-    map->Regions()->UnlockAllAreaLocks();
-    for (int i = 0; i < 180; ++i) {
-        run.Step();
-    }
-    const ObjectType kinds[] = {ObjectType::Coin,  ObjectType::Wood,   ObjectType::Crystal,
-                                ObjectType::Seed,  ObjectType::Chest,  ObjectType::Heart,
-                                ObjectType::Decor, ObjectType::Berries};
-    const auto* matrix = map->GridManager();
-    int items = static_cast<int>(matrix->DragNDrops().size());
-    for (int y = 0; y < 200 && (wanted == 0 || items < wanted); ++y) {
-        for (int x = 0; x < 200 && (wanted == 0 || items < wanted); ++x) {
-            MetaWorld::MetaWorldTile* cell = map->GetAreaByGridPosition({x, y});
-            if (cell == nullptr || cell->IsOccupied()) {
-                continue;
-            }
-            auto record = MetaWorld::MapAdapter::GetSpawnData(SaveSystem::ObjectData(
-                kinds[static_cast<size_t>(x + y) % std::size(kinds)], ObjectSort::None, 1 + (x * 7 + y) % 3));
-            record->SetGridPosition({x, y});
-            if (map->InstantiateAreaItemOnSelfGridPosition(record, false, nullptr)) {
-                ++items;
-            }
-        }
-    }
-    for (int i = 0; i < 60; ++i) {
-        run.Step();
-    }
-    (void)map->SaveGame();
-    return static_cast<int>(matrix->DragNDrops().size());
-}
+using hayloft::testing::FillFarm;
+using hayloft::testing::HeadlessGame;
 
 const FarmFiles& Prepared(size_t kind) {
     static std::array<std::unique_ptr<FarmFiles>, kFarms.size()> prepared;
@@ -160,7 +94,7 @@ const FarmFiles& Prepared(size_t kind) {
         const auto map = nlohmann::json::parse(std::ifstream(mapFile));
         std::ofstream(mapFile) << SyntheticMap(map, kFarms[kind].side).dump(2);
     }
-    GameRun run(files->dataRoot, files->saved.Path());
+    HeadlessGame run(files->dataRoot, files->saved.Path());
     if (!run.Ready()) {
         std::fprintf(stderr, "game_bench: the %s farm did not get ready\n", kFarms[kind].name);
         std::exit(1);
@@ -185,13 +119,13 @@ void Label(benchmark::State& state, const FarmFiles& files) {
 // of the restored items have ended. Null (the case skipped) when the game did not get ready.
 struct SettledRun {
     hayloft::testing::TempDir folder;
-    std::unique_ptr<GameRun> run;
+    std::unique_ptr<HeadlessGame> run;
 };
 
 std::unique_ptr<SettledRun> Settle(benchmark::State& state, const FarmFiles& files) {
     auto settled = std::make_unique<SettledRun>();
     CopySave(files, settled->folder.Path());
-    settled->run = std::make_unique<GameRun>(files.dataRoot, settled->folder.Path());
+    settled->run = std::make_unique<HeadlessGame>(files.dataRoot, settled->folder.Path());
     if (!settled->run->Ready()) {
         state.SkipWithError("not ready");
         return nullptr;
@@ -238,7 +172,7 @@ void BM_GameStart(benchmark::State& state) {
         hayloft::testing::TempDir folder;
         CopySave(files, folder.Path());
         const auto start = Clock::now();
-        GameRun run(files.dataRoot, folder.Path());
+        HeadlessGame run(files.dataRoot, folder.Path());
         const bool ready = run.Ready();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!ready) {
@@ -259,7 +193,7 @@ void BM_GameQuit(benchmark::State& state) {
     for (auto _ : state) {
         hayloft::testing::TempDir folder;
         CopySave(files, folder.Path());
-        GameRun run(files.dataRoot, folder.Path());
+        HeadlessGame run(files.dataRoot, folder.Path());
         if (!run.Ready()) {
             state.SkipWithError("not ready");
             break;

@@ -33,6 +33,10 @@ class HeadlessGame {
     }
     [[nodiscard]] bool Ready() { return first_ != nullptr && app::RunUntilReady(*world_, *first_); }
     void Step() { world_->Step(app::kFrameTime); }
+    void Quit() {
+        world_->Quit();
+        world_.reset();
+    }
     [[nodiscard]] engine::World& world() { return *world_; }
     [[nodiscard]] const engine::HeadlessSystems& systems() const { return systems_; }
 
