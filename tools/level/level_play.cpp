@@ -22,7 +22,6 @@
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
 #include "puzzle/rules/spawn_controller.h"
-#include "puzzle/rules/start_without_preview.h"
 #include "puzzle/ui/ui_info_next_car.h"
 #include "scenes/merge_main_scene.h"
 #include "scenes/templates/puzzle_templates.h"
@@ -108,9 +107,16 @@ PlayState LevelPlay::Play(std::uint32_t seed, const std::vector<std::size_t>& sh
     // the moves counter, and the start of the game when the goal preview is asked for.
     engine::GameObject* root = engine::GameObject::Create("GameController");
     root->AddComponent<InGame::GameController>()->isStatic = true;
-    root->AddComponent<InGame::StartWithoutPreview>();
     root->AddComponent<InGame::SpawnController>();
     root->AddComponent<InGame::UIInfoNextCar>();
+    // No goal preview: the game starts as soon as the level asks for one.
+    const engine::Subscription startAtPreview =
+        InGame::LevelController::OnShowPanel().Subscribe([](MetaWorld::Services::PanelsNames panel) {
+            InGame::GameController* game = InGame::GameController::Instance();
+            if (panel == MetaWorld::Services::PanelsNames::PreviewTask && game != nullptr) {
+                game->StartGame();
+            }
+        });
     std::vector<InGame::LevelError> errors;
     const engine::Ref<engine::GameObject> built = InGame::LevelBuilder::Build(level_, root, errors);
     if (!built) {
