@@ -66,7 +66,8 @@ std::string ChestsDatabase::EntryText(const RewardInfo& reward) {
     std::string entry = MetaWorld::ToString(reward.award) + "(" + MetaWorld::ToString(reward.sort) + "," +
                         std::to_string(reward.level);
     if (IsResidue(reward.award)) {
-        entry += "," + std::to_string(reward.amount);
+        entry += ',';
+        entry += std::to_string(reward.amount);
     }
     return entry + ")";
 }

@@ -47,7 +47,9 @@ void UIBuyBoosterPanel::Init(UIBttnBuster* button) {
             t->SetText(text);
         }
     };
-    write(count, "x" + std::to_string(settings.count));
+    std::string countText = "x";  // GCC 12 at -O3 warns falsely on "x" + std::string
+    countText += std::to_string(settings.count);
+    write(count, countText);
     write(price, std::to_string(settings.price));
     write(description, settings.description);
     write(title, settings.title);
