@@ -31,6 +31,8 @@
 #include "puzzle/tutorial/step_controller.h"
 #include "puzzle/tutorial/tutorial_controller.h"
 #include "puzzle/tutorial/ui_step_controller.h"
+#include "puzzle/ui/effects.h"
+#include "puzzle/ui/switcher_animator.h"
 #include "puzzle/ui/ui_bttn_buster.h"
 #include "puzzle/ui/ui_busters_panel.h"
 #include "puzzle/ui/ui_info_next_car.h"
@@ -244,6 +246,33 @@ bool PrintFarmLevel(std::ostream& out, std::string& error) {
     return true;
 }
 
+bool PrintNextCar(std::ostream& out, std::string& error) {
+    if (FindLevel(error) == nullptr) {
+        return false;
+    }
+    const auto* panel = engine::FindObjectOfType<InGame::UIInfoNextCar>();
+    if (panel == nullptr) {
+        error = "the level has no next-car panel";
+        return false;
+    }
+    const auto* switcher = panel->_switcherAnimator.Get();
+    out << "next-car " << InGame::ToString(panel->currentCar) << ' ' << InGame::ToString(panel->nextCar)
+        << " swap " << (switcher != nullptr && switcher->playing() ? "turning" : "ready");
+    // The glow of a loaded booster, when one shows.
+    const char* preview = "none";
+    if (const auto* effects = engine::FindObjectOfType<InGame::Effects>()) {
+        for (const auto& [name, glow] : {std::pair{"TowTruck", effects->TrowTruckPreview.Get()},
+                                         std::pair{"MonsterTruck", effects->MonsterTruckPreview.Get()},
+                                         std::pair{"Combine", effects->CombinePreview.Get()}}) {
+            if (glow != nullptr && glow->gameObject().activeInHierarchy()) {
+                preview = name;
+            }
+        }
+    }
+    out << " preview " << preview << '\n';
+    return true;
+}
+
 bool PrintBoosters(std::ostream& out, std::string& error) {
     if (FindLevel(error) == nullptr) {
         return false;
@@ -363,6 +392,7 @@ void AddPuzzleSteps(ScriptRunner& runner) {
     runner.SetPrintTopic("level", PrintLevel);
     runner.SetPrintTopic("board", PrintBoard);
     runner.SetPrintTopic("boosters", PrintBoosters);
+    runner.SetPrintTopic("next-car", PrintNextCar);
     runner.SetPrintTopic("tutorial", PrintTutorial);
     runner.SetPrintTopic("panels", PrintPanels);
 }

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,9 +39,12 @@
 #include "puzzle/tutorial/tutorial_controller.h"
 #include "puzzle/tutorial/ui_step_controller.h"
 #include "puzzle/ui/bttn_level.h"
+#include "puzzle/ui/effects.h"
 #include "puzzle/ui/in_game_sfx.h"
 #include "puzzle/ui/level_select.h"
+#include "puzzle/ui/number_of_moves.h"
 #include "puzzle/ui/rewarded_coins_in_game.h"
+#include "puzzle/ui/switcher_animator.h"
 #include "puzzle/ui/ui_anti_clicker.h"
 #include "puzzle/ui/ui_boosters_panel.h"
 #include "puzzle/ui/ui_bttn_buster.h"
@@ -62,6 +67,7 @@
 #include "puzzle/ui/ui_task_info.h"
 #include "puzzle/ui/ui_tasks_panel.h"
 #include "puzzle/ui/ui_win_panel.h"
+#include "puzzle/ui/unfinished_goals_view.h"
 #include "scenes/button_call.h"
 #include "scenes/merge_main_scene.h"
 
@@ -151,12 +157,38 @@ void AddHud(engine::GameObject& canvas) {
         image->SetEnabled(false);
         return image;
     };
+    // The glow behind a loaded booster, one tint per booster, drawn under the car icons.
+    auto* effects = hud->AddComponent<InGame::Effects>();
+    const auto glow = [hud](const char* name, engine::Color tint) {
+        engine::GameObject* object = engine::GameObject::Create(name, hud);
+        Place(*object, {0.5f, 0.0f}, {280.0f, 280.0f}, {0.0f, 370.0f});
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetSprite("booster_glow");
+        image->SetColor(tint);
+        auto* particles = object->AddComponent<engine::ParticleSystem>();
+        particles->SetLoop(true);
+        particles->SetPlayOnAwake(false);
+        object->SetActive(false);
+        return particles;
+    };
+    effects->TrowTruckPreview = glow("TrowTruckPreview", {1.0f, 0.62f, 0.16f, 0.85f});
+    effects->MonsterTruckPreview = glow("MonsterTruckPreview", {0.86f, 0.24f, 0.9f, 0.85f});
+    effects->CombinePreview = glow("CombinePreview", {0.35f, 0.9f, 0.3f, 0.85f});
     next->icoCurrentCar = icon("CurrentCar", {0.0f, 370.0f}, 200.0f);
     next->icoNextCar = icon("NextCar", {220.0f, 350.0f}, 130.0f);
     (void)AddLabel(*hud, "NextTitle", "Next", {0.5f, 0.0f}, {200.0f, 60.0f}, {220.0f, 260.0f}, 40);
     engine::GameObject& swap = AddButton(*hud, "SwitchButton", "Swap", {0.5f, 0.0f}, {-300.0f, 370.0f},
                                          [next] { next->SwitchCars(); });
     engine::RectTransform::Require(swap).SetSizeDelta({220.0f, 120.0f});
+    // The swap turns the icons; the new pair shows half-way and the button comes back at the end.
+    auto* animator = hud->AddComponent<engine::Animator>();
+    (void)animator->SetController("Switcher");
+    auto* switcher = hud->AddComponent<InGame::SwitcherAnimator>();
+    switcher->_animator = animator;
+    switcher->_switcher = next;
+    switcher->bttnSwitchBig = swap.GetComponent<engine::Button>();
+    next->_switcherAnimator = switcher;
+    hud->AddComponent<InGame::NumberOfMoves>();
     // The special goal, top right, in the side panel that goes when the level ends.
     engine::GameObject* tasks = engine::GameObject::Create("UITasksPanel", hud);
     Place(*tasks, {1.0f, 1.0f}, {300.0f, 260.0f}, {-180.0f, -170.0f});
@@ -205,6 +237,15 @@ void AddLosePanel(engine::GameObject& canvas) {
     auto* lose = object->AddComponent<InGame::UILosePanel>();
     lose->panel = &body;
     (void)AddLabel(body, "Title", "Out of moves", {0.5f, 0.5f}, {900.0f, 140.0f}, {0.0f, 400.0f}, 80);
+    // What the level still asked for: the goal's picture and its count left.
+    engine::GameObject* unfinished = engine::GameObject::Create("UnfinishedGoalsView", &body);
+    Place(*unfinished, {0.5f, 0.5f}, {400.0f, 140.0f}, {0.0f, 270.0f});
+    auto* goals = unfinished->AddComponent<InGame::UnfinishedGoalsView>();
+    engine::GameObject* goalImage = engine::GameObject::Create("Image", unfinished);
+    Place(*goalImage, {0.5f, 0.5f}, {120.0f, 120.0f}, {-70.0f, 0.0f});
+    goals->_viewImage = goalImage->AddComponent<engine::Image>();
+    goals->_countLeftText =
+        &AddLabel(*unfinished, "CountLeft", "", {0.5f, 0.5f}, {160.0f, 110.0f}, {80.0f, 0.0f}, 80);
     lose->bttnTryAgain = &AddButton(body, "TryAgainButton", "Try again", {0.5f, 0.5f}, {0.0f, 100.0f},
                                     [lose] { lose->TryAgain(); });
     lose->bttnGiveUp = &AddButton(body, "GiveUpButton", "Give up", {0.5f, 0.5f}, {0.0f, 100.0f},

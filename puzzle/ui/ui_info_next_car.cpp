@@ -3,6 +3,7 @@
 #include "engine/core/per_world.h"
 #include "engine/storage/preferences.h"
 #include "puzzle/board/puzzle_utils.h"
+#include "puzzle/pieces/arrow_controller.h"
 #include "puzzle/pieces/projectile_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
@@ -32,6 +33,17 @@ std::string UIInfoNextCar::IconOf(TCars car) {
     return ToString(car) + "Down";
 }
 
+engine::Event<TCars, bool>& UIInfoNextCar::onSpawnEffect() {
+    static engine::PerWorld<engine::Event<TCars, bool>> event("UIInfoNextCar.OnSpawnEffect");
+    return *event;
+}
+
+void UIInfoNextCar::Awake() {
+    if (_switcherAnimator.Get() == nullptr) {
+        _switcherAnimator = gameObject().GetComponentInChildren<SwitcherAnimator>(true);
+    }
+}
+
 void UIInfoNextCar::OnEnable() {
     onUpdate_ = SpawnController::OnUpdateUIInfoNextCar().Subscribe([this](NewCars cars) { Switch(cars); });
     onVisible_ = SpawnController::VisibleUIInfoNextCar().Subscribe(
@@ -39,6 +51,10 @@ void UIInfoNextCar::OnEnable() {
     onLevelMoves_ = LevelController::OnChangeCountMoves().Subscribe([this](int moves) { Init(moves); });
     onShotMoves_ =
         ProjectileController::OnChangeCountMoves().Subscribe([this](int delta) { ChangeCountMoves(delta); });
+    onProjectileSpawn_ = ArrowController::OnProjectileSpawn().Subscribe(
+        [this](engine::Vector2 /*position*/, Directions /*direction*/) {
+            onSpawnEffect().Raise(currentCar, false);
+        });
 }
 
 void UIInfoNextCar::OnDisable() {
@@ -46,6 +62,7 @@ void UIInfoNextCar::OnDisable() {
     onVisible_.Reset();
     onLevelMoves_.Reset();
     onShotMoves_.Reset();
+    onProjectileSpawn_.Reset();
 }
 
 void UIInfoNextCar::Init(int moves) {
@@ -75,13 +92,31 @@ void UIInfoNextCar::ChangeCountMoves(int delta) {
     }
 }
 
-void UIInfoNextCar::Switch(NewCars cars) {
+namespace {
+bool GameIsOver() {
     const GameController* game = GameController::Instance();
-    if (game != nullptr && game->IsGameOver) {
+    return game != nullptr && game->IsGameOver;
+}
+}  // namespace
+
+void UIInfoNextCar::Switch(NewCars cars) {
+    if (GameIsOver()) {
         return;
     }
-    currentCar = cars.currentCar;
-    nextCar = cars.nextCar;
+    _newCars = cars;
+    if (SwitcherAnimator* switcher = _switcherAnimator.Get()) {
+        switcher->Play();
+    } else {
+        Change();
+    }
+}
+
+void UIInfoNextCar::Change() {
+    if (GameIsOver()) {
+        return;
+    }
+    currentCar = _newCars.currentCar;
+    nextCar = _newCars.nextCar;
     for (const auto& [icon, car] :
          {std::pair{icoCurrentCar.Get(), currentCar}, std::pair{icoNextCar.Get(), nextCar}}) {
         if (icon != nullptr) {
@@ -89,6 +124,10 @@ void UIInfoNextCar::Switch(NewCars cars) {
             icon->SetEnabled(car != TCars::None);
         }
     }
+    if (engine::GameObject* shown = panel.Get(); shown != nullptr && !shown->activeSelf()) {
+        shown->SetActive(true);
+    }
+    onSpawnEffect().Raise(currentCar, true);
 }
 
 void UIInfoNextCar::Visible(bool current, bool next) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
@@ -17,9 +18,12 @@
 #include "puzzle/rules/booster_manager.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/spawn_controller.h"
+#include "puzzle/ui/effects.h"
+#include "puzzle/ui/switcher_animator.h"
 #include "puzzle/ui/ui_bttn_buster.h"
 #include "puzzle/ui/ui_busters_panel.h"
 #include "puzzle/ui/ui_buy_booster_panel.h"
+#include "puzzle/ui/ui_info_next_car.h"
 #include "puzzle/ui/ui_panel.h"
 #include "scenes/scene_list.h"
 #include "tests/support/temp_folder.h"
@@ -254,3 +258,63 @@ TEST_F(BoosterBarTest, ALevelUnlocksItsBoosterOnceAndKeepsTheStockOnReplays) {
 }
 
 }  // namespace
+
+// The swap takes the button away while the icons turn and gives it back with the new pair shown,
+// also when the panel has no animation to play.
+TEST_F(BoosterBarTest, TheSwapButtonComesBackWithTheNewPairWithOrWithoutItsAnimation) {
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "animated" : "no clip");
+        Enter();
+        auto* switcher = engine::FindObjectOfType<InGame::SwitcherAnimator>();
+        auto* panel = engine::FindObjectOfType<InGame::UIInfoNextCar>();
+        ASSERT_NE(switcher, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(RunUntil([switcher] { return !switcher->playing(); }, 100));
+        if (!animated) {
+            switcher->_animator.Get()->SetEnabled(false);
+        }
+        const TCars before = Current();
+        panel->SwitchCars();
+        ASSERT_NE(Current(), before);
+        const engine::Button* button = switcher->bttnSwitchBig.Get();
+        ASSERT_NE(button, nullptr);
+        if (animated) {
+            EXPECT_FALSE(button->interactable());
+            EXPECT_EQ(panel->currentCar, before);  // the icons turn before the new pair shows
+            ASSERT_TRUE(RunUntil([switcher] { return !switcher->playing(); }, 100));
+        }
+        EXPECT_TRUE(button->interactable());
+        EXPECT_EQ(panel->currentCar, Current());
+        EXPECT_EQ(panel->icoCurrentCar->sprite(), InGame::UIInfoNextCar::IconOf(Current()));
+        EXPECT_TRUE(panel->icoCurrentCar->enabled());
+    }
+}
+
+// The glow of a loaded booster is its own, and it goes when the booster is fired.
+TEST_F(BoosterBarTest, TheBoosterGlowFollowsTheLoadedBoosterAndGoesWithTheShot) {
+    Stock(Boosters::TowTruck, 2);
+    Stock(Boosters::MonsterTruck, 2);
+    Enter();
+    const auto* effects = engine::FindObjectOfType<InGame::Effects>();
+    ASSERT_NE(effects, nullptr);
+    const auto lit = [effects] {
+        std::vector<bool> on;
+        for (const auto* preview :
+             {&effects->TrowTruckPreview, &effects->MonsterTruckPreview, &effects->CombinePreview}) {
+            on.push_back(preview->Get()->gameObject().activeSelf() && preview->Get()->isPlaying());
+        }
+        return on;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+    const auto settled = [] { return !engine::FindObjectOfType<InGame::SwitcherAnimator>()->playing(); };
+    Button(Boosters::TowTruck).Active();
+    ASSERT_TRUE(RunUntil(settled, 100));
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+    Button(Boosters::MonsterTruck).Active();
+    ASSERT_TRUE(RunUntil(settled, 100));
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
+    InGame::ArrowController* arrow = InGame::ArrowController::At({8, 4});
+    ASSERT_NE(arrow, nullptr);
+    arrow->OnTap();
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+}

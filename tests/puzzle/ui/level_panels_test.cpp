@@ -16,9 +16,12 @@
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/ui/bttn_level.h"
 #include "puzzle/ui/level_select.h"
+#include "puzzle/ui/ui_lose_panel.h"
 #include "puzzle/ui/ui_main_panel.h"
 #include "puzzle/ui/ui_panel.h"
 #include "puzzle/ui/ui_preview_task_panel.h"
+#include "puzzle/ui/ui_task_info.h"
+#include "puzzle/ui/unfinished_goals_view.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -149,3 +152,20 @@ TEST_F(LevelPanelsTest, TheDebugPickerTakesWholeNumbersOnly) {
 }
 
 }  // namespace
+
+// The lose panel repeats the goal widget: its picture and what is left, as they stand when it shows.
+TEST_F(LevelPanelsTest, TheLosePanelShowsTheGoalsPictureAndWhatIsLeft) {
+    Enter(2);
+    ASSERT_TRUE(RunUntil([this] { return PreviewShown(); }, 180));
+    preview->Hide();  // the game starts and the goal widget counts the cows
+    ASSERT_EQ(starts, 1);
+    const InGame::UITaskInfo* goal = InGame::UITaskInfo::Instance();
+    auto* view = engine::FindObjectOfType<InGame::UnfinishedGoalsView>(true);
+    ASSERT_NE(goal, nullptr);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* panel = engine::FindObjectOfType<InGame::UILosePanel>()->panel.Get();
+    panel->SetActive(true);
+    EXPECT_EQ(view->_viewImage->sprite(), goal->icon->sprite());
+    EXPECT_FALSE(view->_viewImage->sprite().empty());
+    EXPECT_EQ(view->_countLeftText->text(), std::to_string(goal->currentCount));
+}
