@@ -12,13 +12,15 @@ std::shared_ptr<SaveSystem::ISaveData> BasketController::ObjectState() {
         engine::Log::Error("Basket is empty!");
         return own;
     }
-    // The item's history stays on the live record; the saved one goes without it and without a guid.
+    // The item's history stays on the live record and the saved one goes without it; the saved one
+    // keeps the guid, as the save tells its items apart by it (baskets without one were lost).
     containerData->metaData = item->metaData;
     auto saved = std::make_shared<SaveSystem::ContainerItemData>();
     saved->gridPosition = item->gridPosition;
     saved->level = item->level;
     saved->itemType = item->itemType;
     saved->itemSort = item->itemSort;
+    saved->SetGuid(item->Guid());
     saved->items = containerData->items;
     return saved;
 }

@@ -44,7 +44,7 @@ void AddEditorBasket() {
 
 class FarmBasketsTest : public engine::test::WorldTest {};
 
-TEST_F(FarmBasketsTest, ABasketSavesItsCellKindAndAnimalsWithoutAGuid) {
+TEST_F(FarmBasketsTest, ABasketSavesItsCellKindGuidAndAnimals) {
     const std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved{
         SavedItem(ObjectType::Basket, 1, {10, 10}, ObjectSort::BorderCollie)};
     std::unique_ptr<Farm> farm = Farm::Load(harness(), &saved);
@@ -62,7 +62,7 @@ TEST_F(FarmBasketsTest, ABasketSavesItsCellKindAndAnimalsWithoutAGuid) {
     EXPECT_EQ(record->itemSort, ObjectSort::BorderCollie);
     EXPECT_EQ(record->level, 1);
     EXPECT_EQ(record->gridPosition, (std::vector<std::int32_t>{10, 10}));
-    EXPECT_TRUE(record->Guid().empty());
+    EXPECT_EQ(record->Guid(), live->Guid());
     ASSERT_EQ(record->items.size(), live->items.size());
     EXPECT_EQ(record->items[0], live->items[0]);  // the animals themselves, not copies
 }
