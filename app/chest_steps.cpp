@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/puzzle_handoff/chests_database.h"
@@ -18,6 +19,8 @@
 #include "puzzle/ui/ui_count_select_elements.h"
 #include "puzzle/ui/ui_reward_bttn.h"
 #include "puzzle/ui/ui_reward_controller.h"
+#include "puzzle/ui/ui_step_tutorial.h"
+#include "puzzle/ui/ui_win_tutorial.h"
 
 namespace app {
 namespace {
@@ -108,9 +111,32 @@ bool FillFarm(ScriptRunner::Args args, std::string& error) {
     return true;
 }
 
+// The hint of the win tutorial on screen: the tutorial's level, its step and the hint's text.
+bool PrintWinTutor(std::ostream& out, std::string& /*error*/) {
+    bool shown = false;
+    for (const InGame::UIWinTutorial* tutor : engine::FindObjectsOfType<InGame::UIWinTutorial>(true)) {
+        const InGame::UIStepTutorial* step = tutor->currentStep.Get();
+        const engine::GameObject* body = step != nullptr ? step->GOStep.Get() : nullptr;
+        if (body == nullptr || !body->activeInHierarchy()) {
+            continue;
+        }
+        const engine::Transform* hint = body->transform().Find("Hint");
+        const engine::Text* text =
+            hint != nullptr ? hint->gameObject().GetComponent<engine::Text>() : nullptr;
+        out << "win-tutor " << tutor->level << ' ' << tutor->step << " \""
+            << (text != nullptr ? text->text() : "") << "\"\n";
+        shown = true;
+    }
+    if (!shown) {
+        out << "win-tutor none\n";
+    }
+    return true;
+}
+
 }  // namespace
 
 void AddChestSteps(ScriptRunner& runner) {
+    runner.SetPrintTopic("win-tutor", PrintWinTutor);
     runner.SetPrintTopic("cards", PrintCards);
     runner.SetPrintTopic("chests", PrintChests);
     runner.SetStep("fill-farm", FillFarm);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "farm_actors/baskets/baskets_manager.h"
 #include "farm_actors/chests/chests_manager.h"
 #include "farm_actors/dog_houses/cooldown_manager.h"
 #include "farm_actors/dog_houses/dogs_house_manager.h"
@@ -54,6 +55,8 @@ void AddFarmActors(MetaWorld::WorldTilemapMeta& map) {
         engine::GameObject::Create("DogsHouseManager")->AddComponent<MetaWorld::DogsHouseManager>();
     const DebugUtility::DebugUtilitySettings* debug = MetaWorld::ScriptableAdapter::DebugSettings();
     houses->SetDebugKeys(debug != nullptr && debug->debugGameObject);
+    // Its editor list is empty: the first launch's baskets come with the starter items.
+    engine::GameObject::Create("BasketsManager")->AddComponent<MetaWorld::BasketsManager>();
     engine::GameObject::Create("CooldownManager")->AddComponent<MetaWorld::CooldownManager>();
     // The chests won in puzzle levels, once the saved items are back.
     engine::GameObject::Create("ChestsManager")->AddComponent<MetaWorld::ChestsManager>();

@@ -63,9 +63,12 @@
 #include "puzzle/ui/ui_preview_task_panel.h"
 #include "puzzle/ui/ui_reward_bttn.h"
 #include "puzzle/ui/ui_reward_controller.h"
+#include "puzzle/ui/ui_step_tutorial.h"
 #include "puzzle/ui/ui_superb_state.h"
 #include "puzzle/ui/ui_task_info.h"
 #include "puzzle/ui/ui_tasks_panel.h"
+#include "puzzle/ui/ui_win_level1_tutorial.h"
+#include "puzzle/ui/ui_win_level2_tutorial.h"
 #include "puzzle/ui/ui_win_panel.h"
 #include "puzzle/ui/unfinished_goals_view.h"
 #include "scenes/button_call.h"
@@ -323,6 +326,36 @@ void AddRewardCards(engine::GameObject& page) {
     }
 }
 
+// One hint of the win tutorial at the foot of the choose page, hidden until its turn; with `button`,
+// a tap on it completes the step.
+engine::Ref<InGame::UIStepTutorial> AddTutorialStep(engine::GameObject& parent, const std::string& name,
+                                                    const std::string& hint, const char* button) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    Place(*object, {0.5f, 0.5f}, {1000.0f, 260.0f}, {0.0f, -700.0f});
+    auto* step = object->AddComponent<InGame::UIStepTutorial>();
+    engine::GameObject* body = engine::GameObject::Create("Step", object);
+    Place(*body, {0.5f, 0.5f}, {1000.0f, 260.0f}, {0.0f, 0.0f});
+    (void)AddLabel(*body, "Hint", hint, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, 70.0f}, 48);
+    if (button != nullptr) {
+        AddButton(*body, "OkButton", button, {0.5f, 0.5f}, {0.0f, -60.0f}, [step] { step->Complete(); });
+    }
+    body->SetActive(false);
+    step->GOStep = body;
+    return step;
+}
+
+// The hints after levels 1 and 2, once the cards are face up.
+void AddWinTutorials(engine::GameObject& page) {
+    engine::GameObject* first = engine::GameObject::Create("UIWinLevel1Tutorial", &page);
+    auto* level1 = first->AddComponent<InGame::UIWinLevel1Tutorial>();
+    level1->steps = {AddTutorialStep(*first, "Step1", "Your first chest! Every card holds a reward", "OK"),
+                     AddTutorialStep(*first, "Step2", "Tap each card to take it, then Continue", nullptr)};
+    engine::GameObject* second = engine::GameObject::Create("UIWinLevel2Tutorial", &page);
+    auto* level2 = second->AddComponent<InGame::UIWinLevel2Tutorial>();
+    level2->level = 2;
+    level2->steps = {AddTutorialStep(*second, "Step1", "Some cards cost crystals: take them all", nullptr)};
+}
+
 template <class Page>
 Page& AddPage(engine::GameObject& parent, const char* name, const std::string& title) {
     engine::GameObject& body = AddPanelBody(parent, name);
@@ -370,6 +403,7 @@ void AddWinPanel(engine::GameObject& canvas) {
     Place(*chooseObject, {0.5f, 0.5f}, {1080.0f, 1920.0f}, {0.0f, 0.0f});
     auto& choose = AddPage<InGame::UIWinPanelState>(*chooseObject, "Panel", "Pick your rewards");
     AddRewardCards(*choose.panel);
+    AddWinTutorials(*choose.panel);
     win->choose = &choose;
 }
 

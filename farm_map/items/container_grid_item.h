@@ -65,9 +65,8 @@ class ContainerGridItem : public GridItem, public IContainerData {
     static engine::Event<ContainerGridItem&>& onSpawnContainerData();
 };
 
-// A container a tap does not open: it raises OnTryTap and plays the tap animation only. Baskets on
-// the map are these until the farm actors' basket takes them over: a merge of baskets creates the
-// animals they hold.
+// A container a tap does not open: it raises OnTryTap and plays the tap animation only (the farm
+// actors' basket is one: a merge of baskets creates the animals they hold).
 class ClosedContainerGridItem : public ContainerGridItem {
   public:
     void OnTapRelease() override { GridItem::OnTapRelease(); }

@@ -1,5 +1,6 @@
 #include "puzzle/ui/ui_button_continue.h"
 
+#include "engine/core/per_world.h"
 #include "engine/routines/awaits.h"
 #include "engine/storage/preferences.h"
 #include "foundation/analytics/events.h"
@@ -54,6 +55,14 @@ void UIButtonContinue::Change(int selected) {
     if (engine::GameObject* button = _button.Get()) {
         button->SetActive(done);
     }
+    if (done && engine::Preferences::GetInt("CurrentLevel", 1) <= 3) {
+        onChangeStep().Raise();
+    }
+}
+
+engine::Event<>& UIButtonContinue::onChangeStep() {
+    static engine::PerWorld<engine::Event<>> event("OnChangeStep");
+    return *event;
 }
 
 }  // namespace InGame

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/events/event.h"
 #include "engine/events/subscription.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,9 @@ class UIButtonContinue final : public engine::Component {
     void Init();
     void Change(int selected);
 
+    // Each time Continue shows after the first levels: the win tutorial moves on.
+    [[nodiscard]] static engine::EventView<> OnChangeStep() { return onChangeStep().View(); }
+
     engine::Ref<engine::GameObject> _button;
     engine::Ref<engine::Text> title;
     engine::Ref<UIRewardController> rewards;
@@ -29,6 +33,8 @@ class UIButtonContinue final : public engine::Component {
     engine::Routine InitAtEndOfFrame();
 
     engine::Subscription listening_;
+
+    static engine::Event<>& onChangeStep();
 };
 
 }  // namespace InGame

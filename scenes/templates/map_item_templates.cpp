@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "farm_actors/baskets/basket_controller.h"
 #include "farm_actors/chests/chest_controller.h"
 #include "farm_actors/dog_houses/dogs_house_controller.h"
 #include "farm_actors/trees/trees.h"
@@ -213,7 +214,7 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
     } else if (type == ObjectType::Chest) {
         container = root.AddComponent<MetaWorld::ChestController>();
     } else if (type == ObjectType::Basket) {
-        container = root.AddComponent<MetaWorld::ClosedContainerGridItem>();
+        container = root.AddComponent<MetaWorld::BasketController>();
     } else if (type == ObjectType::StarBox) {
         container = root.AddComponent<MetaWorld::StarBoxContainer>();
     } else if (type == ObjectType::AppleFruit || type == ObjectType::PeachFruit ||

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Level 1 won from a first launch: once the cards are face up the win tutorial shows its first hint,
+# its OK button moves to the second, and the second stays while the player takes every card.
+set -eu
+hayloft=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+cat >"$data/tutor.txt" <<'EOF'
+press InGameButton
+until scene SampleScene
+until hud input ready
+tap-board 8 4
+until hud input ready
+tap-board 4 0
+until buttons ContinueButton
+press ContinueButton
+until buttons CollectButton
+press CollectButton
+until cards card 5 FruitTree 1 5 open
+print win-tutor
+press OkButton
+print win-tutor
+press Reward1
+press Reward2
+press Reward3
+press Reward4
+press Reward5
+until buttons ToFarmButton
+print win-tutor
+quit
+EOF
+cat >"$data/expected.txt" <<'EOF'
+win-tutor 1 0 "Your first chest! Every card holds a reward"
+win-tutor 1 1 "Tap each card to take it, then Continue"
+win-tutor 1 2 "Tap each card to take it, then Continue"
+EOF
+"$hayloft" --headless --seed 7 --script "$data/tutor.txt" --data-dir "$data/game" 2>"$data/log.txt" |
+  grep '^win-tutor' >"$data/printed.txt" || true
+diff -u "$data/expected.txt" "$data/printed.txt"
+grep -q 'value = 16' "$data/log.txt"
+grep -q 'value = 17' "$data/log.txt"
