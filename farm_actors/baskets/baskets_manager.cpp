@@ -3,14 +3,12 @@
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/game_data.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "farm_map/save/save_system_core.h"
 #include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
 
 void BasketsManager::Start() {
-    const SaveSystem::GameData& data = SaveSystem::SaveSystemAdapter::Data();
-    const bool firstLaunch = !SaveSystem::SaveSystemCore::HasDataFile() && data.AreaItemsData().empty();
+    const bool firstLaunch = SaveSystem::SaveSystemAdapter::IsFirstLaunch();
     Services::IMapFacade* map = Services::MapFacade::Installed();
     if (!firstLaunch || map == nullptr) {
         return;

@@ -9,7 +9,6 @@
 #include "farm_map/save/area_item_data.h"
 #include "farm_map/save/game_data.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "farm_map/save/save_system_core.h"
 #include "farm_map/services/map_facade.h"
 #include "foundation/kit/persistable_so.h"
 
@@ -36,8 +35,7 @@ void DogsHouseManager::OnDestroy() {
 }
 
 void DogsHouseManager::Start() {
-    const SaveSystem::GameData& data = SaveSystem::SaveSystemAdapter::Data();
-    const bool firstLaunch = !SaveSystem::SaveSystemCore::HasDataFile() && data.AreaItemsData().empty();
+    const bool firstLaunch = SaveSystem::SaveSystemAdapter::IsFirstLaunch();
     Services::IMapFacade* map = Services::MapFacade::Installed();
     if (!firstLaunch || map == nullptr) {
         return;
@@ -52,8 +50,8 @@ void DogsHouseManager::Start() {
         house->level = std::max(listed->level, 1);
         for (const auto& item : listed->items) {
             if (item != nullptr) {
-                house->items.push_back(
-                    std::make_shared<SaveSystem::AreaItemData>(item->itemType, SaveSystem::Vector2Int{0, 0}, item->level));
+                house->items.push_back(std::make_shared<SaveSystem::AreaItemData>(
+                    item->itemType, SaveSystem::Vector2Int{0, 0}, item->level));
             }
         }
         (void)map->InstantiateAreaItemInScreenCenter(house, true, nullptr);

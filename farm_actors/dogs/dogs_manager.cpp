@@ -20,7 +20,6 @@
 #include "farm_map/items/trash.h"
 #include "farm_map/save/game_data.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "farm_map/save/save_system_core.h"
 #include "farm_map/services/map_facade.h"
 
 namespace MetaWorld {
@@ -31,14 +30,14 @@ int TracksOf(int level) {
 }
 
 std::string Filled(ObjectType type, ObjectSort sort, int level) {
-    return "objectType: " + ToString(type) + " | sort: " + ToString(sort) + " | leve: " + std::to_string(level);
+    return "objectType: " + ToString(type) + " | sort: " + ToString(sort) +
+           " | leve: " + std::to_string(level);
 }
 
-// A first launch: no save file and nothing saved yet.
+// A first launch, with no dog loaded either.
 bool IsFirstLaunch() {
-    const SaveSystem::GameData& data = SaveSystem::SaveSystemAdapter::Data();
-    return !SaveSystem::SaveSystemCore::HasDataFile() && data.AreaItemsData().empty() &&
-           data.DynamicItemsData().empty();
+    return SaveSystem::SaveSystemAdapter::IsFirstLaunch() &&
+           SaveSystem::SaveSystemAdapter::Data().DynamicItemsData().empty();
 }
 
 }  // namespace
@@ -116,7 +115,8 @@ DogController* DogsManager::Instantiate(const std::shared_ptr<SaveSystem::DogDat
         catalogue != nullptr ? catalogue->GetPrefab(record->itemType, record->level, record->itemSort)
                              : std::nullopt;
     if (!prefab) {
-        engine::Log::Error(MetaGameObjects::NotFoundMessage(record->itemType, record->itemSort, record->level));
+        engine::Log::Error(
+            MetaGameObjects::NotFoundMessage(record->itemType, record->itemSort, record->level));
         return nullptr;
     }
     engine::Ref<engine::GameObject> object = engine::Resources::Instantiate(*prefab, holder_.Get());
@@ -132,9 +132,11 @@ DogController* DogsManager::Instantiate(const std::shared_ptr<SaveSystem::DogDat
     return controller;
 }
 
-bool DogsManager::CreateAnimal(ObjectType objectType, int level, ObjectSort sort, engine::Vector2 worldPosition) {
+bool DogsManager::CreateAnimal(ObjectType objectType, int level, ObjectSort sort,
+                               engine::Vector2 worldPosition) {
     engine::Log::Info(Filled(objectType, sort, level));
-    auto record = std::make_shared<SaveSystem::DogData>(0, worldPosition.x, worldPosition.y, 0.0f, 0.0f, level);
+    auto record =
+        std::make_shared<SaveSystem::DogData>(0, worldPosition.x, worldPosition.y, 0.0f, 0.0f, level);
     record->itemType = objectType;
     record->itemSort = sort;
     DogController* controller = Instantiate(record, true);
@@ -266,8 +268,9 @@ bool DogsManager::IsInHouse(const BaseDog& dog) const {
 }
 
 int DogsManager::CountDogsInHouses() const {
-    return static_cast<int>(std::count_if(dogsInHouse.begin(), dogsInHouse.end(),
-                                          [](const engine::Ref<BaseDog>& ref) { return static_cast<bool>(ref); }));
+    return static_cast<int>(
+        std::count_if(dogsInHouse.begin(), dogsInHouse.end(),
+                      [](const engine::Ref<BaseDog>& ref) { return static_cast<bool>(ref); }));
 }
 
 bool DogsManager::IsAllAnimalsSleeping() const {

@@ -6,7 +6,6 @@
 #include "farm_map/currency/warehouses_database.h"
 #include "farm_map/facade/map_adapter.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "farm_map/save/save_system_core.h"
 #include "foundation/analytics/events.h"
 #include "foundation/kit/persistable_so.h"
 
@@ -14,8 +13,7 @@ namespace MetaWorld {
 namespace {
 
 bool HasSave() {
-    return SaveSystem::SaveSystemCore::HasDataFile() ||
-           !SaveSystem::SaveSystemAdapter::Data().AreaItemsData().empty();
+    return !SaveSystem::SaveSystemAdapter::IsFirstLaunch();
 }
 
 Warehouses::WarehousesDatabase* WarehouseCapacities() {

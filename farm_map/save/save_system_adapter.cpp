@@ -9,6 +9,10 @@
 
 namespace SaveSystem {
 
+bool SaveSystemAdapter::IsFirstLaunch() {
+    return !SaveSystemCore::HasDataFile() && Data().AreaItemsData().empty();
+}
+
 GameData& SaveSystemAdapter::Data() {
     if (!*_data) {
         LoadData();

@@ -14,6 +14,8 @@ class SaveSystemAdapter {
     // The cached game, loaded first when none is cached. Never missing: a new, empty game when there
     // is no readable save.
     [[nodiscard]] static GameData& Data();
+    // A first launch: no save file, and no map items loaded from anywhere else.
+    [[nodiscard]] static bool IsFirstLaunch();
     // Loads and caches the save game; history entries without a kind are dropped, and the trash
     // records of earlier versions take the form that saves are written with (TrashUses::Adopt).
     static void LoadData();
