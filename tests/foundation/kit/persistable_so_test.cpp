@@ -154,16 +154,9 @@ TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
                                "Data asset Shop: field coins has the unusable value \"lots\""));
 
     // A huge or deep value is quoted by a short excerpt.
-    // Built piece by piece: GCC 12 warns wrongly on chains of string sums (-Wrestrict).
-    std::string huge(10'000'002, 'x');
-    huge.front() = '"';
-    huge.back() = '"';
-    std::string deep(100, '[');
-    deep.append(100, ']');
-    for (const std::string& value : {huge, deep}) {
-        std::string json = R"({"coins":)";
-        json.append(value).append("}");
-        hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(json));
+    for (const std::string& value :
+         {std::string("\"") + std::string(10'000'000, 'x') + "\"", std::string(100, '[') + std::string(100, ']')}) {
+        hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":)" + value + "}"));
         log().Clear();
         ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
         ASSERT_EQ(log().Count(engine::LogLevel::Warning), 1u);
