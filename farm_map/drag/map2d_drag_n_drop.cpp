@@ -61,6 +61,10 @@ engine::Transform& Map2dDragNDrop::Movable() const {
     return movable == nullptr ? transform() : movable->transform();
 }
 
+void Map2dDragNDrop::SetContactPoint(::Map2DragNDrop::ContactPoint* contactPoint) {
+    contactPoint_ = contactPoint;
+}
+
 ContactPoint* Map2dDragNDrop::ContactPoint() const {
     if (!contactPoint_) {
         contactPoint_ = GetComponentInChildren<::Map2DragNDrop::ContactPoint>(true);

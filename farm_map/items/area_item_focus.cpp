@@ -38,9 +38,17 @@ void AreaItemFocus::SetMergeAnimationCurves(engine::AnimationCurve in, engine::A
     mergeAnimationOutCurve_ = std::move(out);
 }
 
+void AreaItemFocus::SetParts(engine::SpriteRenderer* marker, AreaItemDragNDrop* itemDragNDrop) {
+    partsGiven_ = true;
+    focusSpriteRenderer_ = marker;
+    itemDragNDrop_ = itemDragNDrop;
+}
+
 void AreaItemFocus::Awake() {
-    focusSpriteRenderer_ = GetComponent<engine::SpriteRenderer>();
-    itemDragNDrop_ = GetComponentInParent<AreaItemDragNDrop>(true);
+    if (!partsGiven_) {
+        focusSpriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+        itemDragNDrop_ = GetComponentInParent<AreaItemDragNDrop>(true);
+    }
 }
 
 void AreaItemFocus::Start() {
