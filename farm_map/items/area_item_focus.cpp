@@ -14,9 +14,18 @@ namespace MetaWorld {
 using Map2DragNDrop::AreaItemDragNDrop;
 using Map2DragNDrop::Map2dDragNDrop;
 
+namespace {
+
+// Worked out once: every marker starts with copies.
+const engine::AnimationCurve& DefaultEase() {
+    static const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return curve;
+}
+
+}  // namespace
+
 AreaItemFocus::AreaItemFocus()
-    : mergeAnimationInCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
-      mergeAnimationOutCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
+    : mergeAnimationInCurve_(DefaultEase()), mergeAnimationOutCurve_(DefaultEase()) {}
 
 engine::Event<Map2dDragNDrop&>& AreaItemFocus::focused() {
     static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("Focused");
