@@ -7,8 +7,9 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/backends/sdl/detail/deferred_clear.h"
 #include "engine/backends/sdl/detail/emoji_cache.h"
-#include "engine/backends/sdl/detail/shape_geometry.h"
+#include "engine/backends/sdl/detail/shape_outlines.h"
 #include "engine/backends/sdl/detail/text_cache.h"
 #include "engine/backends/sdl/detail/triangle_fill.h"
 
@@ -84,7 +85,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<Sprit
       catalogue_(std::move(catalogue)),
       text_(std::move(text)),
       emoji_(std::move(emoji)),
-      shapeSpans_(std::make_unique<detail::FanSpansCache>()) {
+      shapeSpans_(std::make_unique<detail::FanSpansCache>()),
+      clear_(std::make_unique<detail::DeferredClear>()),
+      outlines_(std::make_unique<detail::ShapeOutlines>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -95,6 +98,9 @@ std::string SdlRenderBackend::picturesMissing() const {
 }
 
 void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
+    if (window_ != nullptr) {
+        DrawShapesInto(SDL_GetWindowSurface(window_));
+    }
     const int width = std::max(frame.width, 1);
     frameHeight_ = std::max(frame.height, 1);
     int outputWidth = width;
@@ -109,15 +115,41 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
     vertices_.clear();
     indices_.clear();
     const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
+    if (straight()) {
+        SDL_RenderFlush(renderer_);  // the last frame's commands are done with
+        clear_->Begin(surface_, SDL_MapRGBA(surface_->format, clear.r, clear.g, clear.b, 255));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::SettleRows(float top, float bottom) {
+    if (straight()) {
+        // A row more either side, for however SDL rounds the edges.
+        clear_->Settle(static_cast<int>(std::floor(top)) - 1, static_cast<int>(std::ceil(bottom)) + 1);
+    }
+}
+
+void SdlRenderBackend::SettleRect(float top, float width, float height, float rotation) {
+    if (rotation == 0.0f) {
+        SettleRows(top, top + height);
+        return;
+    }
+    const float middle = top + 0.5f * height;
+    const float reach = 0.5f * std::hypot(width, height);
+    SettleRows(middle - reach, middle + reach);
 }
 
 void SdlRenderBackend::EndFrame() {
     FlushText();
     FlushShapes();
+    if (straight()) {
+        clear_->SettleAll();
+    }
     SDL_RenderPresent(renderer_);
     shapeSpans_->EndFrame();
+    outlines_->EndFrame();
     text_->EndFrame();
     emoji_->EndFrame();
 }
@@ -200,6 +232,7 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
                           std::abs(placement.size.y) - 2.0f * border};
     }
     FillShape(style.shape, placement, fill);
+    DrawHeldOutline();  // still held when nothing was drawn inside it (too small, or clear)
     DrawHeldOutline();  // when the shape inside was not filled straight
     const Vector2 size(std::abs(command.size.x), std::abs(command.size.y));
     const float shorter = std::min(size.x, size.y);
@@ -227,11 +260,15 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
         const float ring = std::max(1.0f, std::round(0.08f * diameter));
         const Vector2 offset(0.5f * size.x - 0.5f * diameter, -0.5f * size.y + 0.5f * diameter);
         const Vector2 centre = Turned(command, offset);
+        // The ring waits for the disc inside it, as an outline does.
+        holdOutline_ = true;
         FillShape(SpriteShape::Circle, {centre, {diameter, diameter}, command.rotation},
                   kBadgeRing.WithAlpha(command.color.a));
+        holdOutline_ = false;
         FillShape(SpriteShape::Circle,
                   {centre, {diameter - 2.0f * ring, diameter - 2.0f * ring}, command.rotation},
                   kBadgeFill.WithAlpha(command.color.a));
+        DrawHeldOutline();
         if (kBadgeText * diameter >= kSmallestLabel) {
             DrawSpriteText(style.badge, command, offset, {diameter - 2.0f * ring, diameter},
                            kBadgeText * diameter, Color::white().WithAlpha(command.color.a), true);
@@ -260,6 +297,7 @@ bool SdlRenderBackend::DrawEmoji(const SpriteStyle& style, const DrawCommand& co
     }
     const SDL_FRect target{left, top, w, h};
     FlushShapes();  // the shapes under the picture first
+    SettleRect(top, w, h, command.rotation);
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
@@ -294,7 +332,7 @@ bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
     constexpr float kFarthest = 1 << 20;  // pixels; further out the renderer's sums are not ours
     corners_.clear();
     SDL_Point origin{0, 0};
-    for (const Vector2& p : outline_) {
+    for (const Vector2& p : *outline_) {
         const SDL_Vertex v = vertex(p);
         if (!(std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest)) {
             return false;
@@ -315,11 +353,11 @@ bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
     }
     if (heldOutline_.held) {
         detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
-                         heldOutline_.colour, origin, spans, pixel);
+                         heldOutline_.colour, origin, spans, pixel, clear_.get());
         heldOutline_.held = false;
         return true;
     }
-    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel);
+    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel, clear_.get());
     return true;
 }
 
@@ -331,9 +369,19 @@ SDL_Rect SdlRenderBackend::SurfaceClip() const {
 void SdlRenderBackend::DrawHeldOutline() {
     if (heldOutline_.held) {
         detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
-                          heldOutline_.colour);
+                          heldOutline_.colour, clear_.get());
         heldOutline_.held = false;
     }
+}
+
+bool SdlRenderBackend::DrawShapesIntoWindow(SDL_Window* window) {
+    SDL_RendererInfo info;
+    if (window == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0 || SDL_RenderGetWindow(renderer_) != window) {
+        return false;
+    }
+    window_ = window;
+    return true;
 }
 
 void SdlRenderBackend::DrawShapesInto(SDL_Surface* surface) {
@@ -345,7 +393,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     if (placement.size.x <= 0.0f || placement.size.y <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    detail::ShapeOutline(shape, placement.size, std::max(placement.size.x, placement.size.y), outline_);
+    outline_ = &outlines_->Of(shape, placement.size, std::max(placement.size.x, placement.size.y));
     const float radians = placement.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -369,7 +417,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     }
     batchBlend_ = static_cast<int>(blend);
     const int base = static_cast<int>(vertices_.size());
-    for (const Vector2& p : outline_) {
+    for (const Vector2& p : *outline_) {
         vertices_.push_back(vertex(p));
     }
     // Every shape is convex. A quadrilateral is cut from its first corner, as the software renderer
@@ -379,7 +427,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     // not into a fan: the software renderer visits every pixel of each triangle's bounding box, and a
     // fan's long thin triangles each span most of the shape. The cut changes no pixel: an edge two
     // triangles share goes to one of them only.
-    const int corners = static_cast<int>(outline_.size());
+    const int corners = static_cast<int>(outline_->size());
     if (corners <= 400) {
         for (int i = 1; i + 1 < corners; ++i) {
             indices_.insert(indices_.end(), {base, base + i, base + i + 1});
@@ -411,6 +459,15 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
 void SdlRenderBackend::FlushShapes() {
     if (vertices_.empty()) {
         return;
+    }
+    if (straight()) {
+        float top = vertices_.front().position.y;
+        float bottom = top;
+        for (const SDL_Vertex& v : vertices_) {
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        SettleRows(top, bottom);
     }
     // One call for a run of shapes: the software renderer pays for every call.
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(batchBlend_));
@@ -499,6 +556,7 @@ void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool 
                                  first.center.y + local.x * sine + local.y * cosine);
             const SDL_FRect target{middle.x - w * 0.5f,
                                    static_cast<float>(frameHeight_) - middle.y - h * 0.5f, w, h};
+            SettleRect(target.y, w, h, first.rotation);
             const SDL_Color tint = ToSdl(piece.color);
             SDL_SetTextureColorMod(piece.texture.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(piece.texture.texture, tint.a);

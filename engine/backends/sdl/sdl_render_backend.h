@@ -18,12 +18,15 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
 namespace detail {
+class DeferredClear;
 class EmojiCache;
 class FanSpansCache;
+class ShapeOutlines;
 struct PixelSpan;
 class TextCache;
 }  // namespace detail
@@ -65,6 +68,10 @@ class SdlRenderBackend final : public RenderBackend {
     // straight into it, the same pixels as the renderer's triangles, a row at a time (the renderer
     // tests every pixel of a triangle's box). Null: every shape goes through the renderer.
     void DrawShapesInto(SDL_Surface* surface);
+    // The same into a window's surface, when the renderer is the software one drawing there (the
+    // window's fallback): looked up at every frame, as a resize replaces it. False when the renderer
+    // is not the software one.
+    bool DrawShapesIntoWindow(SDL_Window* window);
 
     [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
     // The pictures drawn so far (for tests that check each is rasterised once).
@@ -101,6 +108,12 @@ class SdlRenderBackend final : public RenderBackend {
     // The outline filled straight and waiting for its inside, drawn now if it still waits.
     void DrawHeldOutline();
     [[nodiscard]] SDL_Rect SurfaceClip() const;
+    // Whether the frame is written straight into surface_ (its clear put off, see DeferredClear).
+    [[nodiscard]] bool straight() const { return surface_ != nullptr && unscaled_; }
+    // Before SDL draws over rows [top, bottom) (screen pixels, top-down): their clear is written.
+    void SettleRows(float top, float bottom);
+    // The same for the rows of a rectangle from `top`, turned by `rotation` degrees about its middle.
+    void SettleRect(float top, float width, float height, float rotation);
     // Draws the label whose runs are waiting, if any.
     void FlushText();
     // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
@@ -112,9 +125,12 @@ class SdlRenderBackend final : public RenderBackend {
     std::unique_ptr<detail::TextCache> text_;
     std::unique_ptr<detail::EmojiCache> emoji_;
     std::unique_ptr<detail::FanSpansCache> shapeSpans_;
+    std::unique_ptr<detail::DeferredClear> clear_;
+    std::unique_ptr<detail::ShapeOutlines> outlines_;
     int frameHeight_ = 0;
     bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel
     SDL_Surface* surface_ = nullptr;  // see DrawShapesInto
+    SDL_Window* window_ = nullptr;    // see DrawShapesIntoWindow
     bool holdOutline_ = false;        // the shape being filled is an outline
     struct HeldOutline {
         std::span<const detail::PixelSpan> spans;
@@ -126,9 +142,9 @@ class SdlRenderBackend final : public RenderBackend {
     HeldOutline heldOutline_;
     bool clipped_ = false;
     Rect clip_;
-    std::array<int, 4> clipPixels_{};  // the clip as SDL was given it: x, y, width, height
+    std::array<int, 4> clipPixels_{};                // the clip as SDL was given it: x, y, width, height
+    const std::vector<Vector2>* outline_ = nullptr;  // of the shape being filled
     // Scratch, kept for its capacity.
-    std::vector<Vector2> outline_;
     std::vector<SDL_Point> corners_;
     std::vector<SDL_Vertex> vertices_;  // the waiting shapes
     std::vector<int> indices_;

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/detail/triangle_fill.h"
 
+#include "engine/backends/sdl/detail/deferred_clear.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -106,51 +108,115 @@ void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out) {
 
 namespace {
 
-// The surface's rows within the clip and the surface.
+// Pixels [left, right) of rows [top, bottom).
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Where the spans reach, moved by `offset`. They are sorted by row.
+Box BoundsOf(std::span<const PixelSpan> spans, SDL_Point offset) {
+    Box box{spans.front().left, spans.front().y, spans.front().right, spans.back().y + 1};
+    for (const PixelSpan& span : spans) {
+        box.left = std::min(box.left, span.left);
+        box.right = std::max(box.right, span.right);
+    }
+    return {box.left + offset.x, box.top + offset.y, box.right + offset.x, box.bottom + offset.y};
+}
+
+// The surface's rows within the clip and the surface, and the clear waiting under them. A shape
+// wholly inside is filled without clipping each span: the farm's are.
 class Rows {
   public:
-    Rows(SDL_Surface* surface, const SDL_Rect& clip)
+    Rows(SDL_Surface* surface, const SDL_Rect& clip, DeferredClear* clear, const Box& shape)
         : pixels_(static_cast<Uint8*>(surface->pixels)),
           pitch_(surface->pitch),
           top_(std::max(0, clip.y)),
           bottom_(std::min(surface->h, clip.y + clip.h)),
           left_(std::max(0, clip.x)),
-          right_(std::min(surface->w, clip.x + clip.w)) {}
+          right_(std::min(surface->w, clip.x + clip.w)),
+          inside_(shape.left >= left_ && shape.right <= right_ && shape.top >= top_ &&
+                  shape.bottom <= bottom_),
+          clear_(clear != nullptr && clear->Waits(shape.top, shape.bottom) ? clear : nullptr) {}
 
+    [[nodiscard]] bool inside() const { return inside_; }
+
+    // Pixels [from, to) of row y; `kInside`: the shape is inside, nothing to clip.
+    template <bool kInside>
     void Fill(int y, int from, int to, Uint32 colour) const {
-        from = std::max(left_, from);
-        to = std::min(right_, to);
-        if (y < top_ || y >= bottom_ || from >= to) {
+        if constexpr (!kInside) {
+            from = std::max(left_, from);
+            to = std::min(right_, to);
+            if (y < top_ || y >= bottom_ || from >= to) {
+                return;
+            }
+        }
+        Uint32* row = Row(y);
+        const int count = to - from;
+        if (count <= 4) {  // an outline's side: a pixel or two
+            for (int i = 0; i < count; ++i) {
+                row[from + i] = colour;
+            }
+        } else {
+            std::fill(row + from, row + to, colour);
+        }
+        if (clear_ != nullptr && from < to) {
+            clear_->Covered(y, from, to);
+        }
+    }
+    // Tells the clear that the pixels [from, to) of row y are written, clipped as Fill clips, when
+    // they are written in pieces of which none tells.
+    template <bool kInside>
+    void Cover(int y, int from, int to) const {
+        if (clear_ == nullptr) {
             return;
         }
-        auto* row = reinterpret_cast<Uint32*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_);
-        std::fill(row + from, row + to, colour);
+        if constexpr (!kInside) {
+            from = std::max(left_, from);
+            to = std::min(right_, to);
+            if (y < top_ || y >= bottom_) {
+                return;
+            }
+        }
+        if (from < to) {
+            clear_->Covered(y, from, to);
+        }
+    }
+    [[nodiscard]] Rows Quiet() const {
+        Rows quiet = *this;
+        quiet.clear_ = nullptr;
+        return quiet;
     }
 
   private:
+    [[nodiscard]] Uint32* Row(int y) const {
+        return reinterpret_cast<Uint32*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_);
+    }
+
     Uint8* pixels_;
     int pitch_;
     int top_;
     int bottom_;
     int left_;
     int right_;
+    bool inside_;
+    DeferredClear* clear_;
 };
 
-}  // namespace
-
-void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
-               Uint32 colour) {
-    const Rows rows(surface, clip);
+template <bool kInside>
+void FillRows(const Rows& rows, SDL_Point offset, std::span<const PixelSpan> spans, Uint32 colour) {
     for (const PixelSpan& span : spans) {
-        rows.Fill(span.y + offset.y, span.left + offset.x, span.right + offset.x, colour);
+        rows.Fill<kInside>(span.y + offset.y, span.left + offset.x, span.right + offset.x, colour);
     }
 }
 
-void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
-              std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
-              std::span<const PixelSpan> inner, Uint32 innerColour) {
-    const Rows rows(surface, clip);
-    std::size_t first = 0;  // the inner spans of the row at hand start here
+template <bool kInside>
+void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const PixelSpan> outer,
+                  Uint32 outerColour, SDL_Point innerOffset, std::span<const PixelSpan> inner) {
+    const Rows pieces = rows.Quiet();  // the outer span is told whole, not in its pieces
+    std::size_t first = 0;             // the inner spans of the row at hand start here
     for (const PixelSpan& span : outer) {
         const int y = span.y + outerOffset.y;
         while (first < inner.size() && inner[first].y + innerOffset.y < y) {
@@ -159,14 +225,47 @@ void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
         // The outer span less the inner spans of its row, which are sorted.
         int x = span.left + outerOffset.x;
         const int end = span.right + outerOffset.x;
+        rows.Cover<kInside>(y, x, end);
         for (std::size_t k = first; k < inner.size() && inner[k].y + innerOffset.y == y && x < end; ++k) {
             const int left = inner[k].left + innerOffset.x;
-            rows.Fill(y, x, std::min(left, end), outerColour);
+            if (left > x) {
+                pieces.Fill<kInside>(y, x, std::min(left, end), outerColour);
+            }
             x = std::max(x, inner[k].right + innerOffset.x);
         }
-        rows.Fill(y, x, end, outerColour);
+        if (x < end) {
+            pieces.Fill<kInside>(y, x, end, outerColour);
+        }
     }
-    FillSpans(surface, clip, innerOffset, inner, innerColour);
+}
+
+}  // namespace
+
+void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
+               Uint32 colour, DeferredClear* clear) {
+    if (spans.empty()) {
+        return;
+    }
+    const Rows rows(surface, clip, clear, BoundsOf(spans, offset));
+    if (rows.inside()) {
+        FillRows<true>(rows, offset, spans, colour);
+    } else {
+        FillRows<false>(rows, offset, spans, colour);
+    }
+}
+
+void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
+              std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
+              std::span<const PixelSpan> inner, Uint32 innerColour, DeferredClear* clear) {
+    if (!outer.empty()) {
+        const Rows rows(surface, clip, clear, BoundsOf(outer, outerOffset));
+        if (rows.inside()) {
+            FillRingRows<true>(rows, outerOffset, outer, outerColour, innerOffset, inner);
+        } else {
+            FillRingRows<false>(rows, outerOffset, outer, outerColour, innerOffset, inner);
+        }
+    }
+    FillSpans(surface, clip, innerOffset, inner, innerColour, clear);
 }
 
 std::span<const PixelSpan> FanSpansCache::Of(std::span<const SDL_Point> relative) {

@@ -9,6 +9,8 @@
 
 namespace engine::detail {
 
+class DeferredClear;
+
 // One row of pixels a shape covers: columns [left, right) of row y.
 struct PixelSpan {
     int y;
@@ -24,15 +26,15 @@ struct PixelSpan {
 void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out);
 
 // Fills the spans, moved by `offset`, into a surface of 32 bits a pixel, within `clip` and the
-// surface. `colour` is in the surface's format.
+// surface. `colour` is in the surface's format. The pixels written are told to `clear`, if any.
 void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
-               Uint32 colour);
+               Uint32 colour, DeferredClear* clear = nullptr);
 
 // A shape with its outline: `outer` (moved by outerOffset) in `outerColour`, then `inner` over it in
 // `innerColour`, each pixel written once: the same pixels as FillSpans of the one, then the other.
 void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
-              std::span<const PixelSpan> inner, Uint32 innerColour);
+              std::span<const PixelSpan> inner, Uint32 innerColour, DeferredClear* clear = nullptr);
 
 // The spans of the shapes drawn, by their corners relative to the first: a farm draws the same few
 // shapes at many places, and whole-pixel corners moved by whole pixels cover the same pixels moved.
