@@ -133,6 +133,13 @@ TEST_F(SdlOffscreenTest, FillsEachShapeInsideItsOutlineOnly) {
     }
 }
 
+// A sprite too small for anything inside its outline is its outline alone, the last thing drawn too.
+TEST_F(SdlOffscreenTest, ASpriteTooSmallForItsInsideIsItsOutline) {
+    Render({Command(DrawKind::Sprite, "fence", {100.0f, 50.0f}, {2.0f, 2.0f})});
+    EXPECT_THAT(At(99.5f, 49.5f), NearColor(Hex("#202020")));
+    EXPECT_THAT(At(102.5f, 49.5f), NearColor(kBackground));
+}
+
 TEST_F(SdlOffscreenTest, TurnsAndClipsWhatItDraws) {
     auto turned = Command(DrawKind::RectFill, "", {50, 50}, {80, 8});
     turned.color = Color::red();
