@@ -7,7 +7,6 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/backends/sdl/detail/deferred_clear.h"
 #include "engine/backends/sdl/detail/emoji_cache.h"
 #include "engine/backends/sdl/detail/shape_outlines.h"
 #include "engine/backends/sdl/detail/text_cache.h"
@@ -86,7 +85,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<Sprit
       text_(std::move(text)),
       emoji_(std::move(emoji)),
       shapeSpans_(std::make_unique<detail::FanSpansCache>()),
-      clear_(std::make_unique<detail::DeferredClear>()),
       outlines_(std::make_unique<detail::ShapeOutlines>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -115,38 +113,18 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
     vertices_.clear();
     indices_.clear();
     const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
-    if (straight()) {
+    if (surface_ != nullptr && unscaled_) {
         SDL_RenderFlush(renderer_);  // the last frame's commands are done with
-        clear_->Begin(surface_, SDL_MapRGBA(surface_->format, clear.r, clear.g, clear.b, 255));
+        detail::FillSurface(surface_, SDL_MapRGBA(surface_->format, clear.r, clear.g, clear.b, 255));
         return;
     }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderBackend::SettleRows(float top, float bottom) {
-    if (straight()) {
-        // A row more either side, for however SDL rounds the edges.
-        clear_->Settle(static_cast<int>(std::floor(top)) - 1, static_cast<int>(std::ceil(bottom)) + 1);
-    }
-}
-
-void SdlRenderBackend::SettleRect(float top, float width, float height, float rotation) {
-    if (rotation == 0.0f) {
-        SettleRows(top, top + height);
-        return;
-    }
-    const float middle = top + 0.5f * height;
-    const float reach = 0.5f * std::hypot(width, height);
-    SettleRows(middle - reach, middle + reach);
-}
-
 void SdlRenderBackend::EndFrame() {
     FlushText();
     FlushShapes();
-    if (straight()) {
-        clear_->SettleAll();
-    }
     SDL_RenderPresent(renderer_);
     shapeSpans_->EndFrame();
     outlines_->EndFrame();
@@ -297,7 +275,6 @@ bool SdlRenderBackend::DrawEmoji(const SpriteStyle& style, const DrawCommand& co
     }
     const SDL_FRect target{left, top, w, h};
     FlushShapes();  // the shapes under the picture first
-    SettleRect(top, w, h, command.rotation);
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
@@ -353,11 +330,11 @@ bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
     }
     if (heldOutline_.held) {
         detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
-                         heldOutline_.colour, origin, spans, pixel, clear_.get());
+                         heldOutline_.colour, origin, spans, pixel);
         heldOutline_.held = false;
         return true;
     }
-    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel, clear_.get());
+    detail::FillSpans(surface_, SurfaceClip(), origin, spans, pixel);
     return true;
 }
 
@@ -369,7 +346,7 @@ SDL_Rect SdlRenderBackend::SurfaceClip() const {
 void SdlRenderBackend::DrawHeldOutline() {
     if (heldOutline_.held) {
         detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
-                          heldOutline_.colour, clear_.get());
+                          heldOutline_.colour);
         heldOutline_.held = false;
     }
 }
@@ -460,15 +437,6 @@ void SdlRenderBackend::FlushShapes() {
     if (vertices_.empty()) {
         return;
     }
-    if (straight()) {
-        float top = vertices_.front().position.y;
-        float bottom = top;
-        for (const SDL_Vertex& v : vertices_) {
-            top = std::min(top, v.position.y);
-            bottom = std::max(bottom, v.position.y);
-        }
-        SettleRows(top, bottom);
-    }
     // One call for a run of shapes: the software renderer pays for every call.
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(batchBlend_));
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -556,7 +524,6 @@ void SdlRenderBackend::DrawParagraph(const std::vector<DrawCommand>& runs, bool 
                                  first.center.y + local.x * sine + local.y * cosine);
             const SDL_FRect target{middle.x - w * 0.5f,
                                    static_cast<float>(frameHeight_) - middle.y - h * 0.5f, w, h};
-            SettleRect(target.y, w, h, first.rotation);
             const SDL_Color tint = ToSdl(piece.color);
             SDL_SetTextureColorMod(piece.texture.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(piece.texture.texture, tint.a);

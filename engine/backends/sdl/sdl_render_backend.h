@@ -23,7 +23,6 @@ struct SDL_Window;
 namespace engine {
 
 namespace detail {
-class DeferredClear;
 class EmojiCache;
 class FanSpansCache;
 class ShapeOutlines;
@@ -108,12 +107,6 @@ class SdlRenderBackend final : public RenderBackend {
     // The outline filled straight and waiting for its inside, drawn now if it still waits.
     void DrawHeldOutline();
     [[nodiscard]] SDL_Rect SurfaceClip() const;
-    // Whether the frame is written straight into surface_ (its clear put off, see DeferredClear).
-    [[nodiscard]] bool straight() const { return surface_ != nullptr && unscaled_; }
-    // Before SDL draws over rows [top, bottom) (screen pixels, top-down): their clear is written.
-    void SettleRows(float top, float bottom);
-    // The same for the rows of a rectangle from `top`, turned by `rotation` degrees about its middle.
-    void SettleRect(float top, float width, float height, float rotation);
     // Draws the label whose runs are waiting, if any.
     void FlushText();
     // The runs (text commands sharing one rectangle) set on their lines in the rectangle by their
@@ -125,7 +118,6 @@ class SdlRenderBackend final : public RenderBackend {
     std::unique_ptr<detail::TextCache> text_;
     std::unique_ptr<detail::EmojiCache> emoji_;
     std::unique_ptr<detail::FanSpansCache> shapeSpans_;
-    std::unique_ptr<detail::DeferredClear> clear_;
     std::unique_ptr<detail::ShapeOutlines> outlines_;
     int frameHeight_ = 0;
     bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel

@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/detail/triangle_fill.h"
 
-#include "engine/backends/sdl/detail/deferred_clear.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -126,11 +124,11 @@ Box BoundsOf(std::span<const PixelSpan> spans, SDL_Point offset) {
     return {box.left + offset.x, box.top + offset.y, box.right + offset.x, box.bottom + offset.y};
 }
 
-// The surface's rows within the clip and the surface, and the clear waiting under them. A shape
-// wholly inside is filled without clipping each span: the farm's are.
+// The surface's rows within the clip and the surface. A shape wholly inside is filled without
+// clipping each span: the farm's are.
 class Rows {
   public:
-    Rows(SDL_Surface* surface, const SDL_Rect& clip, DeferredClear* clear, const Box& shape)
+    Rows(SDL_Surface* surface, const SDL_Rect& clip, const Box& shape)
         : pixels_(static_cast<Uint8*>(surface->pixels)),
           pitch_(surface->pitch),
           top_(std::max(0, clip.y)),
@@ -138,8 +136,7 @@ class Rows {
           left_(std::max(0, clip.x)),
           right_(std::min(surface->w, clip.x + clip.w)),
           inside_(shape.left >= left_ && shape.right <= right_ && shape.top >= top_ &&
-                  shape.bottom <= bottom_),
-          clear_(clear != nullptr && clear->Waits(shape.top, shape.bottom) ? clear : nullptr) {}
+                  shape.bottom <= bottom_) {}
 
     [[nodiscard]] bool inside() const { return inside_; }
 
@@ -162,32 +159,6 @@ class Rows {
         } else {
             std::fill(row + from, row + to, colour);
         }
-        if (clear_ != nullptr && from < to) {
-            clear_->Covered(y, from, to);
-        }
-    }
-    // Tells the clear that the pixels [from, to) of row y are written, clipped as Fill clips, when
-    // they are written in pieces of which none tells.
-    template <bool kInside>
-    void Cover(int y, int from, int to) const {
-        if (clear_ == nullptr) {
-            return;
-        }
-        if constexpr (!kInside) {
-            from = std::max(left_, from);
-            to = std::min(right_, to);
-            if (y < top_ || y >= bottom_) {
-                return;
-            }
-        }
-        if (from < to) {
-            clear_->Covered(y, from, to);
-        }
-    }
-    [[nodiscard]] Rows Quiet() const {
-        Rows quiet = *this;
-        quiet.clear_ = nullptr;
-        return quiet;
     }
 
   private:
@@ -202,7 +173,6 @@ class Rows {
     int left_;
     int right_;
     bool inside_;
-    DeferredClear* clear_;
 };
 
 template <bool kInside>
@@ -215,8 +185,7 @@ void FillRows(const Rows& rows, SDL_Point offset, std::span<const PixelSpan> spa
 template <bool kInside>
 void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const PixelSpan> outer,
                   Uint32 outerColour, SDL_Point innerOffset, std::span<const PixelSpan> inner) {
-    const Rows pieces = rows.Quiet();  // the outer span is told whole, not in its pieces
-    std::size_t first = 0;             // the inner spans of the row at hand start here
+    std::size_t first = 0;  // the inner spans of the row at hand start here
     for (const PixelSpan& span : outer) {
         const int y = span.y + outerOffset.y;
         while (first < inner.size() && inner[first].y + innerOffset.y < y) {
@@ -225,16 +194,15 @@ void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const Pixel
         // The outer span less the inner spans of its row, which are sorted.
         int x = span.left + outerOffset.x;
         const int end = span.right + outerOffset.x;
-        rows.Cover<kInside>(y, x, end);
         for (std::size_t k = first; k < inner.size() && inner[k].y + innerOffset.y == y && x < end; ++k) {
             const int left = inner[k].left + innerOffset.x;
             if (left > x) {
-                pieces.Fill<kInside>(y, x, std::min(left, end), outerColour);
+                rows.Fill<kInside>(y, x, std::min(left, end), outerColour);
             }
             x = std::max(x, inner[k].right + innerOffset.x);
         }
         if (x < end) {
-            pieces.Fill<kInside>(y, x, end, outerColour);
+            rows.Fill<kInside>(y, x, end, outerColour);
         }
     }
 }
@@ -242,11 +210,11 @@ void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const Pixel
 }  // namespace
 
 void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
-               Uint32 colour, DeferredClear* clear) {
+               Uint32 colour) {
     if (spans.empty()) {
         return;
     }
-    const Rows rows(surface, clip, clear, BoundsOf(spans, offset));
+    const Rows rows(surface, clip, BoundsOf(spans, offset));
     if (rows.inside()) {
         FillRows<true>(rows, offset, spans, colour);
     } else {
@@ -256,16 +224,24 @@ void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std
 
 void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
-              std::span<const PixelSpan> inner, Uint32 innerColour, DeferredClear* clear) {
+              std::span<const PixelSpan> inner, Uint32 innerColour) {
     if (!outer.empty()) {
-        const Rows rows(surface, clip, clear, BoundsOf(outer, outerOffset));
+        const Rows rows(surface, clip, BoundsOf(outer, outerOffset));
         if (rows.inside()) {
             FillRingRows<true>(rows, outerOffset, outer, outerColour, innerOffset, inner);
         } else {
             FillRingRows<false>(rows, outerOffset, outer, outerColour, innerOffset, inner);
         }
     }
-    FillSpans(surface, clip, innerOffset, inner, innerColour, clear);
+    FillSpans(surface, clip, innerOffset, inner, innerColour);
+}
+
+void FillSurface(SDL_Surface* surface, Uint32 colour) {
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        std::fill(row, row + surface->w, colour);
+    }
 }
 
 std::span<const PixelSpan> FanSpansCache::Of(std::span<const SDL_Point> relative) {

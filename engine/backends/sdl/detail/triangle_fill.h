@@ -9,8 +9,6 @@
 
 namespace engine::detail {
 
-class DeferredClear;
-
 // One row of pixels a shape covers: columns [left, right) of row y.
 struct PixelSpan {
     int y;
@@ -26,15 +24,19 @@ struct PixelSpan {
 void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out);
 
 // Fills the spans, moved by `offset`, into a surface of 32 bits a pixel, within `clip` and the
-// surface. `colour` is in the surface's format. The pixels written are told to `clear`, if any.
+// surface. `colour` is in the surface's format.
 void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
-               Uint32 colour, DeferredClear* clear = nullptr);
+               Uint32 colour);
 
 // A shape with its outline: `outer` (moved by outerOffset) in `outerColour`, then `inner` over it in
 // `innerColour`, each pixel written once: the same pixels as FillSpans of the one, then the other.
 void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
-              std::span<const PixelSpan> inner, Uint32 innerColour, DeferredClear* clear = nullptr);
+              std::span<const PixelSpan> inner, Uint32 innerColour);
+
+// Fills the whole surface (of 32 bits a pixel) with `colour`, in its format, as SDL's clear does, but
+// with ordinary stores: SDL's bypass the cache, and the frame's shapes are drawn over it next.
+void FillSurface(SDL_Surface* surface, Uint32 colour);
 
 // The spans of the shapes drawn, by their corners relative to the first: a farm draws the same few
 // shapes at many places, and whole-pixel corners moved by whole pixels cover the same pixels moved.
