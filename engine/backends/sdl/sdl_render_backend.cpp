@@ -100,6 +100,7 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
         DrawShapesInto(SDL_GetWindowSurface(window_));
     }
     const int width = std::max(frame.width, 1);
+    frameWidth_ = width;
     frameHeight_ = std::max(frame.height, 1);
     int outputWidth = width;
     int outputHeight = frameHeight_;
@@ -173,7 +174,9 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
         textRuns_.push_back(command);
         return;
     }
-    if (!ApplyClip(command)) {
+    // A zoomed-in farm lies mostly off the screen: what is wholly off it costs nothing. (A text may
+    // run out of its rectangle: it is not culled.)
+    if (OffFrame(command) || !ApplyClip(command)) {
         return;
     }
     if (command.kind == DrawKind::Sprite) {
@@ -183,6 +186,14 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
                   {command.center, command.size, command.rotation, command.flipX, command.flipY},
                   command.color);
     }
+}
+
+bool SdlRenderBackend::OffFrame(const DrawCommand& command) const {
+    // A sprite's picture, badge, caption and label all lie within its rectangle; a pixel more for
+    // how the edges round.
+    const float reach = 0.5f * std::hypot(command.size.x, command.size.y) + 1.0f;
+    return command.center.x + reach < 0.0f || command.center.x - reach > static_cast<float>(frameWidth_) ||
+           command.center.y + reach < 0.0f || command.center.y - reach > static_cast<float>(frameHeight_);
 }
 
 void SdlRenderBackend::FlushText() {

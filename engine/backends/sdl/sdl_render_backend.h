@@ -89,6 +89,8 @@ class SdlRenderBackend final : public RenderBackend {
 
     SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
                      std::unique_ptr<detail::TextCache> text, std::unique_ptr<detail::EmojiCache> emoji);
+    // Whether a sprite or rectangle lies wholly off the frame, however it is turned.
+    [[nodiscard]] bool OffFrame(const DrawCommand& command) const;
     // False when the command's clip leaves nothing to draw.
     bool ApplyClip(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
@@ -119,6 +121,7 @@ class SdlRenderBackend final : public RenderBackend {
     std::unique_ptr<detail::EmojiCache> emoji_;
     std::unique_ptr<detail::FanSpansCache> shapeSpans_;
     std::unique_ptr<detail::ShapeOutlines> outlines_;
+    int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel
     SDL_Surface* surface_ = nullptr;  // see DrawShapesInto
