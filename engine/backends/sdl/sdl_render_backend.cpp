@@ -221,7 +221,6 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
                           std::abs(placement.size.y) - 2.0f * border};
     }
     FillShape(style.shape, placement, fill);
-    DrawHeldOutline();  // still held when nothing was drawn inside it (too small, or clear)
     DrawHeldOutline();  // when the shape inside was not filled straight
     const Vector2 size(std::abs(command.size.x), std::abs(command.size.y));
     const float shorter = std::min(size.x, size.y);
