@@ -154,13 +154,9 @@ TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
                                "Data asset Shop: field coins has the unusable value \"lots\""));
 
     // A huge or deep value is quoted by a short excerpt.
-    // Appended piece by piece: GCC 12 warns falsely about the chained + form when optimising.
-    std::string huge(1, '"');
-    huge.append(10'000'000, 'x').push_back('"');
-    for (const std::string& value : {huge, std::string(100, '[') + std::string(100, ']')}) {
-        std::string text = R"({"coins":)";
-        text.append(value).push_back('}');
-        hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(text));
+    for (const std::string& value :
+         {std::string("\"") + std::string(10'000'000, 'x') + "\"", std::string(100, '[') + std::string(100, ']')}) {
+        hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":)" + value + "}"));
         log().Clear();
         ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);
         ASSERT_EQ(log().Count(engine::LogLevel::Warning), 1u);

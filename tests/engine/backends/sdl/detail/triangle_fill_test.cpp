@@ -72,10 +72,7 @@ std::string FirstDifference(const Canvas& a, const Canvas& b) {
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (a.At(x, y) != b.At(x, y)) {
-                // Appended piece by piece: GCC 12 warns falsely about the chained + form when optimising.
-                std::string at = "(";
-                at.append(std::to_string(x)).append(", ").append(std::to_string(y)).push_back(')');
-                return at;
+                return std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
     }
