@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_cast.h"
 
 namespace engine {
 
@@ -61,7 +62,7 @@ class GameObject final : public Object {
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) {
+            if (auto* found = FastCast<T>(c.get())) {
                 return found;
             }
         }
@@ -71,7 +72,7 @@ class GameObject final : public Object {
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = FastCast<T>(c.get())) {
                 found.push_back(t);
             }
         }
@@ -126,7 +127,7 @@ class GameObject final : public Object {
             return;
         }
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = FastCast<T>(c.get())) {
                 found.push_back(t);
             }
         }

@@ -102,6 +102,9 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_ != nullptr) {
+        if (parent_->children_.empty()) {
+            parent_->children_.reserve(4);  // one allocation for most parents rather than three
+        }
         parent_->children_.push_back(this);
     }
     if (worldPositionStays) {

@@ -10,10 +10,11 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <utility>
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/engine_systems.h"
 #include "engine/core/type_name.h"
@@ -41,17 +42,91 @@ constexpr double kStepSlack = 1e-9;
 // for each: comparing through the pointers walks memory all over, and a farm starts tens of
 // thousands of components at once. The keys are distinct, so the order is the one a stable sort
 // by RunsBefore gives.
+//
+// They come mostly in runs already in order (a batch woken in order, objects made one after the
+// other) and with few distinct execution orders: they are grouped by execution order, then each
+// group's runs of rising creation are merged, rather than sorted anew.
 template <class Key>
 void SortToRun(std::vector<Component*>& components, Key key) {
     if (components.size() < 2) {
         return;
     }
-    std::vector<std::pair<std::pair<int, std::uint64_t>, Component*>> keyed;
+    using Keyed = std::pair<std::pair<int, std::uint64_t>, Component*>;
+    std::vector<Keyed> keyed;
     keyed.reserve(components.size());
     for (Component* c : components) {
         keyed.emplace_back(key(*c), c);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto less = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
+    if (std::is_sorted(keyed.begin(), keyed.end(), less)) {
+        return;
+    }
+    constexpr size_t kFewOrders = 32;
+    std::vector<std::pair<int, size_t>> orders;  // execution order, then where its group begins
+    for (const Keyed& k : keyed) {
+        const int order = k.first.first;
+        if (std::none_of(orders.begin(), orders.end(), [order](const auto& o) { return o.first == order; })) {
+            if (orders.size() == kFewOrders) {
+                break;
+            }
+            orders.emplace_back(order, 0);
+        }
+    }
+    if (orders.size() == kFewOrders) {
+        std::sort(keyed.begin(), keyed.end(), less);
+    } else {
+        std::sort(orders.begin(), orders.end());
+        std::vector<size_t> counts(orders.size(), 0);
+        auto group = [&orders](int order) {
+            return static_cast<size_t>(
+                std::lower_bound(orders.begin(), orders.end(), std::pair<int, size_t>{order, 0}) -
+                orders.begin());
+        };
+        for (const Keyed& k : keyed) {
+            ++counts[group(k.first.first)];
+        }
+        for (size_t g = 0, at = 0; g < orders.size(); at += counts[g], ++g) {
+            orders[g].second = at;
+        }
+        std::vector<Keyed> grouped(keyed.size());
+        std::vector<size_t> next(orders.size());
+        for (size_t g = 0; g < orders.size(); ++g) {
+            next[g] = orders[g].second;
+        }
+        for (const Keyed& k : keyed) {
+            grouped[next[group(k.first.first)]++] = k;
+        }
+        keyed.swap(grouped);
+        // Within a group the keys differ by creation only: merge its rising runs, pairwise.
+        std::vector<size_t> bounds;
+        for (size_t g = 0; g < orders.size(); ++g) {
+            const size_t first = orders[g].second;
+            const size_t last = first + counts[g];
+            bounds.clear();
+            bounds.push_back(first);
+            for (size_t i = first + 1; i < last; ++i) {
+                if (less(keyed[i], keyed[i - 1])) {
+                    bounds.push_back(i);
+                }
+            }
+            bounds.push_back(last);
+            while (bounds.size() > 2) {
+                std::vector<size_t> merged;
+                merged.reserve(bounds.size() / 2 + 2);
+                size_t b = 0;
+                for (; b + 2 < bounds.size(); b += 2) {
+                    std::inplace_merge(keyed.begin() + static_cast<std::ptrdiff_t>(bounds[b]),
+                                       keyed.begin() + static_cast<std::ptrdiff_t>(bounds[b + 1]),
+                                       keyed.begin() + static_cast<std::ptrdiff_t>(bounds[b + 2]), less);
+                    merged.push_back(bounds[b]);
+                }
+                for (; b < bounds.size(); ++b) {
+                    merged.push_back(bounds[b]);
+                }
+                bounds.swap(merged);
+            }
+        }
+    }
     for (size_t i = 0; i < keyed.size(); ++i) {
         components[i] = keyed[i].second;
     }
@@ -186,6 +261,9 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, int
     c.executionOrder_ = executionOrder;
     c.serial_ = ++lastSerial_;
     c.id_ = registry_.Add(&c);
+    if (object.components_.empty()) {
+        object.components_.reserve(4);  // one allocation for most objects rather than three
+    }
     object.components_.push_back(std::move(component));
     ++hierarchyVersion_;
     newComponents_.push_back(&c);
@@ -371,19 +449,26 @@ void World::RunStarts() {
     if (pendingStarts_.empty() && !waitingMayStart_) {
         return;
     }
-    std::vector<Component*> batch;
-    auto take = [&](std::vector<ObjectId>& ids) {
+    auto take = [&](std::vector<ObjectId>& ids, std::vector<Component*>& into) {
+        into.reserve(ids.size());
         for (ObjectId id : ids) {
             if (Component* c = FindComponent(id); c != nullptr && !c->started_) {
-                batch.push_back(c);
+                into.push_back(c);
             }
         }
         ids.clear();
     };
-    take(pendingStarts_);
-    take(waitingStarts_);
+    std::vector<Component*> fresh;
+    std::vector<Component*> waiting;
+    take(pendingStarts_, fresh);
+    take(waitingStarts_, waiting);
     waitingMayStart_ = false;
-    SortToRun(batch, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
+    SortToRun(fresh, [](const Component& c) { return std::pair{c.executionOrder_, c.serial_}; });
+    // The waiting ones were put back in running order: a merge, not another sort of them all.
+    std::vector<Component*> batch;
+    batch.reserve(fresh.size() + waiting.size());
+    std::merge(fresh.begin(), fresh.end(), waiting.begin(), waiting.end(), std::back_inserter(batch),
+               RunsBefore);
     for (Component* c : batch) {
         if (c->started_ || c->hooksBegun_) {
             continue;

@@ -74,7 +74,7 @@ class World {
     template <class T>
     [[nodiscard]] T* GetSystem() const {
         for (const auto& s : systems_) {
-            if (auto* found = dynamic_cast<T*>(s.get())) {
+            if (auto* found = FastCast<T>(s.get())) {
                 return found;
             }
         }
@@ -112,14 +112,31 @@ class World {
                 continue;
             }
             for (size_t k = 0; k < object.components_.size(); ++k) {
-                if (auto* t = dynamic_cast<T*>(object.components_[k].get())) {
+                if (auto* t = FastCast<T>(object.components_[k].get())) {
                     f(*t);
                 }
             }
         }
     }
 
+    // The first component of type T in the order ForEachComponent visits them, or null.
+    template <class T>
+    [[nodiscard]] T* FirstComponent(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (!includeInactive && !object->activeInHierarchy_) {
+                continue;
+            }
+            for (const auto& c : object->components_) {
+                if (auto* t = FastCast<T>(c.get())) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     // --- Services
+    [[nodiscard]] detail::CastTable& casts() { return casts_; }
     [[nodiscard]] TimeState& time() { return time_; }
     [[nodiscard]] RoutineScheduler& routines() { return *routines_; }
     [[nodiscard]] SceneState& scenes() { return *scenes_; }
@@ -191,6 +208,7 @@ class World {
 
     ObjectRegistry registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    detail::CastTable casts_;
     std::vector<ObjectId> newObjects_;       // not yet woken
     std::vector<Component*> ordered_;        // by (execution order, creation); null once destroyed
     std::vector<Component*> newComponents_;  // not yet merged into ordered_
@@ -217,15 +235,7 @@ class World {
 // The first live component of type T on an active object, or null. Valid until the end of the call.
 template <class T>
 [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    World::Current().ForEachComponent<T>(
-        [&](T& t) {
-            if (found == nullptr) {
-                found = &t;
-            }
-        },
-        includeInactive);
-    return found;
+    return World::Current().FirstComponent<T>(includeInactive);
 }
 
 // Every live component of type T on active objects. Valid until the end of the call.

@@ -31,11 +31,16 @@ class Event {
   public:
     using Listener = std::function<void(Args...)>;
 
-    explicit Event(std::string name) : core_(std::make_shared<Core>()) { core_->name = std::move(name); }
+    // The list is made at the first subscription: most events of a big scene are never listened to.
+    explicit Event(std::string name) : name_(std::move(name)) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Listener listener) {
+        if (core_ == nullptr) {
+            core_ = std::make_shared<Core>();
+            core_->name = name_;
+        }
         auto entry = std::make_shared<Entry>();
         entry->listener = std::move(listener);
         core_->entries.push_back(entry);
@@ -47,6 +52,9 @@ class Event {
 
     void Raise(Args... args) {
         // Held so that a listener destroying the event's owner does not pull the list away.
+        if (core_ == nullptr) {
+            return;
+        }
         std::shared_ptr<Core> core = core_;
         const size_t count = core->entries.size();
         ++core->depth;
@@ -72,13 +80,16 @@ class Event {
     // Listeners still subscribed.
     [[nodiscard]] size_t ListenerCount() const {
         size_t n = 0;
+        if (core_ == nullptr) {
+            return n;
+        }
         for (const auto& e : core_->entries) {
             n += e->active ? 1 : 0;
         }
         return n;
     }
 
-    [[nodiscard]] const std::string& name() const { return core_->name; }
+    [[nodiscard]] const std::string& name() const { return name_; }
 
     [[nodiscard]] EventView<Args...> View() { return EventView<Args...>(*this); }
 
@@ -101,7 +112,8 @@ class Event {
         core.compactedSize = core.entries.size();
     }
 
-    std::shared_ptr<Core> core_;
+    std::string name_;
+    std::shared_ptr<Core> core_;  // null until the first subscription
 };
 
 // What an event's owner shows others: subscribe only.

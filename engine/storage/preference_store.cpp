@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/platform/log.h"
@@ -114,6 +116,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
     });
     if (!loaded) {
         values_.clear();
+    } else if (loaded->path == file_.file()) {
+        onDisk_ = loaded->bytes;
     }
 }
 
@@ -254,8 +258,21 @@ bool PreferenceStore::Save() {
         }
     }
     // Keys and texts set by the game may hold bytes that are not UTF-8; they are kept readable.
-    const bool saved = file_.Write(root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (onDisk_ == text) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file_.file(), error) &&
+            std::filesystem::file_size(file_.file(), error) == text.size()) {
+            return true;
+        }
+    }
+    const bool saved = file_.Write(text);
     backup_.reset();  // the backup is now the file read at start, or the last one written
+    if (saved) {
+        onDisk_ = std::move(text);
+    } else {
+        onDisk_.reset();
+    }
     return saved;
 }
 

@@ -52,6 +52,8 @@ class PreferenceStore {
     void DeleteAll();
 
     // Writes the file (see above). False (logged) when it could not be written; the old file stays.
+    // A file that already holds exactly these contents is left as it is: the game saves its
+    // preferences often (and at every quit), mostly unchanged, and each write costs four syncs.
     [[nodiscard]] bool Save();
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_.file(); }
@@ -72,6 +74,7 @@ class PreferenceStore {
     BackedUpFile file_;
     mutable Values values_;  // mutable: a read that converts or drops a value mends the store
     mutable std::optional<Values> backup_;
+    std::optional<std::string> onDisk_;  // the file's text as last read or written by this store
 };
 
 }  // namespace engine

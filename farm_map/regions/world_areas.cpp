@@ -66,14 +66,22 @@ std::vector<WorldVirtualArea*> WorldAreas::AreaLocks() const {
 }
 
 std::vector<WorldVirtualArea*> WorldAreas::GetAreaLocks(const WorldArea& worldArea) const {
-    std::unordered_set<int> indices;
+    // The locks are kept by index: each cell's are found by a binary search, in the list's order.
+    std::vector<int> indices;
     for (const MetaWorldTile* cell : worldArea.Areas()) {
-        indices.insert(cell->Index());
+        indices.push_back(cell->Index());
     }
+    std::ranges::sort(indices);
+    const auto [last, end] = std::ranges::unique(indices);
+    indices.erase(last, end);
     std::vector<WorldVirtualArea*> locks;
-    for (WorldVirtualArea* lock : AreaLocks()) {
-        if (indices.contains(lock->Index())) {
-            locks.push_back(lock);
+    for (const int index : indices) {
+        const auto first = std::ranges::lower_bound(lockIndices_, index);
+        for (auto i = static_cast<size_t>(first - lockIndices_.begin());
+             i < lockIndices_.size() && lockIndices_[i] == index; ++i) {
+            if (WorldVirtualArea* lock = areaLocks_[i].Get()) {
+                locks.push_back(lock);
+            }
         }
     }
     return locks;

@@ -109,12 +109,12 @@ TEST_F(FarmDebugTest, DiscardGameProgressStartsTheFarmAgainAsAFirstLaunch) {
     MetaWorld::CurrencySystemAdapter::CrystalsEarn(300);
     auto* api = engine::GameObject::Create("DebugPanel")->AddComponent<MetaWorld::DebugAPI>();
     Step();
-    const MetaWorld::MapAdapter* old = &farm->adapter();
+    const engine::Ref<MetaWorld::MapAdapter> old = &farm->adapter();  // the new farm may take its memory
 
     api->DiscardGameProgress();
     ASSERT_TRUE(RunUntil([old] {
         const MetaWorld::MapAdapter* now = MetaWorld::MapAdapter::Instance();
-        return now != nullptr && now != old && now->IsRestored();
+        return now != nullptr && now != old.Get() && now->IsRestored();
     }));
     EXPECT_EQ(farm->ItemOn({13, 10}), nullptr);
     EXPECT_NE(farm->ItemOn({12, 13}), nullptr);  // a starter crop
@@ -143,11 +143,11 @@ TEST_F(FarmDebugTest, TheSkipsAndTheRestartBringBackTheFarmAsItWasPlayed) {
         const std::size_t count = farm->Items().size();
         auto* api = engine::GameObject::Create("DebugPanel")->AddComponent<MetaWorld::DebugAPI>();
         Step();
-        const MetaWorld::MapAdapter* old = &farm->adapter();
+        const engine::Ref<MetaWorld::MapAdapter> old = &farm->adapter();  // the new farm may take its memory
         (api->*row.action)();
         ASSERT_TRUE(RunUntil([old] {
             const MetaWorld::MapAdapter* now = MetaWorld::MapAdapter::Instance();
-            return now != nullptr && now != old && now->IsRestored();
+            return now != nullptr && now != old.Get() && now->IsRestored();
         }));
         EXPECT_EQ(farm->Items().size(), count);
         EXPECT_NE(farm->ItemOn(row.to), nullptr) << row.to.x;

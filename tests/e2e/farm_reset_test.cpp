@@ -127,10 +127,11 @@ class FarmResetTest : public engine::test::WorldTest {
     }
     // Once the old farm's scene has gone and the new farm has restored its map.
     [[nodiscard]] bool NewFarmRestored() {
-        const MetaWorld::MapAdapter* old = MetaWorld::MapAdapter::Instance();
+        // A Ref, not the address: the new farm's adapter may take the old one's place in memory.
+        const engine::Ref<MetaWorld::MapAdapter> old = MetaWorld::MapAdapter::Instance();
         return RunUntil([old] {
             const MetaWorld::MapAdapter* now = MetaWorld::MapAdapter::Instance();
-            return now != nullptr && now != old && now->IsRestored();
+            return now != nullptr && now != old.Get() && now->IsRestored();
         });
     }
 

@@ -16,7 +16,7 @@ std::vector<H*> HandlersOn(const GameObject& object) {
     std::vector<H*> handlers;
     for (Component* component : object.GetComponents<Component>()) {
         if (component->isActiveAndEnabled() && !component->IsDestroying()) {
-            if (auto* handler = dynamic_cast<H*>(component)) {
+            if (auto* handler = FastCast<H>(component)) {
                 handlers.push_back(handler);
             }
         }

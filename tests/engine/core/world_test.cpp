@@ -208,6 +208,24 @@ TEST_F(WorldLifecycleTest, ADisabledComponentWakesButStartsOnlyOnceEnabled) {
               (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
+// Components that waited for their enabling and components new in the frame start in one order.
+TEST_F(WorldLifecycleTest, WaitingAndNewComponentsStartByExecutionOrderThenCreationOrder) {
+    auto* object = engine::GameObject::Create("o");
+    auto* waitingLate = object->AddComponent<Late>("waitingLate");
+    auto* waitingPlain = object->AddComponent<Plain>("waitingPlain");
+    waitingLate->SetEnabled(false);
+    waitingPlain->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Only("Start").empty());
+
+    object->AddComponent<Plain>("fresh");
+    object->AddComponent<Early>("early");
+    waitingPlain->SetEnabled(true);
+    waitingLate->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Only("Start"), (std::vector<std::string>{"early", "waitingPlain", "fresh", "waitingLate"}));
+}
+
 TEST_F(WorldLifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     class Faulty final : public engine::Component {
         void Update() override { throw std::runtime_error("boom"); }

@@ -173,6 +173,26 @@ TEST_F(PreferencesTest, ASaveKeepsThePreviousFileAsTheBackup) {
     EXPECT_NE(engine::ReadFile(File())->find("\"Coins\": 2"), std::string::npos);
 }
 
+// An unchanged save writes nothing (the backup stays the file before the last change); a file
+// gone from the disk is written again.
+TEST_F(PreferencesTest, ASaveOfUnchangedValuesLeavesTheFilesAsTheyAre) {
+    Preferences::SetInt("Coins", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("Coins", 2);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_NE(engine::ReadFile(Backup())->find("\"Coins\": 1"), std::string::npos);
+
+    fs::remove(File());
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_NE(engine::ReadFile(File())->find("\"Coins\": 2"), std::string::npos);
+
+    RestartOnFile(R"({"Coins": 3})");
+    ASSERT_TRUE(Preferences::Save());  // the store writes its own form of the values read
+    EXPECT_NE(engine::ReadFile(File())->find("\"Coins\": 3"), std::string::npos);
+    EXPECT_EQ(engine::ReadFile(Backup()), R"({"Coins": 3})");
+}
+
 TEST_F(PreferencesTest, UnusableEntriesAreDroppedAndTheRestKept) {
     RestartOnFile(
         R"({"coins": 5, "flag": true, "big": 99999999999, "none": null, "list": [1], "name": "x"})");

@@ -1,0 +1,73 @@
+#include "engine/core/type_cast.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/world.h"
+
+namespace engine::detail {
+
+std::size_t CastTable::Hash(const Key& key) {
+    auto bits = [](const void* p) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p)); };
+    std::size_t h = bits(key.dynamicType) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ bits(key.from)) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ bits(key.to)) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 32);
+}
+
+const std::ptrdiff_t* CastTable::Find(const Key& key) const {
+    if (slots_.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.key == key) {
+            return &slot.offset;
+        }
+        if (slot.key.dynamicType == nullptr) {
+            return nullptr;
+        }
+    }
+}
+
+void CastTable::Add(const Key& key, std::ptrdiff_t offset) {
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old =
+            std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 256 : 2 * slots_.size()));
+        used_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.key.dynamicType != nullptr) {
+                Add(slot.key, slot.offset);
+            }
+        }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Hash(key) & mask;
+    while (slots_[i].key.dynamicType != nullptr && !(slots_[i].key == key)) {
+        i = (i + 1) & mask;
+    }
+    if (slots_[i].key.dynamicType == nullptr) {
+        ++used_;
+    }
+    slots_[i] = Slot{key, offset};
+}
+
+void* CastThroughTable(void* object, const std::type_info& dynamicType, const std::type_info& from,
+                       const std::type_info& to, void* (*cast)(void*)) {
+    World* world = World::CurrentOrNull();
+    if (world == nullptr) {
+        return cast(object);
+    }
+    CastTable& table = world->casts();
+    const CastTable::Key key{&dynamicType, &from, &to};
+    auto* bytes = static_cast<char*>(object);
+    if (const std::ptrdiff_t* offset = table.Find(key)) {
+        return *offset == CastTable::kNone ? nullptr : bytes + *offset;
+    }
+    void* result = cast(object);
+    table.Add(key, result == nullptr ? CastTable::kNone : static_cast<char*>(result) - bytes);
+    return result;
+}
+
+}  // namespace engine::detail

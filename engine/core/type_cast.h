@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+namespace detail {
+
+// Answers of dynamic_cast by dynamic type, static type and target: the distance from the object to
+// the result, or that there is none. Open addressing; a world holds one.
+class CastTable {
+  public:
+    struct Key {
+        const std::type_info* dynamicType = nullptr;
+        const std::type_info* from = nullptr;
+        const std::type_info* to = nullptr;
+        bool operator==(const Key&) const = default;
+    };
+    static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
+
+    // The answer kept for the key, or null.
+    [[nodiscard]] const std::ptrdiff_t* Find(const Key& key) const;
+    void Add(const Key& key, std::ptrdiff_t offset);
+
+  private:
+    struct Slot {
+        Key key;
+        std::ptrdiff_t offset = 0;
+    };
+    [[nodiscard]] static std::size_t Hash(const Key& key);
+    std::vector<Slot> slots_;  // a power of two of them; empty keys are free
+    std::size_t used_ = 0;
+};
+
+// The answer of `cast` for an object of dynamic type `dynamicType` seen as a `from`, through the
+// running world's table (straight, without a world).
+[[nodiscard]] void* CastThroughTable(void* object, const std::type_info& dynamicType,
+                                     const std::type_info& from, const std::type_info& to,
+                                     void* (*cast)(void*));
+}  // namespace detail
+
+// dynamic_cast<To*>(from), with the walk of the class hierarchy (and its comparisons of type names)
+// done once per dynamic type and target rather than at every lookup: looking a component up on a
+// farm of thousands of objects mostly meets components of another type. Valid because the engine's
+// and the game's classes use no virtual inheritance: where a base lies inside an object depends on
+// its dynamic type alone.
+template <class To, class From>
+[[nodiscard]] To* FastCast(From* from) {
+    static_assert(std::is_polymorphic_v<From>);
+    using Target = std::remove_cv_t<To>;
+    using Source = std::remove_cv_t<From>;
+    if (from == nullptr) {
+        return nullptr;
+    }
+    auto* object = const_cast<Source*>(from);
+    return static_cast<To*>(detail::CastThroughTable(
+        object, typeid(*from), typeid(Source), typeid(Target),
+        [](void* p) -> void* { return dynamic_cast<Target*>(static_cast<Source*>(p)); }));
+}
+
+}  // namespace engine
