@@ -115,29 +115,44 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     if (walkAll) {
         candidates_.clear();
     }
-    const std::vector<Renderer*>& walked = walkAll ? detail::RendererRegistry::All() : candidates_;
-    for (Renderer* renderer : walked) {
+    // While nothing was switched since the candidates were listed, each is still on, on its layer.
+    const auto see = [&](const Candidate& candidate) {
+        Renderer& renderer = *candidate.renderer;
+        // One that works its bounds out anew each frame (particles) may come into view unmoved.
+        allKeepDraws_ = allKeepDraws_ && candidate.keeps;
+        Place(renderer, *candidate.transform, candidate.keeps);
         bool visible = false;
-        if (renderer->enabled() && renderer->gameObject().activeInHierarchy() && !renderer->IsDestroying()) {
-            if (walkAll) {
-                candidates_.push_back(renderer);
-            }
-            // One that works its bounds out anew each frame (particles) may come into view unmoved.
-            allKeepDraws_ = allKeepDraws_ && renderer->KeepsDraws();
-            Place(*renderer);
-            const int layer = renderer->gameObject().layer();
-            for (size_t i = 0; i < cameras.size() && !visible; ++i) {
-                visible = cameras[i]->DrawsLayer(layer) && views[i].Overlaps(renderer->frameBounds_);
-            }
+        for (size_t i = 0; i < cameras.size() && !visible; ++i) {
+            visible = cameras[i]->DrawsLayer(candidate.layer) && views[i].Overlaps(renderer.frameBounds_);
         }
         if (visible) {
-            visible_.push_back(renderer);
+            visible_.push_back(candidate);
         }
-        if (visible != renderer->visible_) {
-            renderer->visible_ = visible;
-            changes.emplace_back(renderer, visible);
+        return visible;
+    };
+    const auto note = [&changes](Renderer& renderer, bool visible) {
+        if (visible != renderer.visible_) {
+            renderer.visible_ = visible;
+            changes.emplace_back(&renderer, visible);
+        }
+    };
+    if (walkAll) {
+        for (Renderer* renderer : detail::RendererRegistry::All()) {
+            bool visible = false;
+            if (renderer->enabled() && renderer->gameObject().activeInHierarchy() &&
+                !renderer->IsDestroying()) {
+                candidates_.push_back({renderer, &renderer->transform(), renderer->gameObject().layer(),
+                                       renderer->KeepsDraws()});
+                visible = see(candidates_.back());
+            }
+            note(*renderer, visible);
+        }
+    } else {
+        for (const Candidate& candidate : candidates_) {
+            note(*candidate.renderer, see(candidate));
         }
     }
+    visibleActivation_ = activation;
     if (walkAll) {
         candidatesActivation_ = activation;
         candidatesRenderers_ = detail::RendererRegistry::Serial();
@@ -155,9 +170,8 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     }
 }
 
-void RenderSystem::Place(Renderer& renderer) {
-    const Transform& transform = renderer.transform();
-    if (!renderer.KeepsDraws()) {
+void RenderSystem::Place(Renderer& renderer, const Transform& transform, bool keeps) {
+    if (!keeps) {
         renderer.frameMatrix_ = transform.localToWorldMatrix();
         renderer.frameBounds_ = renderer.BoundsFor(renderer.frameMatrix_);
         return;
@@ -291,10 +305,18 @@ void RenderSystem::AppendRendererDraws(Pass& pass, const Camera& camera, std::ui
         }
     };
     const Rect view = camera.WorldViewBounds();
-    for (Renderer* renderer : visible_) {
+    const World* world = World::CurrentOrNull();
+    const bool switched = world == nullptr || world->activationSerial() != visibleActivation_;
+    for (const Candidate& candidate : visible_) {
+        Renderer* renderer = candidate.renderer;
         // Visibility listeners may have switched it off since.
-        if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
-            !camera.DrawsLayer(renderer->gameObject().layer()) || !view.Overlaps(renderer->frameBounds_)) {
+        if (switched) {
+            if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
+                !camera.DrawsLayer(renderer->gameObject().layer()) ||
+                !view.Overlaps(renderer->frameBounds_)) {
+                continue;
+            }
+        } else if (!camera.DrawsLayer(candidate.layer) || !view.Overlaps(renderer->frameBounds_)) {
             continue;
         }
         if (matching && (slot >= pass.drawn.size() || pass.drawn[slot].renderer != renderer)) {
@@ -307,8 +329,7 @@ void RenderSystem::AppendRendererDraws(Pass& pass, const Camera& camera, std::ui
             continue;
         }
         Drawn& drawn = pass.drawn[slot];
-        const bool keptHold = renderer->KeepsDraws() && renderer->drawsKept_ &&
-                              renderer->drawsView_ == viewSerial &&
+        const bool keptHold = candidate.keeps && renderer->drawsKept_ && renderer->drawsView_ == viewSerial &&
                               renderer->drawsPlacement_ == renderer->boundsPlacement_ &&
                               renderer->drawsVersion_ == renderer->drawVersion_;
         if (keptHold && drawn.keptSerial != 0 && drawn.keptSerial == renderer->keptSerial_) {

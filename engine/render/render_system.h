@@ -14,6 +14,7 @@
 namespace engine {
 
 class Renderer;
+class Transform;
 
 // The rendering step of the frame (after LateUpdate): the camera rigs move their cameras, every
 // renderer's visibility is brought up to date (OnBecameVisible / OnBecameInvisible), and each
@@ -97,7 +98,7 @@ class RenderSystem final : public EngineSystem {
     static std::uint64_t AddDraws(DrawList& list, class Renderer& renderer, std::uint64_t viewSerial);
     // A renderer's world matrix and bounds for this frame, worked out again only when it moved or
     // changed (KeepsDraws()).
-    static void Place(class Renderer& renderer);
+    static void Place(class Renderer& renderer, const Transform& transform, bool keeps);
     // A number for what the camera shows and how: the same while it has not moved, zoomed or been
     // resized, new otherwise; draws kept for a number still hold.
     [[nodiscard]] std::uint64_t ViewSerial(const Camera& camera);
@@ -105,10 +106,18 @@ class RenderSystem final : public EngineSystem {
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<DrawSource*> sources_;
-    std::vector<class Renderer*> visible_;  // this frame's, in creation order
+    // A renderer switched on, with what stays while nothing is switched (World::activationSerial()).
+    struct Candidate {
+        class Renderer* renderer = nullptr;
+        const Transform* transform = nullptr;
+        int layer = 0;       // its object's
+        bool keeps = false;  // KeepsDraws()
+    };
+    std::vector<Candidate> visible_;       // this frame's, in creation order
+    std::uint64_t visibleActivation_ = 0;  // World::activationSerial() when visible_ was made
     // The renderers enabled on active objects at the last walk of them all, in creation order: while
     // nothing was switched on or made since, the others are still off.
-    std::vector<class Renderer*> candidates_;
+    std::vector<Candidate> candidates_;
     std::uint64_t candidatesActivation_ = 0;
     std::uint64_t candidatesRenderers_ = 0;
     bool allKeepDraws_ = false;      // every renderer switched on KeepsDraws()
