@@ -188,6 +188,12 @@ void Transform::SetSiblingIndex(size_t index) {
         std::rotate(from, from + 1, to + 1);
     } else if (to < from) {
         std::rotate(to, from, from + 1);
+    } else {
+        return;
+    }
+    // Walks in hierarchy order (the interface's drawing order) know it changed.
+    if (World* world = World::CurrentOrNull()) {
+        ++world->hierarchyVersion_;
     }
 }
 

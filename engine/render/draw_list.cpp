@@ -45,13 +45,30 @@ void DrawList::Sort(std::vector<std::uint32_t>& order) const {
     // The sequence breaks every tie: there is one drawing order, and last frame's, when it still
     // holds, is it.
     if (order.size() == items_.size()) {
-        bool sorted = true;
-        for (size_t i = 1; i < order.size() && sorted; ++i) {
-            sorted = Before(order[i - 1], order[i]);
+        // Mended by insertion while few items moved across others (a walker changing rows), within
+        // a budget of moves; past it, sorted whole.
+        size_t budget = order.size() + 64;
+        bool mended = true;
+        for (size_t i = 1; i < order.size() && mended; ++i) {
+            const std::uint32_t moving = order[i];
+            size_t j = i;
+            while (j > 0 && Before(moving, order[j - 1])) {
+                if (budget == 0) {
+                    mended = false;
+                    break;
+                }
+                --budget;
+                order[j] = order[j - 1];
+                --j;
+            }
+            order[j] = moving;
         }
-        if (sorted) {
+        if (mended) {
             return;
         }
+        std::sort(order.begin(), order.end(),
+                  [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
+        return;
     }
     order.resize(items_.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) {

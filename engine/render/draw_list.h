@@ -35,7 +35,8 @@ class DrawList {
     void Begin(const Camera* camera);
     void SetRenderer(ObjectId source, int sortingLayer, int sortingOrder);
     // Indexes of the items in drawing order, in `order`, which holds this pass's order of the last
-    // frame: a frame like the last (nothing moved across another) is only checked, not sorted.
+    // frame: a frame like the last (nothing moved across another) is only checked, not sorted, and
+    // one where a few items moved is mended from it.
     void Sort(std::vector<std::uint32_t>& order) const;
     [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const;
 

@@ -115,29 +115,44 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     if (walkAll) {
         candidates_.clear();
     }
-    const std::vector<Renderer*>& walked = walkAll ? detail::RendererRegistry::All() : candidates_;
-    for (Renderer* renderer : walked) {
+    // While nothing was switched since the candidates were listed, each is still on, on its layer.
+    const auto see = [&](const Candidate& candidate) {
+        Renderer& renderer = *candidate.renderer;
+        // One that works its bounds out anew each frame (particles) may come into view unmoved.
+        allKeepDraws_ = allKeepDraws_ && candidate.keeps;
+        Place(renderer, *candidate.transform, candidate.keeps);
         bool visible = false;
-        if (renderer->enabled() && renderer->gameObject().activeInHierarchy() && !renderer->IsDestroying()) {
-            if (walkAll) {
-                candidates_.push_back(renderer);
-            }
-            // One that works its bounds out anew each frame (particles) may come into view unmoved.
-            allKeepDraws_ = allKeepDraws_ && renderer->KeepsDraws();
-            Place(*renderer);
-            const int layer = renderer->gameObject().layer();
-            for (size_t i = 0; i < cameras.size() && !visible; ++i) {
-                visible = cameras[i]->DrawsLayer(layer) && views[i].Overlaps(renderer->frameBounds_);
-            }
+        for (size_t i = 0; i < cameras.size() && !visible; ++i) {
+            visible = cameras[i]->DrawsLayer(candidate.layer) && views[i].Overlaps(renderer.frameBounds_);
         }
         if (visible) {
-            visible_.push_back(renderer);
+            visible_.push_back(candidate);
         }
-        if (visible != renderer->visible_) {
-            renderer->visible_ = visible;
-            changes.emplace_back(renderer, visible);
+        return visible;
+    };
+    const auto note = [&changes](Renderer& renderer, bool visible) {
+        if (visible != renderer.visible_) {
+            renderer.visible_ = visible;
+            changes.emplace_back(&renderer, visible);
+        }
+    };
+    if (walkAll) {
+        for (Renderer* renderer : detail::RendererRegistry::All()) {
+            bool visible = false;
+            if (renderer->enabled() && renderer->gameObject().activeInHierarchy() &&
+                !renderer->IsDestroying()) {
+                candidates_.push_back({renderer, &renderer->transform(), renderer->gameObject().layer(),
+                                       renderer->KeepsDraws()});
+                visible = see(candidates_.back());
+            }
+            note(*renderer, visible);
+        }
+    } else {
+        for (const Candidate& candidate : candidates_) {
+            note(*candidate.renderer, see(candidate));
         }
     }
+    visibleActivation_ = activation;
     if (walkAll) {
         candidatesActivation_ = activation;
         candidatesRenderers_ = detail::RendererRegistry::Serial();
@@ -155,9 +170,8 @@ void RenderSystem::UpdateVisibility(const std::vector<Camera*>& cameras) {
     }
 }
 
-void RenderSystem::Place(Renderer& renderer) {
-    const Transform& transform = renderer.transform();
-    if (!renderer.KeepsDraws()) {
+void RenderSystem::Place(Renderer& renderer, const Transform& transform, bool keeps) {
+    if (!keeps) {
         renderer.frameMatrix_ = transform.localToWorldMatrix();
         renderer.frameBounds_ = renderer.BoundsFor(renderer.frameMatrix_);
         return;
@@ -218,9 +232,10 @@ void RenderSystem::DrawPass(const Camera* camera, bool still) {
         list.items_.erase(list.items_.begin() + static_cast<std::ptrdiff_t>(pass.rendererDraws),
                           list.items_.end());
     } else {
-        list.Begin(camera);
         if (camera != nullptr) {
-            AppendRendererDraws(list, *camera, ViewSerial(*camera));
+            AppendRendererDraws(pass, *camera, ViewSerial(*camera));
+        } else {
+            list.Begin(camera);
         }
         pass.rendererDraws = list.items_.size();
         pass.filled = true;
@@ -234,37 +249,115 @@ void RenderSystem::DrawPass(const Camera* camera, bool still) {
     }
 }
 
-void RenderSystem::AppendRendererDraws(DrawList& list, const Camera& camera, std::uint64_t viewSerial) {
+std::uint64_t RenderSystem::AddDraws(DrawList& list, Renderer& renderer, std::uint64_t viewSerial) {
+    const bool keeps = renderer.KeepsDraws();
+    if (keeps && renderer.drawsKept_ && renderer.drawsView_ == viewSerial &&
+        renderer.drawsPlacement_ == renderer.boundsPlacement_ &&
+        renderer.drawsVersion_ == renderer.drawVersion_) {
+        for (const auto& [command, depth] : renderer.kept_) {
+            list.AddSorted(command, depth);
+        }
+        return renderer.keptSerial_;
+    }
+    const size_t first = list.items_.size();
+    list.SetRenderer(renderer.gameObject().objectId(), SortingLayers::IndexOf(renderer.sortingLayerName()),
+                     renderer.sortingOrder());
+    renderer.AppendDraws(list, renderer.frameMatrix_);
+    if (!keeps) {
+        return 0;
+    }
+    renderer.kept_.clear();
+    for (size_t i = first; i < list.items_.size(); ++i) {
+        renderer.kept_.emplace_back(list.items_[i].command, list.items_[i].depth);
+    }
+    renderer.drawsKept_ = true;
+    renderer.drawsView_ = viewSerial;
+    renderer.drawsPlacement_ = renderer.boundsPlacement_;
+    renderer.drawsVersion_ = renderer.drawVersion_;
+    return ++renderer.keptSerial_;
+}
+
+void RenderSystem::AppendRendererDraws(Pass& pass, const Camera& camera, std::uint64_t viewSerial) {
+    DrawList& list = pass.list;
+    auto& items = list.items_;
+    // Last frame's renderer draws are kept as far as the same renderers draw the same number of
+    // items: the list comes out as a list made from scratch would, item for item.
+    const bool reuse =
+        pass.filled && list.camera_ == &camera && pass.renderers == detail::RendererRegistry::Serial();
+    if (reuse) {
+        items.resize(pass.rendererDraws);
+    } else {
+        list.Begin(&camera);
+        pass.drawn.clear();
+    }
+    pass.renderers = detail::RendererRegistry::Serial();
+    bool matching = reuse;
+    size_t slot = 0;  // pass.drawn's entry for the next renderer while matching
+    size_t at = 0;    // where that entry's items start
+    // Drops what follows the matching front: from here on the list is made anew.
+    const auto stopMatching = [&](size_t keepUntil) {
+        matching = false;
+        pass.drawn.resize(slot);
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(at),
+                    items.begin() + static_cast<std::ptrdiff_t>(keepUntil));
+        for (size_t i = at; i < items.size(); ++i) {
+            items[i].sequence = static_cast<std::uint32_t>(i);
+        }
+    };
     const Rect view = camera.WorldViewBounds();
-    for (Renderer* renderer : visible_) {
+    const World* world = World::CurrentOrNull();
+    const bool switched = world == nullptr || world->activationSerial() != visibleActivation_;
+    for (const Candidate& candidate : visible_) {
+        Renderer* renderer = candidate.renderer;
         // Visibility listeners may have switched it off since.
-        if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
-            !camera.DrawsLayer(renderer->gameObject().layer()) || !view.Overlaps(renderer->frameBounds_)) {
+        if (switched) {
+            if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy() ||
+                !camera.DrawsLayer(renderer->gameObject().layer()) ||
+                !view.Overlaps(renderer->frameBounds_)) {
+                continue;
+            }
+        } else if (!camera.DrawsLayer(candidate.layer) || !view.Overlaps(renderer->frameBounds_)) {
             continue;
         }
-        const bool keeps = renderer->KeepsDraws();
-        if (keeps && renderer->drawsKept_ && renderer->drawsView_ == viewSerial &&
-            renderer->drawsPlacement_ == renderer->boundsPlacement_ &&
-            renderer->drawsVersion_ == renderer->drawVersion_) {
-            for (const auto& [command, depth] : renderer->kept_) {
-                list.AddSorted(command, depth);
-            }
+        if (matching && (slot >= pass.drawn.size() || pass.drawn[slot].renderer != renderer)) {
+            stopMatching(pass.rendererDraws);
+        }
+        if (!matching) {
+            const size_t first = items.size();
+            const std::uint64_t kept = AddDraws(list, *renderer, viewSerial);
+            pass.drawn.push_back({renderer, static_cast<std::uint32_t>(items.size() - first), kept});
             continue;
         }
-        const size_t first = list.items_.size();
-        list.SetRenderer(renderer->gameObject().objectId(),
-                         SortingLayers::IndexOf(renderer->sortingLayerName()), renderer->sortingOrder());
-        renderer->AppendDraws(list, renderer->frameMatrix_);
-        if (keeps) {
-            renderer->kept_.clear();
-            for (size_t i = first; i < list.items_.size(); ++i) {
-                renderer->kept_.emplace_back(list.items_[i].command, list.items_[i].depth);
-            }
-            renderer->drawsKept_ = true;
-            renderer->drawsView_ = viewSerial;
-            renderer->drawsPlacement_ = renderer->boundsPlacement_;
-            renderer->drawsVersion_ = renderer->drawVersion_;
+        Drawn& drawn = pass.drawn[slot];
+        const bool keptHold = candidate.keeps && renderer->drawsKept_ && renderer->drawsView_ == viewSerial &&
+                              renderer->drawsPlacement_ == renderer->boundsPlacement_ &&
+                              renderer->drawsVersion_ == renderer->drawVersion_;
+        if (keptHold && drawn.keptSerial != 0 && drawn.keptSerial == renderer->keptSerial_) {
+            at += drawn.count;
+            ++slot;
+            continue;
         }
+        // Made at the end, then moved into its place when it has as many items as before.
+        const size_t tail = items.size();
+        const std::uint64_t kept = AddDraws(list, *renderer, viewSerial);
+        const size_t count = items.size() - tail;
+        if (count == drawn.count) {
+            for (size_t i = 0; i < count; ++i) {
+                items[at + i].command = std::move(items[tail + i].command);
+                items[at + i].depth = items[tail + i].depth;
+            }
+            items.resize(tail);
+            drawn.keptSerial = kept;
+            at += count;
+            ++slot;
+            continue;
+        }
+        // A different number of items: this one's new items follow the matching front.
+        stopMatching(tail);
+        pass.drawn.push_back({renderer, static_cast<std::uint32_t>(count), kept});
+    }
+    if (matching && slot < pass.drawn.size()) {
+        stopMatching(pass.rendererDraws);
     }
 }
 

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class Renderer;
+class Transform;
+
 // The rendering step of the frame (after LateUpdate): the camera rigs move their cameras, every
 // renderer's visibility is brought up to date (OnBecameVisible / OnBecameInvisible), and each
 // camera's visible renderers, with the draw sources, are sent to the backend in drawing order; the
@@ -45,6 +48,12 @@ class RenderSystem final : public EngineSystem {
         std::vector<std::uint64_t> views;  // each camera's ViewSerial, in drawing order
         bool operator==(const Stamp&) const = default;
     };
+    // A renderer's draws in a pass's list, in the list's order.
+    struct Drawn {
+        const Renderer* renderer = nullptr;
+        std::uint32_t count = 0;       // its items, one after another
+        std::uint64_t keptSerial = 0;  // the kept draws they were copied from; 0: made, not kept
+    };
     // One pass's list, kept from frame to frame with its drawing order.
     struct Pass {
         const Camera* camera = nullptr;  // null: the screen pass
@@ -52,6 +61,8 @@ class RenderSystem final : public EngineSystem {
         std::vector<std::uint32_t> order;
         size_t rendererDraws = 0;  // the renderers' draws at the front of the list
         bool filled = false;
+        std::vector<Drawn> drawn;     // whose draws those are
+        std::uint64_t renderers = 0;  // the registry's serial when they were drawn
     };
     struct CameraView {
         const Camera* camera = nullptr;
@@ -78,11 +89,16 @@ class RenderSystem final : public EngineSystem {
     void UpdateVisibility(const std::vector<class Camera*>& cameras);
     // still: the renderers' draws of the last frame hold.
     void DrawPass(const Camera* camera, bool still);
-    // The visible renderers' draws for the camera; those kept from an earlier frame are reused.
-    void AppendRendererDraws(DrawList& list, const Camera& camera, std::uint64_t viewSerial);
+    // The visible renderers' draws for the camera, at the front of the pass's list; those kept
+    // from an earlier frame are reused, and where the same renderers draw as last frame, only the
+    // entries of those whose draws changed are written again.
+    void AppendRendererDraws(Pass& pass, const Camera& camera, std::uint64_t viewSerial);
+    // Adds the renderer's draws at the end of the list: its kept ones, or made (and kept) anew.
+    // The serial of the kept draws copied, or 0 when they were made for this frame only.
+    static std::uint64_t AddDraws(DrawList& list, class Renderer& renderer, std::uint64_t viewSerial);
     // A renderer's world matrix and bounds for this frame, worked out again only when it moved or
     // changed (KeepsDraws()).
-    static void Place(class Renderer& renderer);
+    static void Place(class Renderer& renderer, const Transform& transform, bool keeps);
     // A number for what the camera shows and how: the same while it has not moved, zoomed or been
     // resized, new otherwise; draws kept for a number still hold.
     [[nodiscard]] std::uint64_t ViewSerial(const Camera& camera);
@@ -90,10 +106,18 @@ class RenderSystem final : public EngineSystem {
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<DrawSource*> sources_;
-    std::vector<class Renderer*> visible_;  // this frame's, in creation order
+    // A renderer switched on, with what stays while nothing is switched (World::activationSerial()).
+    struct Candidate {
+        class Renderer* renderer = nullptr;
+        const Transform* transform = nullptr;
+        int layer = 0;       // its object's
+        bool keeps = false;  // KeepsDraws()
+    };
+    std::vector<Candidate> visible_;       // this frame's, in creation order
+    std::uint64_t visibleActivation_ = 0;  // World::activationSerial() when visible_ was made
     // The renderers enabled on active objects at the last walk of them all, in creation order: while
     // nothing was switched on or made since, the others are still off.
-    std::vector<class Renderer*> candidates_;
+    std::vector<Candidate> candidates_;
     std::uint64_t candidatesActivation_ = 0;
     std::uint64_t candidatesRenderers_ = 0;
     bool allKeepDraws_ = false;      // every renderer switched on KeepsDraws()

@@ -106,6 +106,7 @@ class Renderer : public Component {
     std::uint32_t drawsVersion_ = 0;
     std::uint64_t drawsView_ = 0;                      // the camera's view, as the render system numbers them
     std::vector<std::pair<DrawCommand, float>> kept_;  // with their depths
+    std::uint64_t keptSerial_ = 0;                     // grows whenever kept_ is made anew
     Event<> becameVisible_{"OnBecameVisible"};
     Event<> becameInvisible_{"OnBecameInvisible"};
 };

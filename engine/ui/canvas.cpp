@@ -25,16 +25,27 @@ Canvas::~Canvas() {
 }
 
 void Canvas::OnEnable() {
+    if (uiSystem_ != nullptr) {
+        uiSystem_->Show(*this);
+    }
     FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    if (uiSystem_ != nullptr) {
+        uiSystem_->Hide(*this);
+    }
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
+    detail::UiChanges::Note();
     FitToScreen();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+    detail::UiChanges::Note();
     FitToScreen();
 }
 

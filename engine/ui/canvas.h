@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/render/camera.h"
+#include "engine/ui/detail/ui_changes.h"
 #include "engine/ui/detail/ui_part.h"
 
 namespace engine {
@@ -45,12 +46,21 @@ class Canvas final : public Component, public detail::UiPart {
 
     // --- Sorting
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        detail::UiChanges::Note();
+    }
     [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        detail::UiChanges::Note();
+    }
     // A nested canvas that overrides draws by its own layer and order, apart from its parent.
     [[nodiscard]] bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) {
+        overrideSorting_ = value;
+        detail::UiChanges::Note();
+    }
 
     // --- Hierarchy
     [[nodiscard]] bool isRootCanvas() const;
@@ -80,6 +90,7 @@ class Canvas final : public Component, public detail::UiPart {
     [[nodiscard]] Kind uiKind() const override { return Kind::Canvas; }
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
@@ -94,6 +105,8 @@ class Canvas final : public Component, public detail::UiPart {
     // The interface system that lists it (it outlives the world's objects), and its place there.
     UiSystem* uiSystem_ = nullptr;
     size_t uiIndex_ = 0;
+    std::uint64_t uiSerial_ = 0;  // registration order, which the shown canvases keep
+    bool uiShown_ = false;        // in the interface system's shown list
 };
 
 }  // namespace engine

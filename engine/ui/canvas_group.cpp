@@ -28,6 +28,7 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 void CanvasGroup::SetAlpha(float value) {
     alpha_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+    detail::UiChanges::Note();
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/detail/ui_changes.h"
 #include "engine/ui/detail/ui_part.h"
 
 namespace engine {
@@ -18,9 +19,15 @@ class CanvasGroup final : public Component, public detail::UiPart {
     [[nodiscard]] bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
     [[nodiscard]] bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    void SetBlocksRaycasts(bool value) {
+        blocksRaycasts_ = value;
+        detail::UiChanges::Note();
+    }
     [[nodiscard]] bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value) {
+        ignoreParentGroups_ = value;
+        detail::UiChanges::Note();
+    }
 
     // --- What the groups at and above an object make of it
     [[nodiscard]] static float EffectiveAlpha(const GameObject& object);

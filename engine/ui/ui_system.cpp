@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
-#include "engine/time/time.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/detail/ui_draw.h"
 #include "engine/ui/detail/ui_walk.h"
@@ -39,13 +40,42 @@ void UiSystem::Register(Canvas& canvas) {
     }
     canvas.uiSystem_ = this;
     canvas.uiIndex_ = canvases_.size();
+    canvas.uiSerial_ = ++lastCanvasSerial_;
     canvases_.push_back(&canvas);
+}
+
+std::vector<Canvas*>::iterator UiSystem::ShownPlace(const Canvas& canvas) {
+    return std::lower_bound(
+        shown_.begin(), shown_.end(), canvas.uiSerial_,
+        [](const Canvas* shown, std::uint64_t serial) { return shown->uiSerial_ < serial; });
+}
+
+void UiSystem::Show(Canvas& canvas) {
+    if (canvas.uiSystem_ != this || canvas.uiShown_) {
+        return;
+    }
+    canvas.uiShown_ = true;
+    detail::UiChanges::Note();
+    shown_.insert(ShownPlace(canvas), &canvas);
+}
+
+void UiSystem::Hide(Canvas& canvas) {
+    if (canvas.uiSystem_ != this || !canvas.uiShown_) {
+        return;
+    }
+    canvas.uiShown_ = false;
+    detail::UiChanges::Note();
+    const auto at = ShownPlace(canvas);
+    if (at != shown_.end() && *at == &canvas) {
+        shown_.erase(at);
+    }
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
     if (canvas.uiSystem_ != this) {
         return;
     }
+    Hide(canvas);
     if (canvas.uiIndex_ < canvases_.size() && canvases_[canvas.uiIndex_] == &canvas) {
         canvases_[canvas.uiIndex_] = nullptr;
         canvasHoles_ = true;
@@ -68,7 +98,7 @@ std::vector<Canvas*> UiSystem::canvases() {
         }
         canvasHoles_ = false;
     }
-    return canvases_;
+    return shown_;
 }
 
 EventSystem* UiSystem::currentEventSystem() {
@@ -100,11 +130,26 @@ void UiSystem::BeforeUpdate() {
 
 namespace engine {
 
+UiSystem::FrameStamp UiSystem::TakeFrameStamp() {
+    FrameStamp stamp;
+    if (const World* world = World::CurrentOrNull()) {
+        stamp.hierarchy = world->hierarchyVersion();
+        stamp.activation = world->activationSerial();
+    }
+    stamp.changes = detail::UiChanges::count();
+    stamp.layers = SortingLayers::generation();
+    stamp.mainCamera = Camera::main();
+    return stamp;
+}
+
 void UiSystem::AppendDraws(DrawList& list) {
-    if (!frame_ || frameNumber_ != Time::frameCount()) {
+    // Nothing the walk reads changed since the last: its canvases and elements hold (the draws are
+    // made anew, from where the elements stand now).
+    const FrameStamp stamp = TakeFrameStamp();
+    if (!frame_ || !collected_ || *collected_ != stamp) {
         const auto live = canvases();
         frame_ = std::make_unique<detail::UiFrame>(detail::CollectUi(live));
-        frameNumber_ = Time::frameCount();
+        collected_ = stamp;
     }
     detail::AppendUiDraws(*frame_, list);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class EventSystem;
 namespace detail {
@@ -38,7 +41,8 @@ class UiSystem final : public EngineSystem, public DrawSource {
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     void Register(EventSystem& eventSystem);
-    // Live canvases in the order they registered. Valid until the end of the current call.
+    // Live canvases enabled on active objects, in the order they registered: the others draw and
+    // take nothing. Valid until the end of the current call.
     [[nodiscard]] std::vector<Canvas*> canvases();
     // The first live event system that is enabled on an active object, or null.
     [[nodiscard]] EventSystem* currentEventSystem();
@@ -52,15 +56,36 @@ class UiSystem final : public EngineSystem, public DrawSource {
     void SetGuiColor(Color color) { guiColor_ = color; }
 
   private:
+    friend class Canvas;
+
+    // A registered canvas's OnEnable and OnDisable: the frame walks only the enabled ones (a farm
+    // holds thousands of price labels switched off).
+    void Show(Canvas& canvas);
+    void Hide(Canvas& canvas);
+    [[nodiscard]] std::vector<Canvas*>::iterator ShownPlace(const Canvas& canvas);
     void BeforeUpdate() override;
     void AppendDraws(DrawList& list) override;
 
-    // What the canvases draw this frame, collected at the first pass that asks.
+    // What the interface's walk reads besides the canvases' and groups' settings.
+    struct FrameStamp {
+        std::uint64_t hierarchy = 0;   // World::hierarchyVersion()
+        std::uint64_t activation = 0;  // World::activationSerial()
+        std::uint64_t changes = 0;     // detail::UiChanges
+        std::uint64_t layers = 0;      // SortingLayers::generation()
+        const Camera* mainCamera = nullptr;
+        bool operator==(const FrameStamp&) const = default;
+    };
+    [[nodiscard]] static FrameStamp TakeFrameStamp();
+
+    // What the canvases draw, collected at the first pass that asks, and again once what it was
+    // collected from changed.
     std::unique_ptr<detail::UiFrame> frame_;
-    int frameNumber_ = -1;
+    std::optional<FrameStamp> collected_;
 
     std::vector<Canvas*> canvases_;  // null: a place left by a canvas gone, closed at the next walk
     bool canvasHoles_ = false;
+    std::vector<Canvas*> shown_;  // by registration order
+    std::uint64_t lastCanvasSerial_ = 0;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::string typed_;
     Color guiColor_ = Color::white();

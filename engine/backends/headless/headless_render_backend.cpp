@@ -3,16 +3,23 @@
 namespace engine {
 
 void HeadlessRenderBackend::BeginFrame(const FrameInfo& frame) {
-    current_.clear();
+    used_ = 0;
     currentInfo_ = frame;
 }
 
 void HeadlessRenderBackend::Draw(const DrawCommand& command) {
-    current_.push_back(command);
+    // Copied over an older frame's command: its name keeps its buffer, no allocation a draw.
+    if (used_ < current_.size()) {
+        current_[used_] = command;
+    } else {
+        current_.push_back(command);
+    }
+    ++used_;
 }
 
 void HeadlessRenderBackend::EndFrame() {
-    // Swapped, so both lists keep their capacity from frame to frame.
+    current_.resize(used_);
+    // Swapped, so both lists keep their commands from frame to frame.
     current_.swap(last_);
     lastInfo_ = currentInfo_;
     ++frames_;

@@ -27,6 +27,7 @@ class HeadlessRenderBackend final : public RenderBackend {
   private:
     std::vector<DrawCommand> current_;
     std::vector<DrawCommand> last_;
+    size_t used_ = 0;  // commands of current_ drawn this frame
     FrameInfo currentInfo_;
     FrameInfo lastInfo_;
     int frames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -245,6 +246,89 @@ TEST_F(RenderSystemTest, AFrameAfterFramesAtRestShowsEveryChange) {
             engine::Destroy(&hen->gameObject());
         }
         Step();
+    }
+}
+
+// Sprites that walk, change rows and are switched off and on, frame after frame: each frame draws
+// what a list made from scratch would, in its order and at its places.
+TEST_F(RenderSystemTest, SpritesOnTheMoveDrawInOrderEveryFrame) {
+    constexpr int kSprites = 12;
+    struct Walker {
+        SpriteRenderer* renderer = nullptr;
+        int order = 0;
+        float x = 0.0f;
+        float z = 0.0f;
+        bool on = true;
+    };
+    std::vector<Walker> walkers(kSprites);
+    const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 0; i < kSprites; ++i) {
+            made.push_back("walker-" + std::to_string(i));
+        }
+        return made;
+    }();
+    for (int i = 0; i < kSprites; ++i) {
+        walkers[static_cast<size_t>(i)].order = i % 4;
+        walkers[static_cast<size_t>(i)].renderer =
+            Sprite(names[static_cast<size_t>(i)].c_str(), "Items", i % 4);
+    }
+    const auto place = [&] {
+        for (Walker& w : walkers) {
+            w.renderer->transform().SetPosition({w.x, 0.0f, w.z});
+            w.renderer->SetSortingOrder(w.order);
+            w.renderer->SetEnabled(w.on);
+        }
+    };
+    struct Frame {
+        const char* what;
+        std::function<void(int frame, Walker& w, int index)> change;
+    };
+    const Frame frames[] = {
+        {"at rest", [](int, Walker&, int) {}},
+        {"a few walk",
+         [](int frame, Walker& w, int i) { w.x = i % 3 == 0 ? 0.1f * static_cast<float>(frame) : w.x; }},
+        {"one changes row",
+         [](int frame, Walker& w, int i) { w.order = i == 5 ? (frame % 2 == 0 ? 3 : -1) : w.order; }},
+        {"every row turned over", [](int, Walker& w, int) { w.order = 10 - w.order; }},
+        {"one steps nearer",
+         [](int frame, Walker& w, int i) { w.z = i == 2 ? -0.1f * static_cast<float>(frame) : w.z; }},
+        {"one switched off and on", [](int frame, Walker& w, int i) { w.on = i != 7 || frame % 2 == 0; }},
+        {"all walk and change rows",
+         [](int frame, Walker& w, int i) {
+             w.x = 0.05f * static_cast<float>((frame * 7 + i * 3) % 11);
+             w.order = (frame + i) % 5;
+         }},
+    };
+    int frame = 0;
+    for (const Frame& f : frames) {
+        for (int repeat = 0; repeat < 3; ++repeat, ++frame) {
+            SCOPED_TRACE(std::string(f.what) + ", frame " + std::to_string(frame));
+            for (int i = 0; i < kSprites; ++i) {
+                f.change(frame, walkers[static_cast<size_t>(i)], i);
+            }
+            place();
+            Step();
+            std::vector<int> expected;
+            for (int i = 0; i < kSprites; ++i) {
+                if (walkers[static_cast<size_t>(i)].on) {
+                    expected.push_back(i);
+                }
+            }
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const Walker& x = walkers[static_cast<size_t>(a)];
+                const Walker& y = walkers[static_cast<size_t>(b)];
+                return x.order != y.order ? x.order < y.order : x.z > y.z;
+            });
+            const auto& drawn = renderBackend().lastFrame();
+            ASSERT_EQ(drawn.size(), expected.size());
+            for (size_t k = 0; k < expected.size(); ++k) {
+                const Walker& w = walkers[static_cast<size_t>(expected[k])];
+                EXPECT_EQ(drawn[k].name, names[static_cast<size_t>(expected[k])]) << k;
+                EXPECT_NEAR(drawn[k].center.x, 540.0f + 192.0f * w.x, 1e-2f) << k;
+                EXPECT_EQ(drawn[k].sortingOrder, w.order) << k;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,41 @@ TEST_F(UiSystemTest, WhatIsHiddenOrFadedOutIsNotDrawn) {
     canvas->SetEnabled(false);
     Step();
     EXPECT_EQ(harness().renderBackend().DrawnNames(), (std::vector<std::string>{"field"}));
+}
+
+// Canvases of one layer and order draw in the order they were made, also once switched off and on
+// again, by the component or by an object above it.
+TEST_F(UiSystemTest, ACanvasSwitchedOnAgainKeepsItsPlaceAmongEquals) {
+    auto* holder = GameObject::Create("Holder");
+    std::vector<Canvas*> canvases;
+    for (const char* name : {"first", "second", "third"}) {
+        Canvas* canvas = MakeCanvas(name, 0, holder);
+        MakeImage(name, canvas->gameObject(), {540, 960}, {100, 100})->SetSprite(name);
+        canvases.push_back(canvas);
+    }
+    Step();
+    const std::vector<std::string> all{"field", "first", "second", "third"};
+    ASSERT_EQ(harness().renderBackend().DrawnNames(), all);
+
+    const struct {
+        const char* what;
+        std::function<void(bool)> switchFirst;
+        std::vector<std::string> whileOff;
+    } cases[] = {
+        {"the component", [&](bool on) { canvases[0]->SetEnabled(on); }, {"field", "second", "third"}},
+        {"its object",
+         [&](bool on) { canvases[0]->gameObject().SetActive(on); },
+         {"field", "second", "third"}},
+        {"the object above", [&](bool on) { holder->SetActive(on); }, {"field"}},
+    };
+    for (const auto& c : cases) {
+        c.switchFirst(false);
+        Step();
+        EXPECT_EQ(harness().renderBackend().DrawnNames(), c.whileOff) << c.what;
+        c.switchFirst(true);
+        Step();
+        EXPECT_EQ(harness().renderBackend().DrawnNames(), all) << c.what;
+    }
 }
 
 TEST_F(UiSystemTest, LabelsDrawTheirRunsAndImagesWithoutASpriteFillTheirRectangle) {
