@@ -330,16 +330,18 @@ bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
         }
         corners_.push_back({corner.x - origin.x, corner.y - origin.y});
     }
-    const std::span<const detail::PixelSpan> spans = shapeSpans_->Of(corners_);
+    const detail::ShapeSpans spans = shapeSpans_->Of(corners_);
     FlushShapes();
     SDL_RenderFlush(renderer_);  // what SDL still holds goes under the shape
     const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, 255);
     if (holdOutline_) {
-        heldOutline_ = {spans, origin.x, origin.y, pixel, true};
+        heldOutline_ = {spans.rows, {spans.box.left, spans.box.top, spans.box.right, spans.box.bottom},
+                        origin.x,   origin.y,
+                        pixel,      true};
         return true;
     }
     if (heldOutline_.held) {
-        detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+        detail::FillRing(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, HeldSpans(),
                          heldOutline_.colour, origin, spans, pixel);
         heldOutline_.held = false;
         return true;
@@ -353,9 +355,14 @@ SDL_Rect SdlRenderBackend::SurfaceClip() const {
                     : SDL_Rect{0, 0, surface_->w, surface_->h};
 }
 
+detail::ShapeSpans SdlRenderBackend::HeldSpans() const {
+    const auto& box = heldOutline_.box;
+    return {heldOutline_.spans, {box[0], box[1], box[2], box[3]}};
+}
+
 void SdlRenderBackend::DrawHeldOutline() {
     if (heldOutline_.held) {
-        detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, heldOutline_.spans,
+        detail::FillSpans(surface_, SurfaceClip(), {heldOutline_.x, heldOutline_.y}, HeldSpans(),
                           heldOutline_.colour);
         heldOutline_.held = false;
     }

@@ -27,6 +27,7 @@ class EmojiCache;
 class FanSpansCache;
 class ShapeOutlines;
 struct PixelSpan;
+struct ShapeSpans;
 class TextCache;
 }  // namespace detail
 
@@ -108,6 +109,7 @@ class SdlRenderBackend final : public RenderBackend {
     bool FillStraight(SDL_Color color, const ToVertex& vertex);
     // The outline filled straight and waiting for its inside, drawn now if it still waits.
     void DrawHeldOutline();
+    [[nodiscard]] detail::ShapeSpans HeldSpans() const;
     [[nodiscard]] SDL_Rect SurfaceClip() const;
     // Draws the label whose runs are waiting, if any.
     void FlushText();
@@ -129,7 +131,8 @@ class SdlRenderBackend final : public RenderBackend {
     bool holdOutline_ = false;        // the shape being filled is an outline
     struct HeldOutline {
         std::span<const detail::PixelSpan> spans;
-        int x = 0;  // where its first corner is
+        std::array<int, 4> box{};  // where they reach: left, top, right, bottom
+        int x = 0;                 // where its first corner is
         int y = 0;
         std::uint32_t colour = 0;  // in the surface's format
         bool held = false;

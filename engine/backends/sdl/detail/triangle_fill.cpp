@@ -106,21 +106,8 @@ void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out) {
 
 namespace {
 
-// Pixels [left, right) of rows [top, bottom).
-struct Box {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
-// Where the spans reach, moved by `offset`. They are sorted by row.
-Box BoundsOf(std::span<const PixelSpan> spans, SDL_Point offset) {
-    Box box{spans.front().left, spans.front().y, spans.front().right, spans.back().y + 1};
-    for (const PixelSpan& span : spans) {
-        box.left = std::min(box.left, span.left);
-        box.right = std::max(box.right, span.right);
-    }
+// The shape's box moved by `offset`.
+SpanBox Moved(const SpanBox& box, SDL_Point offset) {
     return {box.left + offset.x, box.top + offset.y, box.right + offset.x, box.bottom + offset.y};
 }
 
@@ -128,7 +115,7 @@ Box BoundsOf(std::span<const PixelSpan> spans, SDL_Point offset) {
 // clipping each span: the farm's are.
 class Rows {
   public:
-    Rows(SDL_Surface* surface, const SDL_Rect& clip, const Box& shape)
+    Rows(SDL_Surface* surface, const SDL_Rect& clip, const SpanBox& shape)
         : pixels_(static_cast<Uint8*>(surface->pixels)),
           pitch_(surface->pitch),
           top_(std::max(0, clip.y)),
@@ -209,31 +196,42 @@ void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const Pixel
 
 }  // namespace
 
-void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
+void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, const ShapeSpans& shape,
                Uint32 colour) {
-    if (spans.empty()) {
+    if (shape.rows.empty()) {
         return;
     }
-    const Rows rows(surface, clip, BoundsOf(spans, offset));
+    const Rows rows(surface, clip, Moved(shape.box, offset));
     if (rows.inside()) {
-        FillRows<true>(rows, offset, spans, colour);
+        FillRows<true>(rows, offset, shape.rows, colour);
     } else {
-        FillRows<false>(rows, offset, spans, colour);
+        FillRows<false>(rows, offset, shape.rows, colour);
     }
+}
+
+void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset, const ShapeSpans& outer,
+              Uint32 outerColour, SDL_Point innerOffset, const ShapeSpans& inner, Uint32 innerColour) {
+    if (!outer.rows.empty()) {
+        const Rows rows(surface, clip, Moved(outer.box, outerOffset));
+        if (rows.inside()) {
+            FillRingRows<true>(rows, outerOffset, outer.rows, outerColour, innerOffset, inner.rows);
+        } else {
+            FillRingRows<false>(rows, outerOffset, outer.rows, outerColour, innerOffset, inner.rows);
+        }
+    }
+    FillSpans(surface, clip, innerOffset, inner, innerColour);
+}
+
+void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
+               Uint32 colour) {
+    FillSpans(surface, clip, offset, ShapeSpans{spans, BoundsOf(spans)}, colour);
 }
 
 void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
               std::span<const PixelSpan> inner, Uint32 innerColour) {
-    if (!outer.empty()) {
-        const Rows rows(surface, clip, BoundsOf(outer, outerOffset));
-        if (rows.inside()) {
-            FillRingRows<true>(rows, outerOffset, outer, outerColour, innerOffset, inner);
-        } else {
-            FillRingRows<false>(rows, outerOffset, outer, outerColour, innerOffset, inner);
-        }
-    }
-    FillSpans(surface, clip, innerOffset, inner, innerColour);
+    FillRing(surface, clip, outerOffset, ShapeSpans{outer, BoundsOf(outer)}, outerColour, innerOffset,
+             ShapeSpans{inner, BoundsOf(inner)}, innerColour);
 }
 
 void FillSurface(SDL_Surface* surface, Uint32 colour) {
@@ -244,15 +242,28 @@ void FillSurface(SDL_Surface* surface, Uint32 colour) {
     }
 }
 
-std::span<const PixelSpan> FanSpansCache::Of(std::span<const SDL_Point> relative) {
+SpanBox BoundsOf(std::span<const PixelSpan> spans) {
+    if (spans.empty()) {
+        return {};
+    }
+    SpanBox box{spans.front().left, spans.front().y, spans.front().right, spans.back().y + 1};
+    for (const PixelSpan& span : spans) {
+        box.left = std::min(box.left, span.left);
+        box.right = std::max(box.right, span.right);
+    }
+    return box;
+}
+
+ShapeSpans FanSpansCache::Of(std::span<const SDL_Point> relative) {
     key_.assign(reinterpret_cast<const char*>(relative.data()), relative.size_bytes());
     auto found = known_.find(key_);
     if (found == known_.end()) {
-        std::vector<PixelSpan> spans;
-        FanSpans(relative, spans);
-        found = known_.emplace(key_, std::move(spans)).first;
+        Known shape;
+        FanSpans(relative, shape.rows);
+        shape.box = BoundsOf(shape.rows);
+        found = known_.emplace(key_, std::move(shape)).first;
     }
-    return found->second;
+    return {found->second.rows, found->second.box};
 }
 
 void FanSpansCache::EndFrame() {

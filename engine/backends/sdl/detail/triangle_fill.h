@@ -23,13 +23,37 @@ struct PixelSpan {
 // from the origin (further out its sums would not be the renderer's).
 void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out);
 
+// Pixels [left, right) of rows [top, bottom).
+struct SpanBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the spans (sorted by row) reach; empty for none.
+[[nodiscard]] SpanBox BoundsOf(std::span<const PixelSpan> spans);
+
+// A shape's spans with where they reach, found once for every place it is drawn at.
+struct ShapeSpans {
+    std::span<const PixelSpan> rows;
+    SpanBox box;  // BoundsOf(rows)
+};
+
 // Fills the spans, moved by `offset`, into a surface of 32 bits a pixel, within `clip` and the
 // surface. `colour` is in the surface's format.
+void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, const ShapeSpans& shape,
+               Uint32 colour);
+
+// The same, the box found from the spans.
 void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
                Uint32 colour);
 
 // A shape with its outline: `outer` (moved by outerOffset) in `outerColour`, then `inner` over it in
 // `innerColour`, each pixel written once: the same pixels as FillSpans of the one, then the other.
+void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset, const ShapeSpans& outer,
+              Uint32 outerColour, SDL_Point innerOffset, const ShapeSpans& inner, Uint32 innerColour);
+// The same, the boxes found from the spans.
 void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
               std::span<const PixelSpan> inner, Uint32 innerColour);
@@ -43,14 +67,18 @@ void FillSurface(SDL_Surface* surface, Uint32 colour);
 class FanSpansCache {
   public:
     // The spans of the fan over corners whose first is {0, 0}; valid until EndFrame.
-    [[nodiscard]] std::span<const PixelSpan> Of(std::span<const SDL_Point> relative);
+    [[nodiscard]] ShapeSpans Of(std::span<const SDL_Point> relative);
     // Forgets every shape once there are too many.
     void EndFrame();
 
   private:
     static constexpr std::size_t kMostShapes = 4096;  // then forgotten all at once
 
-    std::unordered_map<std::string, std::vector<PixelSpan>> known_;
+    struct Known {
+        std::vector<PixelSpan> rows;
+        SpanBox box;
+    };
+    std::unordered_map<std::string, Known> known_;
     std::string key_;
 };
 

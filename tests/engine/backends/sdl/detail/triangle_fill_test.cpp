@@ -170,8 +170,8 @@ TEST(TriangleFill, RingsAndCachedShapesGiveThePixelsOfTheirParts) {
             relative.push_back({static_cast<int>(p.x) - bigAt.x, static_cast<int>(p.y) - bigAt.y});
         }
         const auto cached = cache.Of(relative);
-        ASSERT_EQ(cached.size(), bigRows.size());
-        FillRing(ring.surface, whole, outerAt, cached, outer, innerAt, smallRows, inner);
+        ASSERT_EQ(cached.rows.size(), bigRows.size());
+        FillRing(ring.surface, whole, outerAt, cached.rows, outer, innerAt, smallRows, inner);
         EXPECT_EQ(FirstDifference(layered, ring), "") << "moved by " << shift;
     }
 }
