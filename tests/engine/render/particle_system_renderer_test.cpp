@@ -162,9 +162,8 @@ TEST_F(ParticleSystemRendererTest, SparksFlyOutWithinTheirArcOnDistinctLines) {
     ASSERT_EQ(drawn.size(), 12u);
     std::set<long> directions;
     for (const DrawCommand& spark : drawn) {
-        // The screen's y grows downwards: a spark falling in the world goes down the screen.
         const float degrees =
-            std::atan2(-(spark.center.y - Origin().y), spark.center.x - Origin().x) * 180.0f / 3.14159265f;
+            std::atan2(spark.center.y - Origin().y, spark.center.x - Origin().x) * 180.0f / 3.14159265f;
         EXPECT_GE(degrees, -120.5f);
         EXPECT_LE(degrees, -59.5f);
         directions.insert(std::lround(degrees * 10.0f));
