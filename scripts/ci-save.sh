@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+. scripts/compiler-cache.sh
 
 fuzz_seconds=${HAYLOFT_FUZZ_SECONDS:-60}
 build=build/fuzz
@@ -24,7 +25,7 @@ share=$((fuzz_seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DHAYLOFT_FUZZ=ON -DHAYLOFT_TESTS=OFF -DHAYLOFT_BENCH=OFF -DHAYLOFT_SDL=OFF
+  -DHAYLOFT_FUZZ=ON -DHAYLOFT_TESTS=OFF -DHAYLOFT_BENCH=OFF -DHAYLOFT_SDL=OFF "${cache_flags[@]}"
 names=()
 for entry in "${targets[@]}"; do names+=("${entry%% *}"); done
 cmake --build "$build" --target "${names[@]}"

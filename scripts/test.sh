@@ -11,16 +11,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/check-layers.sh
+. scripts/compiler-cache.sh
 
 build=build/asan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAYLOFT_SANITIZE=ON -DHAYLOFT_WERROR=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAYLOFT_SANITIZE=ON -DHAYLOFT_WERROR=ON \
+  "${cache_flags[@]}"
 cmake --build "$build"
 
 # What the game ships, as scripts/play.sh builds it: some warnings (GCC's -Wrestrict among them)
 # only show once the optimiser inlines. Tests and benchmarks stay out, as in play.sh.
 release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_WERROR=ON -DHAYLOFT_TESTS=OFF \
-  -DHAYLOFT_BENCH=OFF
+  -DHAYLOFT_BENCH=OFF "${cache_flags[@]}"
 cmake --build "$release"
 
 # Every shipped level is valid and won under some seed of the draws (the optimised solver takes

@@ -5,10 +5,9 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
 #include "puzzle/board/puzzle_utils.h"
-#include "puzzle/board/tile_controller.h"
-#include "puzzle/board/tile_manager.h"
 #include "puzzle/pieces/goal_icon.h"
 #include "puzzle/pieces/rail_road_controller.h"
+#include "puzzle/pieces/track_steps.h"
 #include "puzzle/pieces/train_wagon_controller.h"
 #include "puzzle/rules/level_controller.h"
 
@@ -38,8 +37,7 @@ Directions TrainController::Heading(IntVector2 current, IntVector2 next, Directi
 }
 
 IntVector2 TrainController::TrackCell(std::size_t index) const {
-    const RailRoadController* rail = index < tracks.size() ? tracks[index].Get() : nullptr;
-    return rail != nullptr ? rail->indexCurrentTile : IntVector2{-1, -1};
+    return TrackSteps::CellOf(tracks, index);
 }
 
 void TrainController::Start() {
@@ -116,20 +114,13 @@ void TrainController::Move() {
             break;
         default: {
             PlayIfAnimated(AnimationNames::Idle);
-            level->SetBlockedCar();
             block = indexNextTile;
-            TileManager* tiles = TileManager::Instance();
-            if (TileController* tile = tiles != nullptr ? tiles->GetTile(block) : nullptr) {
-                waitFree_ = tile->OnFree().Subscribe([this] { OnTileIsFree(); });
-            }
-            level->Arrived();
+            TrackSteps::WaitFor(*level, block, waitFree_, [this] { OnTileIsFree(); });
             return;
         }
     }
-    level->isCheckMatches = true;
     const IntVector2 next = indexNextTile;
-    level->ChangeUse(indexCurrentTile, *this, StateTile::Free, false);
-    level->ChangeUse(next, *this, StateTile::Used, false);
+    TrackSteps::StepOnto(*level, *this, indexCurrentTile, next);
     CheckRotation(indexCurrentTile, next);
     indexCurrentTile = next;
     engine::Tweens::LocalMove(transform(), PuzzleUtils::ConvertIntVector2ToLocalPosition(next), speed)

@@ -4,9 +4,8 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
 #include "puzzle/board/puzzle_utils.h"
-#include "puzzle/board/tile_controller.h"
-#include "puzzle/board/tile_manager.h"
 #include "puzzle/pieces/rail_road_controller.h"
+#include "puzzle/pieces/track_steps.h"
 #include "puzzle/pieces/train_controller.h"
 #include "puzzle/rules/level_controller.h"
 
@@ -17,8 +16,7 @@ constexpr float kSpeedBehindFlight = 0.2f;  // s per cell once the truck has gon
 }  // namespace
 
 IntVector2 TrainWagonController::TrackCell(std::size_t index) const {
-    const RailRoadController* rail = index < tracks.size() ? tracks[index].Get() : nullptr;
-    return rail != nullptr ? rail->indexCurrentTile : IntVector2{-1, -1};
+    return TrackSteps::CellOf(tracks, index);
 }
 
 void TrainWagonController::OnEnable() {
@@ -105,19 +103,12 @@ void TrainWagonController::Move() {
         return;
     }
     if (next != StateTile::Free) {
-        level->SetBlockedCar();
         block = indexNextTile;
-        TileManager* tiles = TileManager::Instance();
-        if (TileController* tile = tiles != nullptr ? tiles->GetTile(block) : nullptr) {
-            waitFree_ = tile->OnFree().Subscribe([this] { OnTileIsFree(); });
-        }
-        level->Arrived();
+        TrackSteps::WaitFor(*level, block, waitFree_, [this] { OnTileIsFree(); });
         return;
     }
-    level->isCheckMatches = true;
     const IntVector2 cell = indexNextTile;
-    level->ChangeUse(indexCurrentTile, *this, StateTile::Free, false);
-    level->ChangeUse(cell, *this, StateTile::Used, false);
+    TrackSteps::StepOnto(*level, *this, indexCurrentTile, cell);
     currentDirection = TrainController::Heading(indexCurrentTile, cell, currentDirection);
     ChangeSprite();
     indexCurrentTile = cell;

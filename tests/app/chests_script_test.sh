@@ -9,6 +9,7 @@
 set -eu
 hayloft=$1
 data=$2
+. "$(dirname "$0")/kill_at_stage.sh"
 rm -rf "$data"
 mkdir -p "$data"
 
@@ -98,22 +99,7 @@ stage() { # NAME EXPECTED-AFTER-RESTART SCRIPT...
   expected=$2
   shift 2
   printf '%s\nprint chests\nsleep 120\n' "$*" >"$data/$name.txt"
-  "$hayloft" --headless --seed 7 --script "$data/$name.txt" --data-dir "$data/$name" \
-    >"$data/$name-printed.txt" 2>"$data/$name-log.txt" &
-  pid=$!
-  tries=0
-  until grep -q '^chests ' "$data/$name-printed.txt"; do
-    tries=$((tries + 1))
-    if [ $tries -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
-      echo "$name: the game never reached the stage" >&2
-      cat "$data/$name-log.txt" >&2
-      kill -9 $pid 2>/dev/null || true
-      exit 1
-    fi
-    sleep 0.2
-  done
-  kill -9 $pid
-  wait $pid 2>/dev/null || true
+  kill_at_stage "$name" '^chests '
   "$hayloft" --headless --seed 7 --script "$data/restart.txt" --data-dir "$data/$name" 2>"$data/$name-after-log.txt" |
     grep -E '^(state|chests|chest|item Chest|currency Crystals)' >"$data/$name-after.txt" || true
   printf '%s\n' "$expected" >"$data/$name-expected.txt"

@@ -96,8 +96,8 @@ TEST_F(AtomicFileTest, TemporariesOfProcessesThatEndedAreRemoved) {
     }
     ASSERT_GT(child, 0);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    const std::string dead = "." + std::string("gamedata.bin.new.tmp-") + std::to_string(child) + "-3";
-    const std::string alive = ".preferences.json.new.tmp-" + std::to_string(::getppid()) + "-1";
+    const std::string dead = std::string(".gamedata.bin.new.tmp-") + std::to_string(child) + "-3";
+    const std::string alive = std::string(".preferences.json.new.tmp-") + std::to_string(::getppid()) + "-1";
     for (const std::string& name : {dead, alive, std::string("gamedata.bin"), std::string(".notes.tmp-12x-1"),
                                     std::string("save.tmp-1-1")}) {
         std::ofstream(In(name)) << "x";

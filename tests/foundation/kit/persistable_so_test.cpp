@@ -155,7 +155,7 @@ TEST_F(PersistableSOTest, AFieldOfTheWrongTypeIsDroppedWithAWarning) {
 
     // A huge or deep value is quoted by a short excerpt.
     for (const std::string& value :
-         {"\"" + std::string(10'000'000, 'x') + "\"", std::string(100, '[') + std::string(100, ']')}) {
+         {std::string("\"") + std::string(10'000'000, 'x') + "\"", std::string(100, '[') + std::string(100, ']')}) {
         hayloft::testing::WriteBytes(File("Shop"), engine::nrbf::WriteString(R"({"coins":)" + value + "}"));
         log().Clear();
         ASSERT_EQ(shop.LoadFrom(Folder()), ScriptableObjectBase::LoadResult::Loaded);

@@ -72,7 +72,7 @@ std::string FirstDifference(const Canvas& a, const Canvas& b) {
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (a.At(x, y) != b.At(x, y)) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                return std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
     }
