@@ -2,7 +2,7 @@
 // crops under the dragged one. The check (the item under the dragged one, then the flood fill over
 // the group through the cells) runs every 0.06 s of a drag; the save writes every item's record and
 // the file, the restore reads the file and puts every item back on its cell. Goals: the check under
-// 50 microseconds; a save and a restore together under 50 ms.
+// 50 microseconds; a save and a restore together under 20 ms.
 
 #include <benchmark/benchmark.h>
 

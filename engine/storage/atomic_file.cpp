@@ -101,7 +101,7 @@ pid_t TemporaryOwner(const std::string& name) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+bool WriteFileAtomically(const fs::path& path, std::string_view contents, FolderSync sync) {
     if (const auto kind = NotARegularFile(path)) {
         return Fail(path, "check", "it is " + *kind + ", not a file: it is left as it is", {});
     }
@@ -133,7 +133,9 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return Fail(path, "rename", std::strerror(errno), temporary);
     }
-    SyncFolder(FolderOf(path));
+    if (sync == FolderSync::Now) {
+        SyncFolder(FolderOf(path));
+    }
     return true;
 }
 
@@ -145,12 +147,14 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-bool RenameDurably(const fs::path& from, const fs::path& to) {
+bool RenameDurably(const fs::path& from, const fs::path& to, FolderSync sync) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         Log::Error("Could not rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
         return false;
     }
-    SyncFolder(FolderOf(to));
+    if (sync == FolderSync::Now) {
+        SyncFolder(FolderOf(to));
+    }
     return true;
 }
 

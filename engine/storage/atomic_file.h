@@ -8,17 +8,25 @@
 
 namespace engine {
 
+// Whether a write or a rename syncs its folder itself, or leaves that to its caller, who renames more
+// in the same folder and syncs it once after the last (every rename before a folder sync survives a
+// crash with it; a rename not yet followed by one may not).
+enum class FolderSync { Now, Later };
+
 // Writes the file so that it holds either its old or its new contents, never a mix: the bytes go to
 // a temporary file in the same folder, are flushed to the disk, and the temporary is renamed over
-// the target; then the folder itself is synced. Every file the game writes goes through here.
-// False on failure (logged with the path and the reason); the old file is then untouched and no
-// temporary file is left behind. The folder must exist. Something at the path that is not a regular
-// file (a folder, a named pipe, a device) is never replaced: the write fails.
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// the target; then the folder itself is synced (unless `sync` leaves it to the caller). Every file the
+// game writes goes through here. False on failure (logged with the path and the reason); the old
+// file is then untouched and no temporary file is left behind. The folder must exist. Something at
+// the path that is not a regular file (a folder, a named pipe, a device) is never replaced: the write
+// fails.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                                       FolderSync sync = FolderSync::Now);
 
-// Renames a file and syncs the folder, so that the new name survives a crash. False (logged) when
-// the rename fails.
-[[nodiscard]] bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames a file and syncs the folder (unless `sync` leaves it to the caller), so that the new name
+// survives a crash. False (logged) when the rename fails.
+[[nodiscard]] bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 FolderSync sync = FolderSync::Now);
 
 // Flushes the folder's entries to the disk: a rename survives a crash only once its folder is synced.
 void SyncFolder(const std::filesystem::path& folder);

@@ -66,15 +66,15 @@ std::optional<BackedUpFile::Loaded> BackedUpFile::Load(const Check& check) const
 }
 
 bool BackedUpFile::Write(std::string_view contents) const {
-    return WriteNew(contents) && PutNewInPlace();
+    return WriteNew(contents, FolderSync::Later) && PutNewInPlace();
 }
 
-bool BackedUpFile::WriteNew(std::string_view contents) const {
+bool BackedUpFile::WriteNew(std::string_view contents, FolderSync sync) const {
     const fs::path fresh = NewFile();
     if (const auto kind = NotARegularFile(fresh)) {
         (void)MoveDamagedFileAside(fresh, what_, "it is " + *kind + ", not a file");
     }
-    return WriteFileAtomically(fresh, contents);
+    return WriteFileAtomically(fresh, contents, sync);
 }
 
 bool BackedUpFile::PutNewInPlace() const {
@@ -84,7 +84,9 @@ bool BackedUpFile::PutNewInPlace() const {
             (void)MoveDamagedFileAside(place, what_, "it is " + *kind + ", not a file");
         }
     }
-    if (Present(file_) && !RenameDurably(file_, backup)) {
+    // One folder sync for both renames: whichever reached the disk without the other, the newest
+    // whole file is read (the file, or "<file>.new" while the file is gone).
+    if (Present(file_) && !RenameDurably(file_, backup, FolderSync::Later)) {
         Log::Error(what_ + " " + file_.string() + " is replaced without keeping a backup");
     }
     return RenameDurably(NewFile(), file_);

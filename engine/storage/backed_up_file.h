@@ -7,13 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/atomic_file.h"
+
 namespace engine {
 
 // A file kept with its backup, as the save game and the preferences are.
 //
-// Writing: the new contents go whole to "<file>.new" (through a temporary file, WriteFileAtomically);
-// then the file becomes "<file>.bak" and "<file>.new" takes its place, the folder synced after each
-// rename. A crash at any moment leaves a whole file in one of the three places.
+// Writing: the new contents go whole to "<file>.new" (through a temporary file, WriteFileAtomically,
+// its bytes synced to the disk before its rename); then the file becomes "<file>.bak" and "<file>.new"
+// takes its place, and the folder is synced once, after the last rename: two syncs for a write. A
+// crash at any moment leaves a whole file in one of the three places, whichever of the renames
+// reached the disk (the file, or "<file>.new" where the file is gone).
 //
 // Reading: the first usable of the file, "<file>.new" (a write cut off before it took the file's
 // place) and "<file>.bak". A candidate that is no regular file (a folder, a named pipe, a device),
@@ -49,11 +53,12 @@ class BackedUpFile {
     // Both steps below. False (logged) when the contents are not in place; the old file then still
     // reads.
     [[nodiscard]] bool Write(std::string_view contents) const;
-    // The contents written whole to "<file>.new".
-    [[nodiscard]] bool WriteNew(std::string_view contents) const;
-    // The file kept as the backup and "<file>.new" put in its place. Something in the backup's place
-    // that is no regular file is moved aside first; when the backup cannot be kept, the new file takes
-    // the old one's place without it, with an error line.
+    // The contents written whole to "<file>.new", its bytes on the disk; its name too unless `sync`
+    // leaves the folder's sync to the caller (PutNewInPlace syncs it in any case).
+    [[nodiscard]] bool WriteNew(std::string_view contents, FolderSync sync = FolderSync::Now) const;
+    // The file kept as the backup and "<file>.new" put in its place, the folder synced after both
+    // renames. Something in the backup's place that is no regular file is moved aside first; when the
+    // backup cannot be kept, the new file takes the old one's place without it, with an error line.
     [[nodiscard]] bool PutNewInPlace() const;
 
     // --- Housekeeping

@@ -25,6 +25,13 @@ MetaWorld::GridItem* AreaItemDragNDrop::GridItem() const {
     return gridItem_.Get();
 }
 
+void AreaItemDragNDrop::SetParts(MetaWorld::GridItem* item, MetaWorld::AreaItemFocus* focus,
+                                 ::Map2DragNDrop::ContactPoint* contactPoint) {
+    gridItem_ = item;
+    itemFocus_ = focus;
+    SetContactPoint(contactPoint);
+}
+
 MetaWorld::AreaItemFocus* AreaItemDragNDrop::ItemFocus() const {
     if (!itemFocus_) {
         itemFocus_ = GetComponentInChildren<MetaWorld::AreaItemFocus>(true);

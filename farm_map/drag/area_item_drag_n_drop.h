@@ -37,6 +37,10 @@ class AreaItemDragNDrop : public Map2dDragNDrop {
     [[nodiscard]] MetaWorld::GridItem* GridItem() const;
     // The focus marker among the children; null without one.
     [[nodiscard]] MetaWorld::AreaItemFocus* ItemFocus() const;
+    // The item, its marker and its contact point, given by the template that made them (the same
+    // ones the searches above find), so that waking searches for none of them.
+    void SetParts(MetaWorld::GridItem* item, MetaWorld::AreaItemFocus* focus,
+                  ::Map2DragNDrop::ContactPoint* contactPoint);
     // The item's merge level; 0 without an item.
     [[nodiscard]] int Level() const;
     // Same kind, sort and level.

@@ -15,8 +15,17 @@
 
 namespace Map2DragNDrop {
 
-Map2dDragNDrop::Map2dDragNDrop()
-    : autoMoveCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
+namespace {
+
+// Worked out once: every map item starts with a copy.
+const engine::AnimationCurve& DefaultGlide() {
+    static const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return curve;
+}
+
+}  // namespace
+
+Map2dDragNDrop::Map2dDragNDrop() : autoMoveCurve_(DefaultGlide()) {}
 
 engine::Event<Map2dDragNDrop&>& Map2dDragNDrop::focus() {
     static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("Focus");
@@ -59,6 +68,10 @@ engine::Camera* Map2dDragNDrop::MainCamera() const {
 engine::Transform& Map2dDragNDrop::Movable() const {
     engine::GameObject* movable = movable_.Get();
     return movable == nullptr ? transform() : movable->transform();
+}
+
+void Map2dDragNDrop::SetContactPoint(::Map2DragNDrop::ContactPoint* contactPoint) {
+    contactPoint_ = contactPoint;
 }
 
 ContactPoint* Map2dDragNDrop::ContactPoint() const {

@@ -46,6 +46,9 @@ class Map2dDragNDrop : public engine::Component, public Zeth::IClickable {
     void SetMainCamera(engine::Camera* camera);
     // What follows the finger and what the moves place; null: the object itself.
     void SetMovable(engine::Transform* movable);
+    // The contact point among the children, given by the template that made it; unset: searched
+    // for at the first need.
+    void SetContactPoint(::Map2DragNDrop::ContactPoint* contactPoint);
     void SetDragOffset(engine::Vector2 offset) { dragOffset_ = offset; }
     void SetAutoMoveCurve(engine::AnimationCurve curve) { autoMoveCurve_ = std::move(curve); }
     void SetPutOffset(engine::Vector2 offset) { putOffset_ = offset; }

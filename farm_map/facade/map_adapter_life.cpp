@@ -108,28 +108,30 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
     const SaveSystem::GameData::DataList records = SaveSystem::SaveSystemAdapter::Data().AreaItemsData();
     // Records already standing on the map (the first launch's starter items, saved at once) are not
     // made twice.
-    std::vector<const SaveSystem::ISaveData*> live;
+    std::unordered_set<const SaveSystem::ISaveData*> live;
     for (const AreaItemDragNDrop* dragNDrop :
          GridManager() == nullptr ? std::vector<AreaItemDragNDrop*>{}
                                   : GridManager()->GetItemDragNDropsOfType<AreaItemDragNDrop>()) {
         if (GridItem* item = dragNDrop->GridItem()) {
-            live.push_back(item->ItemData().get());
+            live.insert(item->ItemData().get());
             // A container saves its own container record, which may be another record.
             if (auto* container = dynamic_cast<IContainerData*>(item)) {
-                live.push_back(container->GetContainerItemData().get());
+                live.insert(container->GetContainerItemData().get());
             }
         }
     }
     std::unordered_set<const SaveSystem::ISaveData*> seen;
+    seen.reserve(records.size());
     for (const std::shared_ptr<SaveSystem::ISaveData>& record : records) {
-        if (record == nullptr || std::find(live.begin(), live.end(), record.get()) != live.end()) {
+        if (record == nullptr || live.contains(record.get())) {
             continue;
         }
         auto itemRecord = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(record);
-        const std::string name = itemRecord != nullptr ? itemRecord->ToString() : std::string("?");
+        // Named only for the log lines below.
+        auto name = [&] { return itemRecord != nullptr ? itemRecord->ToString() : std::string("?"); };
         if (!seen.insert(record.get()).second) {
             // One item, however often the list names it; the next save lists it once.
-            engine::Log::Warning("The saved map item '" + name + "' is listed twice; it is restored once");
+            engine::Log::Warning("The saved map item '" + name() + "' is listed twice; it is restored once");
             continue;
         }
         const std::string problem =
@@ -141,7 +143,7 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
             restored = InstantiateAreaItemOnSelfGridPosition(itemRecord, false, &prefs);
         }
         if (!restored) {
-            engine::Log::Warning("The saved map item '" + name + "' could not be restored" +
+            engine::Log::Warning("The saved map item '" + name() + "' could not be restored" +
                                  (problem.empty() ? std::string() : " (" + problem + ")") +
                                  "; it is kept in the save game");
             unrestoredItems_.push_back(record);

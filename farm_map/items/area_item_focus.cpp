@@ -14,9 +14,18 @@ namespace MetaWorld {
 using Map2DragNDrop::AreaItemDragNDrop;
 using Map2DragNDrop::Map2dDragNDrop;
 
+namespace {
+
+// Worked out once: every marker starts with copies.
+const engine::AnimationCurve& DefaultEase() {
+    static const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return curve;
+}
+
+}  // namespace
+
 AreaItemFocus::AreaItemFocus()
-    : mergeAnimationInCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
-      mergeAnimationOutCurve_(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
+    : mergeAnimationInCurve_(DefaultEase()), mergeAnimationOutCurve_(DefaultEase()) {}
 
 engine::Event<Map2dDragNDrop&>& AreaItemFocus::focused() {
     static engine::PerWorld<engine::Event<Map2dDragNDrop&>> event("Focused");
@@ -38,9 +47,17 @@ void AreaItemFocus::SetMergeAnimationCurves(engine::AnimationCurve in, engine::A
     mergeAnimationOutCurve_ = std::move(out);
 }
 
+void AreaItemFocus::SetParts(engine::SpriteRenderer* marker, AreaItemDragNDrop* itemDragNDrop) {
+    partsGiven_ = true;
+    focusSpriteRenderer_ = marker;
+    itemDragNDrop_ = itemDragNDrop;
+}
+
 void AreaItemFocus::Awake() {
-    focusSpriteRenderer_ = GetComponent<engine::SpriteRenderer>();
-    itemDragNDrop_ = GetComponentInParent<AreaItemDragNDrop>(true);
+    if (!partsGiven_) {
+        focusSpriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+        itemDragNDrop_ = GetComponentInParent<AreaItemDragNDrop>(true);
+    }
 }
 
 void AreaItemFocus::Start() {

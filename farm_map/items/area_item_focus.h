@@ -33,6 +33,9 @@ class AreaItemFocus final : public engine::Component {
         mergeAnimationOutSpeed_ = out;
     }
     void SetMergeAnimationCurves(engine::AnimationCurve in, engine::AnimationCurve out);
+    // Its marker and its item's draggable, given by the template that made them (the same ones
+    // waking would find), so that waking searches for neither.
+    void SetParts(engine::SpriteRenderer* marker, Map2DragNDrop::AreaItemDragNDrop* itemDragNDrop);
 
     // --- Focus
     // The draggables' Focus: shown when it is this marker's item.
@@ -96,7 +99,8 @@ class AreaItemFocus final : public engine::Component {
     engine::AnimationCurve mergeAnimationInCurve_;   // ease in and out (0,0)-(1,1) by default
     engine::AnimationCurve mergeAnimationOutCurve_;  // the same
 
-    // Found when the marker wakes.
+    // Found when the marker wakes, unless the template gave them.
+    bool partsGiven_ = false;
     engine::Ref<engine::SpriteRenderer> focusSpriteRenderer_;
     engine::Ref<Map2DragNDrop::AreaItemDragNDrop> itemDragNDrop_;
 

@@ -70,12 +70,25 @@ void GridItem::SetInfo(std::string name, std::string description) {
     itemDescription = std::move(description);
 }
 
+void GridItem::SetParts(GridItemVFX* vfx, Animations::AnimationController* animationController,
+                        engine::SpriteRenderer* spriteBaseRenderer, engine::Renderer* meshRenderer,
+                        engine::GameObject* root) {
+    partsGiven_ = true;
+    gridItemVFX_ = vfx;
+    animationController_ = animationController;
+    spriteBaseRenderer_ = spriteBaseRenderer;
+    meshRenderer_ = meshRenderer;
+    root_ = root;
+}
+
 void GridItem::Awake() {
-    gridItemVFX_ = GetComponent<GridItemVFX>();
-    animationController_ = GetComponentInChildren<Animations::AnimationController>(true);
-    spriteBaseRenderer_ = GetComponentInChildren<engine::SpriteRenderer>(true);
-    meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
-    root_ = FindRoot(gameObject());
+    if (!partsGiven_) {
+        gridItemVFX_ = GetComponent<GridItemVFX>();
+        animationController_ = GetComponentInChildren<Animations::AnimationController>(true);
+        spriteBaseRenderer_ = GetComponentInChildren<engine::SpriteRenderer>(true);
+        meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
+        root_ = FindRoot(gameObject());
+    }
     if (!root_) {
         engine::Log::Error("Map item '" + gameObject().name() + "' has no object named \"Root\"");
     }

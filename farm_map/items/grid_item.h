@@ -46,6 +46,11 @@ class GridItem : public IGridItem,
     void SetAdditionalSpawnData(std::optional<AdditionalSpawnData> data) {
         additionalSpawnData = std::move(data);
     }
+    // The parts the item would look for when it wakes, given by a template that made them (the
+    // same ones the search finds): a restore of thousands of items then searches none of them.
+    void SetParts(GridItemVFX* vfx, Animations::AnimationController* animationController,
+                  engine::SpriteRenderer* spriteBaseRenderer, engine::Renderer* meshRenderer,
+                  engine::GameObject* root);
 
     // --- Record
     // Binds the record (a new one when `saveData` is not an item record), gives it an id when it has
@@ -159,7 +164,8 @@ class GridItem : public IGridItem,
     std::string inactiveSprite;  // sprite name; empty: none
     std::optional<AdditionalSpawnData> additionalSpawnData;
 
-    // Found when the item wakes.
+    // Found when the item wakes, unless the template gave them.
+    bool partsGiven_ = false;
     engine::Ref<GridItemVFX> gridItemVFX_;
     engine::Ref<Animations::AnimationController> animationController_;
     engine::Ref<engine::SpriteRenderer> spriteBaseRenderer_;

@@ -1,6 +1,10 @@
 #include "farm_map/items/spawn_records.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/drag/map2d_drag_n_drop.h"
@@ -112,12 +116,20 @@ DragSize SpawnRecords::GetObjectDragSize(ObjectType type, ObjectSort sort, int l
     if (prototype == nullptr) {
         return DragSize::One;
     }
+    // A prototype sleeps as its template built it: its footprint is looked for once (a restore
+    // asks for every item's, twice).
+    static engine::PerWorld<std::unordered_map<std::uint64_t, DragSize>> footprints;
+    const std::uint64_t key = prototype->objectId().generation;
+    if (const auto known = footprints->find(key); known != footprints->end()) {
+        return known->second;
+    }
     const Map2DragNDrop::Map2dDragNDrop* dragNDrop =
         prototype->GetComponentInChildren<Map2DragNDrop::Map2dDragNDrop>(true);
     if (dragNDrop == nullptr) {
         engine::Log::Error("Map2dDragNDrop not found on '" + prototype->name() + "' prefab!");
         return DragSize::One;
     }
+    footprints->emplace(key, dragNDrop->Size());
     return dragNDrop->Size();
 }
 

@@ -76,7 +76,9 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
     const engine::BackedUpFile store = Store();
     const engine::CheckFile check(store.file());
     // The check values go to the disk before the new save takes the old one's place: the save in
-    // place, the new one and the backup each match one of them at every moment.
+    // place, the new one and the backup each match one of them at every moment. Four syncs: the new
+    // save's bytes, the check values' bytes, the folder once both are named (the check file's own
+    // sync), and the folder once the new save is in place.
     std::vector<std::string> older = check.Read().value_or(std::vector<std::string>{});
     if (older.empty() && !engine::NotARegularFile(store.file())) {
         // A save made without check values (by another program, or before they existed) is kept
@@ -85,8 +87,8 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
             older.push_back(engine::CheckFile::ValueOf(*current));
         }
     }
-    return store.WriteNew(contents) && check.Write(engine::CheckFile::ValueOf(contents), older) &&
-           store.PutNewInPlace();
+    return store.WriteNew(contents, engine::FolderSync::Later) &&
+           check.Write(engine::CheckFile::ValueOf(contents), older) && store.PutNewInPlace();
 }
 
 bool SaveSystemCore::HasDataFile() {

@@ -5,6 +5,7 @@
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
 #include "puzzle/rules/level_controller.h"
+#include "puzzle/ui/goal_sprite.h"
 
 namespace InGame {
 namespace {
@@ -68,7 +69,7 @@ void UIPreviewTaskPanel::Initialization() {
         return;
     }
     if (engine::Image* picture = icon.Get()) {
-        picture->SetSprite(ToString(goal) + "Down");
+        picture->SetSprite(GoalSprite(goal));
     }
     if (engine::Text* text = description.Get()) {
         text->SetText(DescriptionOf(goal));

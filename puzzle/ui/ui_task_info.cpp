@@ -5,6 +5,7 @@
 #include "engine/core/per_world.h"
 #include "puzzle/rules/counter_controller.h"
 #include "puzzle/rules/game_controller.h"
+#include "puzzle/ui/goal_sprite.h"
 
 namespace InGame {
 namespace {
@@ -58,7 +59,7 @@ void UITaskInfo::Initialization() {
     }
     currentCount = couterName == TCars::Grass ? CountOf(TCars::Grass) : maxCount;
     if (engine::Image* picture = icon.Get(); picture != nullptr && couterName != TCars::None) {
-        picture->SetSprite(ToString(couterName) + "Down");
+        picture->SetSprite(GoalSprite(couterName));
     }
     ChangeTextField();
     if (engine::GameObject* shown = panel.Get()) {
@@ -75,7 +76,7 @@ void UITaskInfo::ChangeCounter() {
             if (goal != couterName && couterName != TCars::Grass) {
                 couterName = goal;
                 if (engine::Image* picture = icon.Get()) {
-                    picture->SetSprite(ToString(goal) + "Down");
+                    picture->SetSprite(GoalSprite(goal));
                 }
             }
             break;

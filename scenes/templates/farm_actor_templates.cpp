@@ -42,16 +42,18 @@ constexpr const char* kDogAppearance = "DogAppearance";
 std::vector<MetaWorld::RotateSettings> DogDirections() {
     using MetaWorld::DogDirections;
     return {
-        {DogDirections::Left, {0.0f, 0.0f, 0.0f}},        {DogDirections::Right, {0.0f, 180.0f, 0.0f}},
-        {DogDirections::UpLeft, {0.0f, 0.0f, -20.0f}},    {DogDirections::DownLeft, {0.0f, 0.0f, 20.0f}},
-        {DogDirections::UpRight, {0.0f, 180.0f, 20.0f}},  {DogDirections::DownRight, {0.0f, 180.0f, -20.0f}},
-        {DogDirections::Up, {0.0f, 0.0f, -35.0f}},        {DogDirections::Down, {0.0f, 0.0f, 35.0f}},
+        {DogDirections::Left, {0.0f, 0.0f, 0.0f}},       {DogDirections::Right, {0.0f, 180.0f, 0.0f}},
+        {DogDirections::UpLeft, {0.0f, 0.0f, -20.0f}},   {DogDirections::DownLeft, {0.0f, 0.0f, 20.0f}},
+        {DogDirections::UpRight, {0.0f, 180.0f, 20.0f}}, {DogDirections::DownRight, {0.0f, 180.0f, -20.0f}},
+        {DogDirections::Up, {0.0f, 0.0f, -35.0f}},       {DogDirections::Down, {0.0f, 0.0f, 35.0f}},
     };
 }
 
-engine::GameObject* WorldCanvas(engine::GameObject& root, const char* name, engine::Vector2 at,
-                                engine::Vector2 size, bool touches) {
-    engine::GameObject* object = engine::GameObject::Create(name, &root);
+// A world-space canvas for the item at `root`, not yet under it: its panels are laid out while it
+// stands alone, against no parent's rectangle, as they would be under the item (which has none), but
+// without each change asking the item for a rectangle it has not; PutUnder then puts it in place.
+engine::GameObject* WorldCanvas(const char* name, engine::Vector2 at, engine::Vector2 size, bool touches) {
+    engine::GameObject* object = engine::GameObject::Create(name);
     object->transform().SetLocalPosition({at.x, at.y, 0.0f});
     object->transform().SetLocalScale(
         {1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit});
@@ -63,6 +65,10 @@ engine::GameObject* WorldCanvas(engine::GameObject& root, const char* name, engi
     }
     engine::RectTransform::Require(*object).SetSizeDelta(size * kUnitsPerWorldUnit);
     return object;
+}
+
+void PutUnder(engine::GameObject& canvas, engine::GameObject& root) {
+    (void)canvas.transform().SetParent(&root.transform(), false);
 }
 
 engine::GameObject* Panel(engine::GameObject& parent, const char* name, engine::Vector2 position,
@@ -130,10 +136,11 @@ void BuildAnimalTemplate(engine::GameObject& root, const MetaWorld::MetaObjectIt
 void AddWorkBar(engine::GameObject& root, engine::Vector2 centre, engine::Vector2 size) {
     const engine::Vector2 barSize{0.8f, 0.16f};
     engine::GameObject* canvas =
-        WorldCanvas(root, "WorkBar", {centre.x, centre.y + size.y * 0.5f + 0.05f}, barSize, false);
+        WorldCanvas("WorkBar", {centre.x, centre.y + size.y * 0.5f + 0.05f}, barSize, false);
     engine::GameObject* panel = Panel(*canvas, "Panel", {0.0f, 0.0f}, barSize * kUnitsPerWorldUnit);
     AddImage(*panel, "work_bar_back");
-    engine::GameObject* sliderObject = Panel(*panel, "Slider", {0.0f, 0.0f}, barSize * kUnitsPerWorldUnit * 0.9f);
+    engine::GameObject* sliderObject =
+        Panel(*panel, "Slider", {0.0f, 0.0f}, barSize * kUnitsPerWorldUnit * 0.9f);
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     engine::GameObject* fill = Panel(*sliderObject, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f});
     auto& fillRect = engine::RectTransform::Require(*fill);
@@ -143,6 +150,7 @@ void AddWorkBar(engine::GameObject& root, engine::Vector2 centre, engine::Vector
     slider->SetInteractable(false);
     panel->SetActive(false);
     canvas->AddComponent<MetaWorld::UIBar>()->SetParts(panel, filler, slider);
+    PutUnder(*canvas, root);
 }
 
 void AddTreeParts(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry, engine::Vector2 centre,
@@ -158,7 +166,7 @@ void AddDogHouseViews(engine::GameObject& root, MetaWorld::AreaItemFocus* focus,
                       engine::Vector2 size) {
     const engine::Vector2 area{std::max(size.x, 1.6f), 1.0f};
     engine::GameObject* canvas =
-        WorldCanvas(root, "HouseUI", {centre.x, centre.y + size.y * 0.5f + 0.45f}, area, true);
+        WorldCanvas("HouseUI", {centre.x, centre.y + size.y * 0.5f + 0.45f}, area, true);
     const float width = area.x * kUnitsPerWorldUnit;
 
     // The sleep bar and its counter, at the canvas's foot.
@@ -197,6 +205,7 @@ void AddDogHouseViews(engine::GameObject& root, MetaWorld::AreaItemFocus* focus,
     wakeUpButton->SetPanel(wakeUpPanel);
 
     canvas->AddComponent<MetaWorld::UIPanels>()->SetParts(bar, wakeUpButton, focus);
+    PutUnder(*canvas, root);
 }
 
 }  // namespace scenes

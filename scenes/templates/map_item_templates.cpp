@@ -96,7 +96,7 @@ std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& ce
 // A new item pops up (ShowUp_0), a spawned or restored one lands (ShowUp_1), a tapped one bounces;
 // each then breathes once in its idle and rests, its skeleton costing nothing until the next (a
 // full farm cannot pay for hundreds of skeletons moving every frame).
-void AddAnimation(engine::GameObject& picture) {
+Animations::AnimationController* AddAnimation(engine::GameObject& picture) {
     using Animations::AnimationNames;
     auto* skeleton = picture.AddComponent<engine::SkeletonAnimation>();
     std::string error;
@@ -111,6 +111,7 @@ void AddAnimation(engine::GameObject& picture) {
     controller->completeAnimationsListAnimations = {{AnimationNames::ShowUp_0, AnimationNames::Idle},
                                                     {AnimationNames::ShowUp_1, AnimationNames::Idle},
                                                     {AnimationNames::Bounce, AnimationNames::Idle}};
+    return controller;
 }
 
 engine::GameObject& AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vector2 size,
@@ -235,7 +236,8 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     item->SetIdentity(entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level);
     item->SetInfo(entry.itemName, entry.itemDescription);
     item->SetAdditionalSpawnData(entry.additionalSpawnData);
-    root.AddComponent<MetaWorld::GridItemVFX>()->SetPlayParticleOnDestroy(true);
+    auto* vfx = root.AddComponent<MetaWorld::GridItemVFX>();
+    vfx->SetPlayParticleOnDestroy(true);
 
     // The main cell's centre is the item's position; the footprint grows right and up from it.
     const std::vector<engine::Vector2> cells = CellOffsets(entry.footprint);
@@ -254,7 +256,9 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     collider->SetOffset(centre);
     auto* drag = root.AddComponent<Map2DragNDrop::AreaItemDragNDrop>();
     drag->SetDragSize(entry.footprint);
-    AddAnimation(AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre));
+    engine::GameObject& picture =
+        AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre);
+    Animations::AnimationController* animation = AddAnimation(picture);
 
     engine::GameObject* contactObject = engine::GameObject::Create("ContactPoint", &root);
     std::vector<engine::Transform*> corners;
@@ -264,7 +268,8 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
         corner->transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
         corners.push_back(&corner->transform());
     }
-    contactObject->AddComponent<Map2DragNDrop::ContactPoint>()->SetPoints(corners);
+    auto* contactPoint = contactObject->AddComponent<Map2DragNDrop::ContactPoint>();
+    contactPoint->SetPoints(corners);
 
     // The focus marker under the item, hidden until the item is touched.
     engine::GameObject* focusObject = engine::GameObject::Create("AreaItemFocus", &root);
@@ -290,6 +295,12 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
         default:
             break;
     }
+
+    // The parts their components would search for as they wake: the first picture (the "Root"
+    // child), its animation, and no mesh.
+    item->SetParts(vfx, animation, picture.GetComponent<engine::SpriteRenderer>(), nullptr, &picture);
+    drag->SetParts(item, focus, contactPoint);
+    focus->SetParts(marker, drag);
 }
 
 void BuildDoubleTapTipTemplate(engine::GameObject& root) {

@@ -11,12 +11,17 @@
 #include "engine/backends/headless/headless_render_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/world_test.h"
 #include "farm_actors/chests/chest_controller.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/data/scriptable_adapter.h"
+#include "farm_map/drag/area_item_drag_n_drop.h"
+#include "farm_map/drag/contact_point.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/area_item_focus.h"
 #include "farm_map/items/container_grid_item.h"
 #include "farm_map/items/grid_item.h"
 #include "farm_map/items/meta_sfx.h"
@@ -28,6 +33,7 @@
 #include "foundation/audio/language_audio.h"
 #include "foundation/audio/single_sfx.h"
 #include "foundation/audio/sounds_sfx.h"
+#include "foundation/kit/animation_controller.h"
 #include "foundation/scenes/dynamic_loading_screen_view.h"
 #include "puzzle/ui/ui_reward_bttn.h"
 #include "scenes/scene_list.h"
@@ -86,6 +92,50 @@ TEST_F(ContentTest, EveryEntryHasItsTemplateSpritesAndIcon) {
     }
     EXPECT_TRUE(names.contains("cell"));
     EXPECT_TRUE(names.contains("cell_locked"));
+}
+
+// The first active object named `name`, the object itself first, then depth first.
+const engine::GameObject* FirstNamed(const engine::GameObject& object, const std::string& name) {
+    if (!object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (object.name() == name) {
+        return &object;
+    }
+    for (const engine::Transform* child : object.transform().children()) {
+        if (const engine::GameObject* found = FirstNamed(child->gameObject(), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A map item's template hands its components the parts they would otherwise search for as they wake:
+// they must be the very parts the searches find.
+TEST_F(ContentTest, EveryItemTemplateGivesItsComponentsThePartsTheirSearchesFind) {
+    for (const auto& entry : Catalogue().objects) {
+        if (MetaWorld::MergeEnumUtility::IsAnimal(entry.itemData.itemType)) {
+            continue;
+        }
+        SCOPED_TRACE(entry.prefab);
+        const auto made = engine::Resources::Instantiate(entry.prefab);
+        ASSERT_TRUE(made);
+        const auto* item = made->GetComponent<MetaWorld::GridItem>();
+        const auto* drag = made->GetComponent<Map2DragNDrop::AreaItemDragNDrop>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(drag, nullptr);
+        const engine::GameObject* root = FirstNamed(*made, "Root");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(item->RootTransform(), &root->transform());
+        EXPECT_EQ(item->SpriteBaseRenderer(), made->GetComponentInChildren<engine::SpriteRenderer>(true));
+        EXPECT_EQ(root->GetComponent<Animations::AnimationController>(),
+                  made->GetComponentInChildren<Animations::AnimationController>(true));
+        EXPECT_EQ(made->GetComponentInChildren<engine::MeshRenderer>(true), nullptr);
+        EXPECT_EQ(drag->GridItem(), made->GetComponentInParent<MetaWorld::GridItem>(true));
+        EXPECT_EQ(drag->ItemFocus(), made->GetComponentInChildren<MetaWorld::AreaItemFocus>(true));
+        EXPECT_EQ(drag->ContactPoint(), made->GetComponentInChildren<Map2DragNDrop::ContactPoint>(true));
+        engine::Destroy(made.Get());
+    }
 }
 
 TEST_F(ContentTest, CoversEveryKindSortAndLevelTheGameNames) {

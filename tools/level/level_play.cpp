@@ -54,6 +54,22 @@ int GoalsLeft() {
     return left;
 }
 
+// What still stands between the cars and the goals: a lock, cloud, tarpaulin, smog, tyre fence or
+// broken car; the pieces that stay for good (blocks, signs, grass, barriers) count nothing.
+bool IsObstacle(InGame::TCars type) {
+    switch (type) {
+        case InGame::TCars::Blockade:
+        case InGame::TCars::Tarpaliun:
+        case InGame::TCars::SleepCloud:
+        case InGame::TCars::Smog:
+        case InGame::TCars::Tire:
+        case InGame::TCars::BrokenCar:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 const char* ToString(PlayOutcome outcome) {
@@ -207,6 +223,7 @@ PlayState LevelPlay::Observe(int shots) const {
         if (InGame::PuzzleUtils::IsTractor(piece.type)) {
             tractors[{piece.cell.x, piece.cell.y}] = piece.type;
         }
+        state.obstacles += IsObstacle(piece.type) ? 1 : 0;
     }
     for (const auto& [cell, type] : tractors) {
         for (const std::pair<int, int>& beside :

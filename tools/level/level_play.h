@@ -37,6 +37,7 @@ struct PlayState {
     int goalsLeft = 0;                    // what the level's goal class still counts
     int cars = 0;                         // tractors and cows on the board
     int pairs = 0;                        // cells beside one of the same tractor colour (a line begun)
+    int obstacles = 0;                    // locks, clouds, tarpaulins, tyre fences, broken cars, smog
     std::vector<std::size_t> openArrows;  // arrows (index in the level's list) that take a shot now
     std::string board;                    // the pieces, the cars offered and the counters, as text
     std::string failedShot;               // for Unsettled and Refused: which shot, in words

@@ -33,9 +33,11 @@ struct Node {
     PlayState state;
 };
 
-// Lower is better: the goals first, then fewer cars, and lines begun, which the next shots can finish.
+// Lower is better: the goals first, then fewer obstacles and cars, and lines begun, which the next
+// shots can finish. A special goal (a cow, a bush, an airplane) often waits behind obstacles and cars
+// that no counter shows.
 int Score(const PlayState& state) {
-    return 100 * state.goalsLeft + 2 * state.cars - 3 * state.pairs;
+    return 100 * state.goalsLeft + 5 * state.obstacles + 2 * state.cars - 3 * state.pairs;
 }
 
 }  // namespace

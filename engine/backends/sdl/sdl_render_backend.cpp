@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/backends/sdl/detail/emoji_cache.h"
-#include "engine/backends/sdl/detail/shape_geometry.h"
+#include "engine/backends/sdl/detail/shape_outlines.h"
 #include "engine/backends/sdl/detail/text_cache.h"
 #include "engine/backends/sdl/detail/triangle_fill.h"
 
@@ -84,7 +84,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<Sprit
       catalogue_(std::move(catalogue)),
       text_(std::move(text)),
       emoji_(std::move(emoji)),
-      shapeSpans_(std::make_unique<detail::FanSpansCache>()) {
+      shapeSpans_(std::make_unique<detail::FanSpansCache>()),
+      outlines_(std::make_unique<detail::ShapeOutlines>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -95,7 +96,11 @@ std::string SdlRenderBackend::picturesMissing() const {
 }
 
 void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
+    if (window_ != nullptr) {
+        DrawShapesInto(SDL_GetWindowSurface(window_));
+    }
     const int width = std::max(frame.width, 1);
+    frameWidth_ = width;
     frameHeight_ = std::max(frame.height, 1);
     int outputWidth = width;
     int outputHeight = frameHeight_;
@@ -109,6 +114,11 @@ void SdlRenderBackend::BeginFrame(const FrameInfo& frame) {
     vertices_.clear();
     indices_.clear();
     const SDL_Color clear = ToSdl(frame.clearColor.WithAlpha(1.0f));
+    if (surface_ != nullptr && unscaled_) {
+        SDL_RenderFlush(renderer_);  // the last frame's commands are done with
+        detail::FillSurface(surface_, SDL_MapRGBA(surface_->format, clear.r, clear.g, clear.b, 255));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -118,6 +128,7 @@ void SdlRenderBackend::EndFrame() {
     FlushShapes();
     SDL_RenderPresent(renderer_);
     shapeSpans_->EndFrame();
+    outlines_->EndFrame();
     text_->EndFrame();
     emoji_->EndFrame();
 }
@@ -163,7 +174,9 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
         textRuns_.push_back(command);
         return;
     }
-    if (!ApplyClip(command)) {
+    // A zoomed-in farm lies mostly off the screen: what is wholly off it costs nothing. (A text may
+    // run out of its rectangle: it is not culled.)
+    if (OffFrame(command) || !ApplyClip(command)) {
         return;
     }
     if (command.kind == DrawKind::Sprite) {
@@ -173,6 +186,14 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
                   {command.center, command.size, command.rotation, command.flipX, command.flipY},
                   command.color);
     }
+}
+
+bool SdlRenderBackend::OffFrame(const DrawCommand& command) const {
+    // A sprite's picture, badge, caption and label all lie within its rectangle; a pixel more for
+    // how the edges round.
+    const float reach = 0.5f * std::hypot(command.size.x, command.size.y) + 1.0f;
+    return command.center.x + reach < 0.0f || command.center.x - reach > static_cast<float>(frameWidth_) ||
+           command.center.y + reach < 0.0f || command.center.y - reach > static_cast<float>(frameHeight_);
 }
 
 void SdlRenderBackend::FlushText() {
@@ -227,11 +248,15 @@ void SdlRenderBackend::DrawSprite(const DrawCommand& command) {
         const float ring = std::max(1.0f, std::round(0.08f * diameter));
         const Vector2 offset(0.5f * size.x - 0.5f * diameter, -0.5f * size.y + 0.5f * diameter);
         const Vector2 centre = Turned(command, offset);
+        // The ring waits for the disc inside it, as an outline does.
+        holdOutline_ = true;
         FillShape(SpriteShape::Circle, {centre, {diameter, diameter}, command.rotation},
                   kBadgeRing.WithAlpha(command.color.a));
+        holdOutline_ = false;
         FillShape(SpriteShape::Circle,
                   {centre, {diameter - 2.0f * ring, diameter - 2.0f * ring}, command.rotation},
                   kBadgeFill.WithAlpha(command.color.a));
+        DrawHeldOutline();
         if (kBadgeText * diameter >= kSmallestLabel) {
             DrawSpriteText(style.badge, command, offset, {diameter - 2.0f * ring, diameter},
                            kBadgeText * diameter, Color::white().WithAlpha(command.color.a), true);
@@ -294,7 +319,7 @@ bool SdlRenderBackend::FillStraight(SDL_Color color, const ToVertex& vertex) {
     constexpr float kFarthest = 1 << 20;  // pixels; further out the renderer's sums are not ours
     corners_.clear();
     SDL_Point origin{0, 0};
-    for (const Vector2& p : outline_) {
+    for (const Vector2& p : *outline_) {
         const SDL_Vertex v = vertex(p);
         if (!(std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest)) {
             return false;
@@ -336,6 +361,16 @@ void SdlRenderBackend::DrawHeldOutline() {
     }
 }
 
+bool SdlRenderBackend::DrawShapesIntoWindow(SDL_Window* window) {
+    SDL_RendererInfo info;
+    if (window == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0 || SDL_RenderGetWindow(renderer_) != window) {
+        return false;
+    }
+    window_ = window;
+    return true;
+}
+
 void SdlRenderBackend::DrawShapesInto(SDL_Surface* surface) {
     const bool fits = surface != nullptr && surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
     surface_ = fits ? surface : nullptr;
@@ -345,7 +380,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     if (placement.size.x <= 0.0f || placement.size.y <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    detail::ShapeOutline(shape, placement.size, std::max(placement.size.x, placement.size.y), outline_);
+    outline_ = &outlines_->Of(shape, placement.size, std::max(placement.size.x, placement.size.y));
     const float radians = placement.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -369,7 +404,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     }
     batchBlend_ = static_cast<int>(blend);
     const int base = static_cast<int>(vertices_.size());
-    for (const Vector2& p : outline_) {
+    for (const Vector2& p : *outline_) {
         vertices_.push_back(vertex(p));
     }
     // Every shape is convex. A quadrilateral is cut from its first corner, as the software renderer
@@ -379,7 +414,7 @@ void SdlRenderBackend::FillShape(SpriteShape shape, const Placement& placement, 
     // not into a fan: the software renderer visits every pixel of each triangle's bounding box, and a
     // fan's long thin triangles each span most of the shape. The cut changes no pixel: an edge two
     // triangles share goes to one of them only.
-    const int corners = static_cast<int>(outline_.size());
+    const int corners = static_cast<int>(outline_->size());
     if (corners <= 400) {
         for (int i = 1; i + 1 < corners; ++i) {
             indices_.insert(indices_.end(), {base, base + i, base + i + 1});

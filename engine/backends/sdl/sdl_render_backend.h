@@ -18,12 +18,14 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
 namespace detail {
 class EmojiCache;
 class FanSpansCache;
+class ShapeOutlines;
 struct PixelSpan;
 class TextCache;
 }  // namespace detail
@@ -65,6 +67,10 @@ class SdlRenderBackend final : public RenderBackend {
     // straight into it, the same pixels as the renderer's triangles, a row at a time (the renderer
     // tests every pixel of a triangle's box). Null: every shape goes through the renderer.
     void DrawShapesInto(SDL_Surface* surface);
+    // The same into a window's surface, when the renderer is the software one drawing there (the
+    // window's fallback): looked up at every frame, as a resize replaces it. False when the renderer
+    // is not the software one.
+    bool DrawShapesIntoWindow(SDL_Window* window);
 
     [[nodiscard]] SpriteCatalogue& catalogue() { return *catalogue_; }
     // The pictures drawn so far (for tests that check each is rasterised once).
@@ -83,6 +89,8 @@ class SdlRenderBackend final : public RenderBackend {
 
     SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SpriteCatalogue> catalogue,
                      std::unique_ptr<detail::TextCache> text, std::unique_ptr<detail::EmojiCache> emoji);
+    // Whether a sprite or rectangle lies wholly off the frame, however it is turned.
+    [[nodiscard]] bool OffFrame(const DrawCommand& command) const;
     // False when the command's clip leaves nothing to draw.
     bool ApplyClip(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
@@ -112,9 +120,12 @@ class SdlRenderBackend final : public RenderBackend {
     std::unique_ptr<detail::TextCache> text_;
     std::unique_ptr<detail::EmojiCache> emoji_;
     std::unique_ptr<detail::FanSpansCache> shapeSpans_;
+    std::unique_ptr<detail::ShapeOutlines> outlines_;
+    int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool unscaled_ = true;            // the frame is the renderer's output, pixel for pixel
     SDL_Surface* surface_ = nullptr;  // see DrawShapesInto
+    SDL_Window* window_ = nullptr;    // see DrawShapesIntoWindow
     bool holdOutline_ = false;        // the shape being filled is an outline
     struct HeldOutline {
         std::span<const detail::PixelSpan> spans;
@@ -126,9 +137,9 @@ class SdlRenderBackend final : public RenderBackend {
     HeldOutline heldOutline_;
     bool clipped_ = false;
     Rect clip_;
-    std::array<int, 4> clipPixels_{};  // the clip as SDL was given it: x, y, width, height
+    std::array<int, 4> clipPixels_{};                // the clip as SDL was given it: x, y, width, height
+    const std::vector<Vector2>* outline_ = nullptr;  // of the shape being filled
     // Scratch, kept for its capacity.
-    std::vector<Vector2> outline_;
     std::vector<SDL_Point> corners_;
     std::vector<SDL_Vertex> vertices_;  // the waiting shapes
     std::vector<int> indices_;

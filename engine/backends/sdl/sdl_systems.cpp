@@ -23,6 +23,8 @@ std::optional<SdlSystems> AddSdlSystems(World& world, SdlWindow& window, const S
     if (!render) {
         return std::nullopt;
     }
+    // The software fallback writes the shapes straight into the window's surface, as the screenshots do.
+    render->DrawShapesIntoWindow(window.window());
     if (const std::string missing = render->picturesMissing(); !missing.empty()) {
         Log::Warning("sprites are drawn without their pictures: " + missing);
     }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/world.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/testing/world_test.h"
@@ -168,4 +170,27 @@ TEST_F(LevelPanelsTest, TheLosePanelShowsTheGoalsPictureAndWhatIsLeft) {
     EXPECT_EQ(view->_viewImage->sprite(), goal->icon->sprite());
     EXPECT_FALSE(view->_viewImage->sprite().empty());
     EXPECT_EQ(view->_countLeftText->text(), std::to_string(goal->currentCount));
+}
+
+// The levels that first bring each special goal: the goal widget shows a picture the game has for
+// it, not the placeholder of a missing sprite.
+TEST_F(LevelPanelsTest, EachSpecialGoalShowsAPictureTheGameHas) {
+    const engine::SpriteCatalogue catalogue = engine::SpriteCatalogue::Load();
+    ASSERT_GT(catalogue.size(), 0u);
+    for (const auto& [level, sprite] :
+         {std::pair{2, "CowDown"}, std::pair{12, "Snow"}, std::pair{18, "BrokenCar"},
+          std::pair{24, "Airplane"}, std::pair{28, "TruckDown"}, std::pair{30, "Grass"}}) {
+        SCOPED_TRACE(level);
+        starts = 0;
+        Enter(level);
+        // Broken cars and grass have no preview: their game starts after its delay.
+        ASSERT_TRUE(RunUntil([this] { return PreviewShown() || starts > 0; }, 180));
+        if (starts == 0) {
+            preview->Hide();
+        }
+        const InGame::UITaskInfo* goal = InGame::UITaskInfo::Instance();
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(goal->icon->sprite(), sprite);
+        EXPECT_NE(catalogue.Find(goal->icon->sprite()), nullptr);
+    }
 }

@@ -73,6 +73,21 @@ TEST_F(LevelPlayTest, PlaysTheShotsWithTheGamesOwnBoardAndTellsWhereTheLevelStan
     EXPECT_EQ(play.Play(1, {ArrowAt(level, {4, 0})}).board, open.board);
 }
 
+// A cow waits behind a blue under a tarpaulin: the goal count stays put until the cow leaves, so the
+// tarpaulin the greens' match lifts is what tells the search it got closer.
+TEST_F(LevelPlayTest, CountsTheObstaclesStillOnTheBoard) {
+    const InGame::LevelData level = Fixture("cow_behind_tarpaulin.json");
+    LevelPlay play(level);
+    const auto start = play.Play(1, {});
+    EXPECT_EQ(start.obstacles, 1);
+    const auto lifted = play.Play(1, {ArrowAt(level, {0, 3})});
+    EXPECT_EQ(lifted.outcome, PlayOutcome::Open) << lifted.board;
+    EXPECT_EQ(lifted.obstacles, 0) << lifted.board;
+    EXPECT_EQ(lifted.goalsLeft, start.goalsLeft);
+    const auto won = play.Play(1, {ArrowAt(level, {0, 3}), ArrowAt(level, {0, 2})});
+    EXPECT_EQ(won.outcome, PlayOutcome::Won) << won.board;
+}
+
 TEST_F(LevelSolverTest, TellsWinnableLevelsFromOnesNoSeedWins) {
     struct Case {
         const char* fixture;
@@ -85,6 +100,7 @@ TEST_F(LevelSolverTest, TellsWinnableLevelsFromOnesNoSeedWins) {
         // Every try whose tick moves the blue car scans the cows lined up: cows never match, so
         // those boards settle too, and the red row frees them.
         {"cows_in_a_row.json", true, 1},
+        {"cow_behind_tarpaulin.json", true, 2},
     };
     SolverOptions options;
     options.seeds = 3;

@@ -106,50 +106,85 @@ void FanSpans(std::span<const SDL_Point> corners, std::vector<PixelSpan>& out) {
 
 namespace {
 
-// The surface's rows within the clip and the surface.
+// Pixels [left, right) of rows [top, bottom).
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Where the spans reach, moved by `offset`. They are sorted by row.
+Box BoundsOf(std::span<const PixelSpan> spans, SDL_Point offset) {
+    Box box{spans.front().left, spans.front().y, spans.front().right, spans.back().y + 1};
+    for (const PixelSpan& span : spans) {
+        box.left = std::min(box.left, span.left);
+        box.right = std::max(box.right, span.right);
+    }
+    return {box.left + offset.x, box.top + offset.y, box.right + offset.x, box.bottom + offset.y};
+}
+
+// The surface's rows within the clip and the surface. A shape wholly inside is filled without
+// clipping each span: the farm's are.
 class Rows {
   public:
-    Rows(SDL_Surface* surface, const SDL_Rect& clip)
+    Rows(SDL_Surface* surface, const SDL_Rect& clip, const Box& shape)
         : pixels_(static_cast<Uint8*>(surface->pixels)),
           pitch_(surface->pitch),
           top_(std::max(0, clip.y)),
           bottom_(std::min(surface->h, clip.y + clip.h)),
           left_(std::max(0, clip.x)),
-          right_(std::min(surface->w, clip.x + clip.w)) {}
+          right_(std::min(surface->w, clip.x + clip.w)),
+          inside_(shape.left >= left_ && shape.right <= right_ && shape.top >= top_ &&
+                  shape.bottom <= bottom_) {}
 
+    [[nodiscard]] bool inside() const { return inside_; }
+
+    // Pixels [from, to) of row y; `kInside`: the shape is inside, nothing to clip.
+    template <bool kInside>
     void Fill(int y, int from, int to, Uint32 colour) const {
-        from = std::max(left_, from);
-        to = std::min(right_, to);
-        if (y < top_ || y >= bottom_ || from >= to) {
-            return;
+        if constexpr (!kInside) {
+            from = std::max(left_, from);
+            to = std::min(right_, to);
+            if (y < top_ || y >= bottom_ || from >= to) {
+                return;
+            }
         }
-        auto* row = reinterpret_cast<Uint32*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_);
-        std::fill(row + from, row + to, colour);
+        Uint32* row = Row(y);
+        const int count = to - from;
+        if (count <= 4) {  // an outline's side: a pixel or two
+            for (int i = 0; i < count; ++i) {
+                row[from + i] = colour;
+            }
+        } else {
+            std::fill(row + from, row + to, colour);
+        }
     }
 
   private:
+    [[nodiscard]] Uint32* Row(int y) const {
+        return reinterpret_cast<Uint32*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_);
+    }
+
     Uint8* pixels_;
     int pitch_;
     int top_;
     int bottom_;
     int left_;
     int right_;
+    bool inside_;
 };
 
-}  // namespace
-
-void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
-               Uint32 colour) {
-    const Rows rows(surface, clip);
+template <bool kInside>
+void FillRows(const Rows& rows, SDL_Point offset, std::span<const PixelSpan> spans, Uint32 colour) {
     for (const PixelSpan& span : spans) {
-        rows.Fill(span.y + offset.y, span.left + offset.x, span.right + offset.x, colour);
+        rows.Fill<kInside>(span.y + offset.y, span.left + offset.x, span.right + offset.x, colour);
     }
 }
 
-void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
-              std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
-              std::span<const PixelSpan> inner, Uint32 innerColour) {
-    const Rows rows(surface, clip);
+template <bool kInside>
+void FillRingRows(const Rows& rows, SDL_Point outerOffset, std::span<const PixelSpan> outer,
+                  Uint32 outerColour, SDL_Point innerOffset, std::span<const PixelSpan> inner) {
     std::size_t first = 0;  // the inner spans of the row at hand start here
     for (const PixelSpan& span : outer) {
         const int y = span.y + outerOffset.y;
@@ -161,12 +196,52 @@ void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
         const int end = span.right + outerOffset.x;
         for (std::size_t k = first; k < inner.size() && inner[k].y + innerOffset.y == y && x < end; ++k) {
             const int left = inner[k].left + innerOffset.x;
-            rows.Fill(y, x, std::min(left, end), outerColour);
+            if (left > x) {
+                rows.Fill<kInside>(y, x, std::min(left, end), outerColour);
+            }
             x = std::max(x, inner[k].right + innerOffset.x);
         }
-        rows.Fill(y, x, end, outerColour);
+        if (x < end) {
+            rows.Fill<kInside>(y, x, end, outerColour);
+        }
+    }
+}
+
+}  // namespace
+
+void FillSpans(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point offset, std::span<const PixelSpan> spans,
+               Uint32 colour) {
+    if (spans.empty()) {
+        return;
+    }
+    const Rows rows(surface, clip, BoundsOf(spans, offset));
+    if (rows.inside()) {
+        FillRows<true>(rows, offset, spans, colour);
+    } else {
+        FillRows<false>(rows, offset, spans, colour);
+    }
+}
+
+void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
+              std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
+              std::span<const PixelSpan> inner, Uint32 innerColour) {
+    if (!outer.empty()) {
+        const Rows rows(surface, clip, BoundsOf(outer, outerOffset));
+        if (rows.inside()) {
+            FillRingRows<true>(rows, outerOffset, outer, outerColour, innerOffset, inner);
+        } else {
+            FillRingRows<false>(rows, outerOffset, outer, outerColour, innerOffset, inner);
+        }
     }
     FillSpans(surface, clip, innerOffset, inner, innerColour);
+}
+
+void FillSurface(SDL_Surface* surface, Uint32 colour) {
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        std::fill(row, row + surface->w, colour);
+    }
 }
 
 std::span<const PixelSpan> FanSpansCache::Of(std::span<const SDL_Point> relative) {

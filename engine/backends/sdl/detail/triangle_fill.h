@@ -34,6 +34,10 @@ void FillRing(SDL_Surface* surface, const SDL_Rect& clip, SDL_Point outerOffset,
               std::span<const PixelSpan> outer, Uint32 outerColour, SDL_Point innerOffset,
               std::span<const PixelSpan> inner, Uint32 innerColour);
 
+// Fills the whole surface (of 32 bits a pixel) with `colour`, in its format, as SDL's clear does, but
+// with ordinary stores: SDL's bypass the cache, and the frame's shapes are drawn over it next.
+void FillSurface(SDL_Surface* surface, Uint32 colour);
+
 // The spans of the shapes drawn, by their corners relative to the first: a farm draws the same few
 // shapes at many places, and whole-pixel corners moved by whole pixels cover the same pixels moved.
 class FanSpansCache {

@@ -133,6 +133,13 @@ TEST_F(SdlOffscreenTest, FillsEachShapeInsideItsOutlineOnly) {
     }
 }
 
+// A sprite too small for anything inside its outline is its outline alone, the last thing drawn too.
+TEST_F(SdlOffscreenTest, ASpriteTooSmallForItsInsideIsItsOutline) {
+    Render({Command(DrawKind::Sprite, "fence", {100.0f, 50.0f}, {2.0f, 2.0f})});
+    EXPECT_THAT(At(99.5f, 49.5f), NearColor(Hex("#202020")));
+    EXPECT_THAT(At(102.5f, 49.5f), NearColor(kBackground));
+}
+
 TEST_F(SdlOffscreenTest, TurnsAndClipsWhatItDraws) {
     auto turned = Command(DrawKind::RectFill, "", {50, 50}, {80, 8});
     turned.color = Color::red();
@@ -315,6 +322,25 @@ TEST_F(SdlOffscreenPictureTest, DrawsThePictureOverTheShapeWithItsBadgeAndCaptio
     EXPECT_EQ(offscreen.backend().emoji().rasterised(), 1);
     EXPECT_EQ(offscreen.backend().emoji().texturesMade(), 2);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+}
+
+// What lies wholly off the screen, at any side, however turned, is not drawn: its picture is not even
+// made. What reaches into it is drawn.
+TEST_F(SdlOffscreenPictureTest, SpritesWhollyOffTheScreenCostNothing) {
+    PicturedFixture fixture;
+    ASSERT_TRUE(fixture.offscreen);
+    std::vector<DrawCommand> off;
+    for (const Vector2 at : {Vector2{-60, 50}, Vector2{260, 50}, Vector2{100, -60}, Vector2{100, 160}}) {
+        off.push_back(Command(DrawKind::Sprite, "cow", at, {80, 80}));
+        off.back().rotation = 45.0f;
+    }
+    fixture.offscreen->Render({200, 100, kBackground}, off);
+    EXPECT_EQ(fixture.offscreen->backend().emoji().rasterised(), 0);
+    DrawCommand edge = Command(DrawKind::Sprite, "cow", {-53, 50}, {80, 80});
+    edge.rotation = 45.0f;  // a corner reaches in
+    fixture.offscreen->Render({200, 100, kBackground}, std::vector<DrawCommand>{edge});
+    EXPECT_EQ(fixture.offscreen->backend().emoji().rasterised(), 1);
+    EXPECT_THAT(fixture.offscreen->PixelAt(1.0f, 50.0f), testing::Not(NearColor(kBackground)));
 }
 
 TEST_F(SdlOffscreenPictureTest, WithoutThePictureTheShapeShowsItsLabel) {
