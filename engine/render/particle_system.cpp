@@ -74,8 +74,17 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles_ - static_cast<int>(particles_.size()), 0);
-    for (int i = std::clamp(count, 0, room); i > 0; --i) {
-        particles_.push_back({0.0f, startLifetime_, births_++});
+    const int born = std::clamp(count, 0, room);
+    if (born == 0) {
+        return;
+    }
+    Vector2 origin;
+    if (simulationSpace_ == ParticleSystemSimulationSpace::World) {
+        const Vector3 at = transform().position();
+        origin = {at.x, at.y};
+    }
+    for (int i = born; i > 0; --i) {
+        particles_.push_back({0.0f, startLifetime_, births_++, origin});
     }
 }
 

@@ -5,12 +5,18 @@
 
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
 enum class ParticleSystemStopBehavior {
     StopEmitting,          // live particles run out their lives
     StopEmittingAndClear,  // live particles go at once
+};
+
+enum class ParticleSystemSimulationSpace {
+    Local,  // particles move with the system's object
+    World,  // each stays where it was born, so a moving system leaves a trail
 };
 
 // A particle effect, kept as its state: whether it plays and emits, its time within the current
@@ -36,12 +42,13 @@ class ParticleSystem final : public Component {
     // Not playing, not paused, and no particle left.
     [[nodiscard]] bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
     [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
-    // A live particle. It flies straight out from the system's origin, in a direction given by its
-    // birth number, at the start speed.
+    // A live particle. It flies straight out from the system's origin (in world space, the world point
+    // where it was born), in a direction given by its birth number, at the start speed.
     struct Particle {
         float age = 0.0f;        // s since its birth
         float life = 0.0f;       // s it has left
         std::uint32_t born = 0;  // its birth number within the system
+        Vector2 origin;          // world point of its birth; world space only
     };
     [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle.
@@ -72,6 +79,14 @@ class ParticleSystem final : public Component {
     void SetStartColor(Color color) { startColor_ = color; }
     [[nodiscard]] bool useUnscaledTime() const { return useUnscaledTime_; }
     void SetUseUnscaledTime(bool value) { useUnscaledTime_ = value; }
+    [[nodiscard]] ParticleSystemSimulationSpace simulationSpace() const { return simulationSpace_; }
+    void SetSimulationSpace(ParticleSystemSimulationSpace space) { simulationSpace_ = space; }
+    // The directions particles fly out in: `spread` degrees (360, all around, by default) centred on
+    // `startDirection` degrees (counter-clockwise from the object's +x).
+    [[nodiscard]] float startDirection() const { return startDirection_; }
+    void SetStartDirection(float degrees) { startDirection_ = degrees; }
+    [[nodiscard]] float spread() const { return spread_; }
+    void SetSpread(float degrees) { spread_ = degrees; }
 
   private:
     void OnEnable() override;
@@ -94,6 +109,9 @@ class ParticleSystem final : public Component {
     float startSize_ = 0.2f;      // world units; default 0.2
     Color startColor_ = Color::white();
     bool useUnscaledTime_ = false;
+    ParticleSystemSimulationSpace simulationSpace_ = ParticleSystemSimulationSpace::Local;
+    float startDirection_ = 0.0f;  // degrees; default 0
+    float spread_ = 360.0f;        // degrees; default 360
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -9,7 +9,8 @@ namespace engine {
 
 // Draws the live particles of the ParticleSystem on its object, each as its sprite (a square of the
 // system's start size), tinted by the start colour and fading out over its life. Directions spread
-// evenly around the origin by birth number, so an effect looks the same every time it plays.
+// evenly by birth number, around the origin or within the system's arc, so an effect looks the same
+// every time it plays.
 class ParticleSystemRenderer final : public Renderer {
   public:
     [[nodiscard]] const Sprite& sprite() const { return sprite_; }

@@ -58,7 +58,10 @@ void BoosterController::MoveToTile() {
     engine::Tweens::LocalMove(transform(), target, speed)
         .SetEase(engine::Ease::Linear)
         .SetLink(this)
-        .OnStart([this] { PlayAnimation(AnimationNames::Move); })
+        .OnStart([this] {
+            Smoke(true);
+            PlayAnimation(AnimationNames::Move);
+        })
         .OnComplete([this] {
             if (gone()) {
                 return;
@@ -69,6 +72,7 @@ void BoosterController::MoveToTile() {
 }
 
 void BoosterController::StopOnTile() {
+    Smoke(false);
     LevelController* level = LevelController::Instance();
     if (level == nullptr) {
         return;

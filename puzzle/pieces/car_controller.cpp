@@ -10,6 +10,7 @@
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/board/tile_manager.h"
 #include "puzzle/pieces/arrow_switch_direction_controller.h"
+#include "puzzle/pieces/effects_controller.h"
 #include "puzzle/rules/level_controller.h"
 
 namespace InGame {
@@ -38,6 +39,11 @@ engine::Event<MetaWorld::Services::Boosters, TCars>& CarController::onActivateBo
     return *event;
 }
 
+void CarController::Awake() {
+    BaseObject::Awake();
+    effectsController = GetComponentInChildren<EffectsController>(true);
+}
+
 void CarController::Init() {
     UseTile(*this, StateTile::Used, true);
     if (LevelController* level = LevelController::Instance()) {
@@ -63,6 +69,22 @@ void CarController::OnDisable() {
 void CarController::PlayAnimation(AnimationNames name) {
     if (AnimatorController* adapter = animator()) {
         (void)adapter->SetAnimation(0, name, false);
+    }
+}
+
+void CarController::Smoke(bool on) {
+    if (EffectsController* effects = effectsController.Get()) {
+        if (on) {
+            effects->Play(Effecs::Smoke);
+        } else {
+            effects->Stop(Effecs::Smoke);
+        }
+    }
+}
+
+void CarController::SpawnEffect(Effecs effect) {
+    if (EffectsController* effects = effectsController.Get()) {
+        (void)effects->Spawn(effect);
     }
 }
 
@@ -138,7 +160,10 @@ void CarController::Step(bool shot) {
     engine::Tweens::LocalMove(transform(), target, speed)
         .SetEase(engine::Ease::Linear)
         .SetLink(this)
-        .OnStart([this] { PlayAnimation(AnimationNames::Move); })
+        .OnStart([this] {
+            PlayAnimation(AnimationNames::Move);
+            Smoke(true);
+        })
         .OnComplete([this, shot, entered] {
             if (gone_) {
                 return;
@@ -147,6 +172,7 @@ void CarController::Step(bool shot) {
             if (entered == StateTile::Blockade) {
                 // Stopped on a road sign: the sign locks the car and asks for the match check.
                 PlayAnimation(AnimationNames::Idle);
+                Smoke(false);
                 onActivateSignBlockade().Raise(indexCurrentTile);
                 return;
             }
@@ -161,6 +187,7 @@ void CarController::Step(bool shot) {
 void CarController::Wait() {
     LevelController& level = *LevelController::Instance();
     PlayAnimation(AnimationNames::Idle);
+    Smoke(false);
     level.SetBlockedCar();
     WaitFor(indexNextTile);
 }
@@ -246,6 +273,8 @@ void CarController::Match(MatchCallback callback) {
     }
     MatchDecor();
     gone_ = true;
+    Smoke(false);
+    SpawnEffect(Effecs::Merge);
     // The end of Destroy removes the car; without an adapter nothing would, so it goes at once.
     if (animator() == nullptr) {
         Remove(false, false, true);

@@ -8,11 +8,13 @@
 #include "farm_map/services/boosters.h"
 #include "puzzle/board/int_vector2.h"
 #include "puzzle/board/state_tile.h"
+#include "puzzle/pieces/effecs.h"
 #include "puzzle/pieces/transport_controller.h"
 
 namespace InGame {
 
 class ArrowSwitchDirectionController;
+class EffectsController;
 
 // A tractor: it drives in a straight line, one cell per step, until something stops it. During a
 // tick every car of the phase's direction tries to move; a stopped car waits for the cell ahead and
@@ -80,15 +82,18 @@ class CarController : public TransportController {
         return onActivateBoosterByColor().View();
     }
 
-    bool isSpawned = false;                // just shot: drives once it is set up
-    StateTile nextTile = StateTile::None;  // the cell ahead at the last decision
-    engine::Ref<BaseObject> decor;         // bush or grass on the car
-    engine::Ref<BaseObject> blockade;      // lock on the car (blockade, tarpaulin, sleep cloud)
-    IntVector2 offset;                     // grid step of the current direction
-    IntVector2 indexNextTile;              // the cell ahead
-    IntVector2 block{-1, -1};              // the cell it waits for; (-1, -1) none
+    bool isSpawned = false;                            // just shot: drives once it is set up
+    StateTile nextTile = StateTile::None;              // the cell ahead at the last decision
+    engine::Ref<BaseObject> decor;                     // bush or grass on the car
+    engine::Ref<BaseObject> blockade;                  // lock on the car (blockade, tarpaulin, sleep cloud)
+    IntVector2 offset;                                 // grid step of the current direction
+    IntVector2 indexNextTile;                          // the cell ahead
+    IntVector2 block{-1, -1};                          // the cell it waits for; (-1, -1) none
+    engine::Ref<EffectsController> effectsController;  // its smoke and bursts, from its children
 
   protected:
+    // The base's, then its effects.
+    void Awake() override;
     // Registers on its cell (turn arrows under it do not turn it now) and in the registry; a shot
     // car then drives.
     void Init() override;
@@ -100,6 +105,9 @@ class CarController : public TransportController {
     void MarkGone() { gone_ = true; }
     // Plays the row on track 0 when the car has an adapter.
     void PlayAnimation(Animations::AnimationNames name);
+    // Its smoke on while a step runs, off when it stops; a burst where it stands.
+    void Smoke(bool on);
+    void SpawnEffect(Effecs effect);
     // Stops in front of the held cell ahead and waits for it.
     void Wait();
     // Listens to the cell ahead (`block`) until it frees.

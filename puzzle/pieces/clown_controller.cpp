@@ -26,6 +26,7 @@ void ClownController::MoveToTile() {
 }
 
 void ClownController::StopOnTile() {
+    Smoke(false);
     PlayAnimation(AnimationNames::Idle);
     if (LevelController* level = LevelController::Instance()) {
         level->SetBlockedCar();
@@ -48,6 +49,7 @@ void ClownController::Boom() {
         return;
     }
     boomed_ = true;
+    SpawnEffect(Effecs::Merge);
     onActivateBoosterByPosition().Raise(MetaWorld::Services::Boosters::MonsterTruck, indexCurrentTile);
 }
 

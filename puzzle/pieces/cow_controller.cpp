@@ -21,6 +21,7 @@ void CowController::Remove(bool changeCounter, bool isArrived, bool /*isDestroy*
     }
     flying_ = true;
     MarkGone();
+    Smoke(false);
     UnSubscribed();
     if (LevelController* level = LevelController::Instance()) {
         level->ChangeUse(indexCurrentTile, *this, StateTile::Free, false);

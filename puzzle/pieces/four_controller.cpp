@@ -26,6 +26,7 @@ void FourController::StopOnTile() {
         return;
     }
     const TCars car = level->GetTCarsOfTile(indexNextTile);
+    Smoke(false);
     PlayAnimation(AnimationNames::Idle);
     onActivateBoosterByColor().Raise(MetaWorld::Services::Boosters::Four, car);
 }

@@ -21,6 +21,19 @@ void HelicopterController::Init() {
     }
 }
 
+void HelicopterController::VisibleWater(bool visible) {
+    spraying_ = visible;
+    for (const engine::Ref<engine::ParticleSystem>& ref : {leftWater, rightWater}) {
+        if (engine::ParticleSystem* water = ref.Get()) {
+            if (visible) {
+                water->Play();
+            } else {
+                water->Stop();
+            }
+        }
+    }
+}
+
 void HelicopterController::OnDestroy() {
     if (LevelController* level = LevelController::Instance()) {
         level->Forget(*this);

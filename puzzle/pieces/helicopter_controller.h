@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/render/particle_system.h"
 #include "puzzle/pieces/transport_controller.h"
 
 namespace InGame {
@@ -23,7 +24,8 @@ class HelicopterController final : public TransportController {
     void Move() override;
     // Waters the field half a second later and flies away.
     void Activate();
-    void VisibleWater(bool visible) { spraying_ = visible; }
+    // Plays or stops both sprays.
+    void VisibleWater(bool visible);
 
     [[nodiscard]] bool IsSpraying() const { return spraying_; }
     [[nodiscard]] bool HasLanded() const { return landed_; }
@@ -31,6 +33,8 @@ class HelicopterController final : public TransportController {
     std::vector<engine::Ref<HelicopterLandingController>> lands;  // level data: the first anchors the flight
     float hight = 1.0f;                                           // above the first landing cell
     float distance = 12.0f;                                       // where it comes from and goes to
+    engine::Ref<engine::ParticleSystem> leftWater;                // the spray under each wing
+    engine::Ref<engine::ParticleSystem> rightWater;
     engine::Vector2 centerPosition;
     engine::Vector2 startPosition;
     engine::Vector2 endPosition;

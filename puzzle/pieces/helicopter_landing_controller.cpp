@@ -7,13 +7,13 @@ namespace InGame {
 void HelicopterLandingController::Show() {
     watered_ = true;
     if (engine::SpriteRenderer* picture = field.Get()) {
-        engine::Tweens::Color(*picture, clr, 1.0f).SetLink(this);
+        engine::Tweens::Color(*picture, clr, 1.0f).SetLink(this).OnStart([this] {
+            if (engine::ParticleSystem* splash = particles.Get()) {
+                splash->Play();
+            }
+        });
     }
 }
-
-}  // namespace InGame
-
-namespace InGame {
 
 void HelicopterLandingController::ShowAfter(float seconds) {
     Invoke([this] { Show(); }, seconds, engine::TimeMode::Real);

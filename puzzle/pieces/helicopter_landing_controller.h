@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "puzzle/pieces/base_object.h"
 
@@ -21,8 +22,9 @@ class HelicopterLandingController final : public BaseObject {
 
     [[nodiscard]] bool IsWatered() const { return watered_; }
 
-    engine::Ref<engine::SpriteRenderer> field;     // the field's picture
-    engine::Color clr{0.35f, 0.75f, 0.95f, 1.0f};  // the watered colour
+    engine::Ref<engine::SpriteRenderer> field;      // the field's picture
+    engine::Ref<engine::ParticleSystem> particles;  // played as the field takes its colour; may be none
+    engine::Color clr{0.35f, 0.75f, 0.95f, 1.0f};   // the watered colour
 
   private:
     bool watered_ = false;

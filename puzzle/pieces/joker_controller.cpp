@@ -73,6 +73,7 @@ void JokerController::StopOnTile() {
     if (!changed_) {
         changed_ = true;
         ChangeColor(ColourAhead());
+        SpawnEffect(Effecs::Action);
     }
     PlayAnimation(AnimationNames::Idle);
     BoosterController::StopOnTile();

@@ -12,6 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "foundation/kit/enum_members.h"
@@ -31,6 +34,8 @@
 #include "puzzle/pieces/cone_controller.h"
 #include "puzzle/pieces/cow_animation_controller.h"
 #include "puzzle/pieces/cow_controller.h"
+#include "puzzle/pieces/effect_controller.h"
+#include "puzzle/pieces/effects_controller.h"
 #include "puzzle/pieces/fence_animation_controller.h"
 #include "puzzle/pieces/four_controller.h"
 #include "puzzle/pieces/grass_controller.h"
@@ -71,6 +76,79 @@ struct PieceLook {
     float size = 0.84f;  // world units, a cell being 1
     std::optional<AdapterData> adapter;
 };
+
+// The look of a particle effect (data/Puzzle/Pieces.json, "effects").
+struct EffectLook {
+    std::string sprite;
+    engine::Color color = engine::Color::white();
+    float size = 0.2f;      // world units
+    float speed = 1.0f;     // world units a second
+    float lifetime = 0.5f;  // s of each particle
+    float rate = 0.0f;      // particles a second while it emits
+    int burst = 0;          // particles at the start of each cycle
+    float duration = 1.0f;  // s of a cycle; a one-shot effect goes after it
+    bool loop = false;
+    float direction = 0.0f;  // degrees, and the arc around it
+    float spread = 360.0f;
+    bool world = false;    // particles stay where they were born
+    int sortingOrder = 0;  // among the board's pieces
+};
+
+float NumberOr(const json& entry, const char* key, float fallback) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+EffectLook ReadEffect(const std::string& key, const json& entry) {
+    EffectLook look;
+    look.sprite = entry.value("sprite", key);
+    if (entry.contains("color")) {
+        const auto color = entry["color"].is_string()
+                               ? engine::SpriteCatalogue::ParseColor(entry["color"].get<std::string>())
+                               : std::nullopt;
+        if (color) {
+            look.color = *color;
+        } else {
+            engine::Log::Warning(std::string(kAsset) + ", effect '" + key + "': colour " +
+                                 entry["color"].dump() + " is unusable; white");
+        }
+    }
+    look.size = NumberOr(entry, "size", look.size);
+    look.speed = NumberOr(entry, "speed", look.speed);
+    look.lifetime = NumberOr(entry, "lifetime", look.lifetime);
+    look.rate = NumberOr(entry, "rate", look.rate);
+    look.burst = static_cast<int>(NumberOr(entry, "burst", static_cast<float>(look.burst)));
+    look.duration = NumberOr(entry, "duration", look.duration);
+    look.loop = entry.value("loop", look.loop);
+    look.direction = NumberOr(entry, "direction", look.direction);
+    look.spread = NumberOr(entry, "spread", look.spread);
+    look.world = entry.value("space", std::string("Local")) == "World";
+    look.sortingOrder = static_cast<int>(NumberOr(entry, "sortingOrder", 0.0f));
+    return look;
+}
+
+// Particles of that look on the object, drawn on the board's layer; they play when told to.
+engine::ParticleSystem& AddParticles(engine::GameObject& object, const EffectLook& look) {
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    particles->SetLoop(look.loop);
+    particles->SetDuration(look.duration);
+    particles->SetStartLifetime(look.lifetime);
+    particles->SetRateOverTime(look.rate);
+    particles->SetBurstCount(look.burst);
+    particles->SetStartSpeed(look.speed);
+    particles->SetStartSize(look.size);
+    particles->SetStartColor(look.color);
+    particles->SetStartDirection(look.direction);
+    particles->SetSpread(look.spread);
+    particles->SetSimulationSpace(look.world ? engine::ParticleSystemSimulationSpace::World
+                                             : engine::ParticleSystemSimulationSpace::Local);
+    auto* renderer = object.AddComponent<engine::ParticleSystemRenderer>();
+    renderer->SetSprite(engine::Sprite(look.sprite, {look.size, look.size}));
+    renderer->SetSortingLayerName("Items");
+    renderer->SetSortingOrder(look.sortingOrder);
+    return *particles;
+}
 
 std::optional<AnimationNames> ParseAnimationName(const json& value) {
     if (!value.is_string()) {
@@ -189,11 +267,24 @@ PieceBuilder Builder(int sortingOrder = 0) {
 PieceBuilder CarBuilder() {
     return [](engine::GameObject& root, TCars type, const PieceLook& look) {
         root.AddComponent<InGame::CarController>()->type = type;
+        root.AddComponent<InGame::EffectsController>();
         AddSkeleton<InGame::CarAnimationController>(root, look);
     };
 }
 
-std::map<TCars, PieceBuilder> PieceBuilders() {
+// A special vehicle of class P: driven and drawn like a car, with a car's effects.
+template <class P>
+PieceBuilder VehicleBuilder() {
+    return [](engine::GameObject& root, TCars, const PieceLook& look) {
+        root.AddComponent<P>();
+        root.AddComponent<InGame::EffectsController>();
+        AddSkeleton<InGame::CarAnimationController>(root, look);
+    };
+}
+
+using EffectOf = std::function<EffectLook(const std::string&)>;
+
+std::map<TCars, PieceBuilder> PieceBuilders(const EffectOf& effectOf) {
     std::map<TCars, PieceBuilder> builders;
     for (const TCars type : InGame::AllTCars()) {
         if (InGame::PuzzleUtils::IsTractor(type)) {
@@ -202,6 +293,7 @@ std::map<TCars, PieceBuilder> PieceBuilders() {
     }
     builders[TCars::Cow] = [](engine::GameObject& root, TCars, const PieceLook& look) {
         root.AddComponent<InGame::CowController>();
+        root.AddComponent<InGame::EffectsController>()->smoke = "EffectDust";  // hooves, not an engine
         AddSkeleton<InGame::CowAnimationController>(root, look);
     };
     builders[TCars::ArrowSwitchDirection] = [](engine::GameObject& root, TCars, const PieceLook& look) {
@@ -210,10 +302,10 @@ std::map<TCars, PieceBuilder> PieceBuilders() {
         AddPicture(*child, look.sprite, look.size, "Items").SetSortingOrder(-1);  // under the car on it
     };
     // The special vehicles, shot like cars.
-    builders[TCars::TowTruck] = Builder<InGame::JokerController, InGame::CarAnimationController>();
-    builders[TCars::MonsterTruck] = Builder<InGame::ClownController, InGame::CarAnimationController>();
-    builders[TCars::Combine] = Builder<InGame::PoliceController, InGame::CarAnimationController>();
-    builders[TCars::Four] = Builder<InGame::FourController, InGame::CarAnimationController>();
+    builders[TCars::TowTruck] = VehicleBuilder<InGame::JokerController>();
+    builders[TCars::MonsterTruck] = VehicleBuilder<InGame::ClownController>();
+    builders[TCars::Combine] = VehicleBuilder<InGame::PoliceController>();
+    builders[TCars::Four] = VehicleBuilder<InGame::FourController>();
     // Obstacles; those lying on a car draw above it (sorting order 1), cells' floors below (-2).
     builders[TCars::Block] = Builder<InGame::BlockController, InGame::AnimatorController>();
     builders[TCars::Blockade] = Builder<InGame::BlockadeController, InGame::LockAnimationController>(1);
@@ -236,7 +328,19 @@ std::map<TCars, PieceBuilder> PieceBuilders() {
     // Trains and airplanes.
     builders[TCars::Truck] = Builder<InGame::TrainController, InGame::TruckAnimationController>(1);
     builders[TCars::Trailer] = Builder<InGame::TrainWagonController, InGame::AnimatorController>();
-    builders[TCars::Airplane] = Builder<InGame::HelicopterController, InGame::AnimatorController>(3);
+    // The airplane sprays from under both wings.
+    const EffectLook water = effectOf("AirplaneWater");
+    builders[TCars::Airplane] = [water](engine::GameObject& root, TCars type, const PieceLook& look) {
+        Builder<InGame::HelicopterController, InGame::AnimatorController>(3)(root, type, look);
+        auto* plane = root.GetComponent<InGame::HelicopterController>();
+        const float wing = look.size * 0.35f;
+        for (const float side : {-1.0f, 1.0f}) {
+            engine::GameObject* spray =
+                engine::GameObject::Create(side < 0 ? "LeftWater" : "RightWater", &root);
+            spray->transform().SetLocalPosition({side * wing, -look.size * 0.1f, 0.0f});
+            (side < 0 ? plane->leftWater : plane->rightWater) = &AddParticles(*spray, water);
+        }
+    };
     return builders;
 }
 
@@ -254,6 +358,23 @@ void RegisterPuzzleTemplates() {
     const auto lookOf = [looks](const std::string& name) {
         const auto found = looks->find(name);
         return found != looks->end() ? found->second : PieceLook{name, 1.0f, std::nullopt};
+    };
+    auto effects = std::make_shared<std::map<std::string, EffectLook>>();
+    const json effectEntries = asset->value("effects", json::object());
+    for (const auto& [key, entry] : effectEntries.items()) {
+        if (entry.is_object()) {
+            (*effects)[key] = ReadEffect(key, entry);
+        }
+    }
+    const EffectOf effectOf = [effects](const std::string& name) {
+        const auto found = effects->find(name);
+        if (found != effects->end()) {
+            return found->second;
+        }
+        engine::Log::Warning(std::string(kAsset) + ": no effect '" + name + "'; it is drawn as its name");
+        EffectLook look;
+        look.sprite = name;
+        return look;
     };
 
     // The cell's look, and over it the tint of its state (grey, white when empty, the colour of its
@@ -283,14 +404,28 @@ void RegisterPuzzleTemplates() {
             root.AddComponent<InGame::RailRoadController>();
         });
     const PieceLook landing = lookOf(InGame::LevelBuilder::kLandingTemplate);
+    const EffectLook splash = effectOf("LandingSplash");
     engine::Resources::RegisterTemplate(
-        InGame::LevelBuilder::kLandingTemplate, [landing](engine::GameObject& root) {
+        InGame::LevelBuilder::kLandingTemplate, [landing, splash](engine::GameObject& root) {
             auto& field = AddPicture(*engine::GameObject::Create("Field", &root), landing.sprite,
                                      landing.size, "Items");
             field.SetSortingOrder(-3);
-            root.AddComponent<InGame::HelicopterLandingController>()->field = &field;
+            auto* controller = root.AddComponent<InGame::HelicopterLandingController>();
+            controller->field = &field;
+            controller->particles = &AddParticles(*engine::GameObject::Create("Splash", &root), splash);
         });
-    for (const auto& [type, build] : PieceBuilders()) {
+    // The cars' smoke, kept on the car, and the bursts that play once and go.
+    for (const char* name : {"EffectSmoke", "EffectDust"}) {
+        engine::Resources::RegisterTemplate(
+            name, [look = effectOf(name)](engine::GameObject& root) { (void)AddParticles(root, look); });
+    }
+    for (const char* name : {"EffectMerge", "EffectAction"}) {
+        engine::Resources::RegisterTemplate(name, [look = effectOf(name)](engine::GameObject& root) {
+            (void)AddParticles(root, look);
+            root.AddComponent<InGame::EffectController>();
+        });
+    }
+    for (const auto& [type, build] : PieceBuilders(effectOf)) {
         const std::string name = InGame::LevelBuilder::TemplateOf(type);
         const PieceLook look = lookOf(name);
         engine::Resources::RegisterTemplate(

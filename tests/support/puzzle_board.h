@@ -5,6 +5,7 @@
 // and their benchmarks. Level fixtures are JSON files under tests/puzzle/levels/.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -92,7 +93,14 @@ class PuzzleBoard {
     }
     // Runs frames until a tick completes after `before` completions.
     [[nodiscard]] bool Settle(int before, int maxFrames = 600) {
-        return harness_->RunUntil([&] { return completed > before; }, maxFrames);
+        return harness_->RunUntil(
+            [&] {
+                if (eachFrame) {
+                    eachFrame();
+                }
+                return completed > before;
+            },
+            maxFrames);
     }
 
     // A special vehicle or a car shot onto the ring cell, driving `direction`, as the launch arrows
@@ -139,6 +147,8 @@ class PuzzleBoard {
 
     int completed = 0;  // OnCompletedTick so far
     int started = 0;    // OnStartedTick so far
+    // Called at each frame the board is run to settle, to watch what happens on the way.
+    std::function<void()> eachFrame;
 
   private:
     explicit PuzzleBoard(engine::test::TestWorld& harness) : harness_(&harness) {

@@ -126,3 +126,47 @@ TEST_F(ParticleSystemRendererTest, SparksFlyingIntoViewAreDrawnThoughTheirOrigin
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemRendererTest, InWorldSpaceSparksStayWhereTheyWereBornWhenTheObjectMoves) {
+    struct Case {
+        engine::ParticleSystemSimulationSpace space;
+        float expectedShift;  // world units the sparks' centre follows the object by
+    };
+    for (const Case c : {Case{engine::ParticleSystemSimulationSpace::Local, 2.0f},
+                         Case{engine::ParticleSystemSimulationSpace::World, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.space));
+        sparks_->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        sparks_->transform().SetPosition({1, 1, 0});
+        sparks_->SetSimulationSpace(c.space);
+        sparks_->SetStartSpeed(0.0f);  // each spark sits on its birth point
+        sparks_->Play();
+        Step();
+        sparks_->transform().SetPosition({3, 1, 0});
+        Step();
+        const std::vector<DrawCommand> drawn = Sparks();
+        ASSERT_EQ(drawn.size(), 5u);
+        for (const DrawCommand& spark : drawn) {
+            EXPECT_NEAR(spark.center.x - Origin().x, c.expectedShift * PixelsPerUnit(), 0.5f);
+            EXPECT_NEAR(spark.center.y, Origin().y, 0.5f);
+        }
+    }
+}
+
+TEST_F(ParticleSystemRendererTest, SparksFlyOutWithinTheirArcOnDistinctLines) {
+    sparks_->SetBurstCount(12);
+    sparks_->SetStartDirection(-90.0f);  // down
+    sparks_->SetSpread(60.0f);
+    sparks_->Play();
+    Step();
+    const std::vector<DrawCommand> drawn = Sparks();
+    ASSERT_EQ(drawn.size(), 12u);
+    std::set<long> directions;
+    for (const DrawCommand& spark : drawn) {
+        const float degrees =
+            std::atan2(spark.center.y - Origin().y, spark.center.x - Origin().x) * 180.0f / 3.14159265f;
+        EXPECT_GE(degrees, -120.5f);
+        EXPECT_LE(degrees, -59.5f);
+        directions.insert(std::lround(degrees * 10.0f));
+    }
+    EXPECT_EQ(directions.size(), 12u);
+}
