@@ -10,19 +10,12 @@ set -eu
 hayloft=$1
 data=$2
 . "$(dirname "$0")/kill_at_stage.sh"
+. "$(dirname "$0")/first_win_steps.sh"
 rm -rf "$data"
 mkdir -p "$data"
 
-win='press InGameButton
-until scene SampleScene
-until hud input ready
-tap-board 8 4
-until hud input ready
-tap-board 4 0
-until buttons ContinueButton
-press ContinueButton
-until buttons CollectButton
-press CollectButton'
+win="$win_level_one
+$collect_coins"
 pick='until cards card 5 FruitTree 1 5 open
 press Reward1
 press Reward2

@@ -4,19 +4,11 @@
 set -eu
 hayloft=$1
 data=$2
+. "$(dirname "$0")/first_win_steps.sh"
 rm -rf "$data"
 mkdir -p "$data"
-cat >"$data/tutor.txt" <<'EOF'
-press InGameButton
-until scene SampleScene
-until hud input ready
-tap-board 8 4
-until hud input ready
-tap-board 4 0
-until buttons ContinueButton
-press ContinueButton
-until buttons CollectButton
-press CollectButton
+printf '%s\n%s\n' "$win_level_one" "$collect_coins" >"$data/tutor.txt"
+cat >>"$data/tutor.txt" <<'EOF'
 until cards card 5 FruitTree 1 5 open
 print win-tutor
 press OkButton
