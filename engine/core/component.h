@@ -18,6 +18,8 @@ class GameObject;
 class Transform;
 template <class T>
 struct FrameHooksOf;
+template <class T>
+struct ApplicationHooksOf;
 
 // Base of every behaviour on a game object. Derive from it, override the lifecycle hooks you need
 // (privately: the engine calls them, nobody else), and add it with
@@ -86,9 +88,19 @@ class Component : public Object {
     friend class RoutineScheduler;
     template <class T>
     friend struct FrameHooksOf;
+    template <class T>
+    friend struct ApplicationHooksOf;
 
     // The frame hooks a component leaves to the defaults: the frame passes it by from then on.
     enum UnusedHook : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    // The application hooks its type declares: only those components hear the application's events.
+    enum ApplicationHook : std::uint8_t {
+        kHasApplicationQuit = 1,
+        kHasApplicationFocus = 2,
+        kHasApplicationPause = 4,
+        kAllApplicationHooks = 7
+    };
+    static constexpr std::uint32_t kNotListening = UINT32_MAX;
 
     // Lifecycle hooks; each does nothing by default. See engine/README.md for when each runs. The
     // default frame hooks mark themselves unused, so an override never calls them.
@@ -114,8 +126,11 @@ class Component : public Object {
     bool destroying_ = false;       // Destroy was called
     bool hooksBegun_ = false;       // its OnDisable/OnDestroy of destruction have begun
     std::uint8_t unusedHooks_ = 0;  // UnusedHook bits
+    // ApplicationHook bits; a type not known at its adding counts as declaring them all.
+    std::uint8_t applicationHooks_ = kAllApplicationHooks;
     int routineCount_ = 0;
-    size_t orderedIndex_ = SIZE_MAX;  // place in the world's hook order, once merged
+    std::uint32_t listenerIndex_ = kNotListening;  // place in the world's application listeners
+    size_t orderedIndex_ = SIZE_MAX;               // place in the world's hook order, once merged
 };
 
 // The frame hooks a type leaves to the defaults, known from its declarations: a component that is
@@ -135,6 +150,29 @@ struct FrameHooksOf {
         }
         if constexpr (requires { requires kLeaves<&T::LateUpdate>; }) {
             bits |= Component::kNoLateUpdate;
+        }
+        return bits;
+    }
+};
+
+// The application hooks a type declares, known the same way: the quit, focus and pause reach only
+// the few components that declare them, without a walk over every component.
+template <class T>
+struct ApplicationHooksOf {
+    template <auto Hook, class Default>
+    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), Default>;
+    static constexpr std::uint8_t Declared() {
+        using Plain = void (Component::*)();
+        using Flag = void (Component::*)(bool);
+        std::uint8_t bits = Component::kAllApplicationHooks;
+        if constexpr (requires { requires kLeaves<&T::OnApplicationQuit, Plain>; }) {
+            bits &= static_cast<std::uint8_t>(~Component::kHasApplicationQuit);
+        }
+        if constexpr (requires { requires kLeaves<&T::OnApplicationFocus, Flag>; }) {
+            bits &= static_cast<std::uint8_t>(~Component::kHasApplicationFocus);
+        }
+        if constexpr (requires { requires kLeaves<&T::OnApplicationPause, Flag>; }) {
+            bits &= static_cast<std::uint8_t>(~Component::kHasApplicationPause);
         }
         return bits;
     }

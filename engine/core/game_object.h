@@ -53,6 +53,7 @@ class GameObject final : public Object {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         raw->unusedHooks_ = FrameHooksOf<T>::Unused();
+        raw->applicationHooks_ = ApplicationHooksOf<T>::Declared();
         Attach(std::move(component), T::kExecutionOrder);
         return raw;
     }

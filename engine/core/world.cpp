@@ -189,6 +189,7 @@ World::~World() {
                      std::to_string(objects_.size()) + " dropped without OnDestroy");
         ordered_.clear();
         newComponents_.clear();
+        listeners_.clear();
         objects_.clear();
     }
     routines_.reset();
@@ -267,6 +268,10 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, int
     object.components_.push_back(std::move(component));
     ++hierarchyVersion_;
     newComponents_.push_back(&c);
+    if (c.applicationHooks_ != 0) {
+        c.listenerIndex_ = static_cast<std::uint32_t>(listeners_.size());
+        listeners_.push_back(&c);
+    }
     // Added to an object that is already awake: wakes at once, as the object's own did.
     if (object.woken_ && object.activeInHierarchy_) {
         Wake(c);
@@ -335,19 +340,22 @@ void World::Quit() {
     }
     quit_ = true;
     DispatchToActive(
-        "OnApplicationQuit", [](Component& c, bool) { c.OnApplicationQuit(); }, false);
+        Component::kHasApplicationQuit, "OnApplicationQuit",
+        [](Component& c, bool) { c.OnApplicationQuit(); }, false);
     // Save logs its own failure; quitting goes on regardless.
     (void)preferences_->Save();
 }
 
 void World::SetApplicationFocus(bool hasFocus) {
     DispatchToActive(
-        "OnApplicationFocus", [](Component& c, bool value) { c.OnApplicationFocus(value); }, hasFocus);
+        Component::kHasApplicationFocus, "OnApplicationFocus",
+        [](Component& c, bool value) { c.OnApplicationFocus(value); }, hasFocus);
 }
 
 void World::SetApplicationPause(bool paused) {
     DispatchToActive(
-        "OnApplicationPause", [](Component& c, bool value) { c.OnApplicationPause(value); }, paused);
+        Component::kHasApplicationPause, "OnApplicationPause",
+        [](Component& c, bool value) { c.OnApplicationPause(value); }, paused);
 }
 
 // [SECTION] Waking, enabling and starting
@@ -715,6 +723,14 @@ void World::Release(Component& c) {
     } else {
         std::erase(newComponents_, &c);
     }
+    if (c.listenerIndex_ != Component::kNotListening) {
+        listeners_[c.listenerIndex_] = nullptr;
+        c.listenerIndex_ = Component::kNotListening;
+        // Many made and destroyed between two application events leave no long trail of holes.
+        if (++listenerHoles_ > 64 && listenerHoles_ * 2 > listeners_.size() && listenerDispatches_ == 0) {
+            CompactListeners(false);
+        }
+    }
     registry_.Remove(c.objectId());
 }
 
@@ -781,11 +797,18 @@ void World::Dispatch(FrameHook which) {
     dispatching_ = false;
 }
 
-void World::DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value) {
-    MergeNewComponents();
-    for (size_t i = 0; i < ordered_.size(); ++i) {
-        Component* c = ordered_[i];
-        if (c == nullptr || !c->awoken_ || c->hooksBegun_ || !c->gameObject_->activeInHierarchy_) {
+void World::DispatchToActive(std::uint8_t hook, const char* hookName, void (*call)(Component&, bool),
+                             bool value) {
+    if (listenerDispatches_ == 0) {
+        CompactListeners(true);
+    }
+    ++listenerDispatches_;
+    // Those added by a hook hear the next event, as components made during a frame do.
+    const size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = listeners_[i];
+        if (c == nullptr || (c->applicationHooks_ & hook) == 0 || !c->awoken_ || c->hooksBegun_ ||
+            !c->gameObject_->activeInHierarchy_) {
             continue;
         }
         try {
@@ -794,6 +817,32 @@ void World::DispatchToActive(const char* hookName, void (*call)(Component&, bool
             Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(*c)) + " on '" +
                        c->gameObject_->name_ + "' threw: " + e.what());
         }
+    }
+    --listenerDispatches_;
+}
+
+void World::CompactListeners(bool sort) {
+    if (listenerHoles_ != 0) {
+        size_t kept = 0;
+        size_t sortedKept = 0;
+        for (size_t i = 0; i < listeners_.size(); ++i) {
+            if (listeners_[i] != nullptr) {
+                sortedKept += i < listenersSorted_ ? 1 : 0;
+                listeners_[kept++] = listeners_[i];
+            }
+        }
+        listeners_.resize(kept);
+        listenersSorted_ = sortedKept;
+        listenerHoles_ = 0;
+    }
+    if (sort && listenersSorted_ != listeners_.size()) {
+        const auto middle = listeners_.begin() + static_cast<std::ptrdiff_t>(listenersSorted_);
+        std::sort(middle, listeners_.end(), RunsBefore);
+        std::inplace_merge(listeners_.begin(), middle, listeners_.end(), RunsBefore);
+        listenersSorted_ = listeners_.size();
+    }
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        listeners_[i]->listenerIndex_ = static_cast<std::uint32_t>(i);
     }
 }
 

@@ -53,7 +53,8 @@ class World {
     void Step(double elapsedSeconds);
     // Wakes (Awake, OnEnable) every object made since the last wake-up.
     void AwakeNewObjects();
-    // OnApplicationQuit on every active component, then the preferences are saved. Once only.
+    // OnApplicationQuit on every active component whose type declares it, then the preferences are
+    // saved. Once only.
     void Quit();
     [[nodiscard]] bool hasQuit() const { return quit_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -180,7 +181,11 @@ class World {
     // The frame hooks, each with its list of the components that may use it.
     enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
     void Dispatch(FrameHook which);
-    void DispatchToActive(const char* hookName, void (*call)(Component&, bool), bool value);
+    void DispatchToActive(std::uint8_t hook, const char* hookName, void (*call)(Component&, bool),
+                          bool value);
+    // The application listeners without their holes (places of released components), and those added
+    // since merged in: by execution order, then creation. Holes only when `sort` is false.
+    void CompactListeners(bool sort);
     void CallHook(Component& component, Hook hook, const char* hookName);
     void CallSystems(void (EngineSystem::*hook)(), const char* hookName);
     [[nodiscard]] GameObject* FindObject(ObjectId id) const;
@@ -219,6 +224,12 @@ class World {
     // rebuilt when ordered_ is compacted or a component turns out not to use the hook.
     std::vector<std::uint32_t> hookOrder_[kFrameHookCount];
     bool hookOrderStale_[kFrameHookCount] = {true, true, true};
+    // Components whose type declares an application hook, by (execution order, creation) up to
+    // listenersSorted_, then as added; null once released.
+    std::vector<Component*> listeners_;
+    size_t listenersSorted_ = 0;
+    size_t listenerHoles_ = 0;
+    int listenerDispatches_ = 0;  // application hooks running (one may cause another)
     std::vector<ObjectId> destroyQueue_;
     std::uint64_t lastSerial_ = 0;
     std::uint64_t hierarchyVersion_ = 1;

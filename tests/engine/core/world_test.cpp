@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,157 @@ TEST_F(WorldLifecycleTest, ApplicationEventsReachActiveComponentsAndQuitComesOnc
     EXPECT_EQ(Only("Blur"), std::vector<std::string>{"a"});
     EXPECT_EQ(Only("Focus"), std::vector<std::string>{"a"});
     EXPECT_EQ(Only("OnApplicationQuit"), std::vector<std::string>{"a"});
+}
+
+// Components that declare some of the application hooks, or none: the events reach only those whose
+// type declares the hook, in execution order, then creation.
+class Listener : public engine::Component {
+  public:
+    explicit Listener(std::string label) : label_(std::move(label)) {}
+
+  protected:
+    void Note(const char* hook) {
+        if (g_journal != nullptr) {
+            g_journal->push_back(label_ + "." + hook);
+        }
+    }
+
+  private:
+    void Awake() override { Note("Awake"); }
+
+    std::string label_;
+};
+
+class HearsQuit : public Listener {
+  public:
+    using Listener::Listener;
+
+  private:
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+};
+
+// Declares nothing itself: its parent's hook counts.
+class InheritsQuit final : public HearsQuit {
+  public:
+    using HearsQuit::HearsQuit;
+};
+
+class HearsFocus final : public Listener {
+  public:
+    using Listener::Listener;
+
+  private:
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus" : "Blur"); }
+};
+
+class HearsPause final : public Listener {
+  public:
+    using Listener::Listener;
+
+  private:
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+};
+
+template <int Order>
+class HearsAll final : public Listener {
+  public:
+    static constexpr int kExecutionOrder = Order;
+    using Listener::Listener;
+
+  private:
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus" : "Blur"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+};
+
+class HearsNothing final : public Listener {
+  public:
+    using Listener::Listener;
+};
+
+TEST_F(WorldLifecycleTest, ApplicationEventsReachTheComponentsDeclaringThemInOrder) {
+    auto* a = engine::GameObject::Create("a");
+    a->AddComponent<HearsAll<100>>("late");
+    a->AddComponent<HearsQuit>("quit");
+    a->AddComponent<HearsNothing>("nothing");
+    a->AddComponent<HearsFocus>("focus");
+    auto* b = engine::GameObject::Create("b");
+    b->AddComponent<HearsPause>("pause");
+    b->AddComponent<InheritsQuit>("inherits");
+    b->AddComponent<HearsAll<0>>("disabled")->SetEnabled(false);
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->AddComponent<HearsAll<0>>("hidden");
+    auto* asleep = engine::GameObject::Create("asleep");
+    asleep->SetActive(false);  // never woken
+    asleep->AddComponent<HearsAll<0>>("asleep");
+    a->AddComponent<HearsAll<-500>>("early");
+    Step();
+    hidden->SetActive(false);
+    // Made after the last frame, woken at once under an awake object: it hears them too.
+    a->AddComponent<HearsAll<0>>("new");
+
+    struct Case {
+        const char* event;
+        std::function<void()> send;
+        const char* hook;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {"focus lost",
+         [&] { world().SetApplicationFocus(false); },
+         "Blur",
+         {"early", "focus", "disabled", "new", "late"}},
+        {"focus gained",
+         [&] { world().SetApplicationFocus(true); },
+         "Focus",
+         {"early", "focus", "disabled", "new", "late"}},
+        {"pause",
+         [&] { world().SetApplicationPause(true); },
+         "Pause",
+         {"early", "pause", "disabled", "new", "late"}},
+        {"resume",
+         [&] { world().SetApplicationPause(false); },
+         "Resume",
+         {"early", "pause", "disabled", "new", "late"}},
+        {"quit",
+         [&] { world().Quit(); },
+         "OnApplicationQuit",
+         {"early", "quit", "inherits", "disabled", "new", "late"}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        c.send();
+        EXPECT_EQ(Only(c.hook), c.heard) << c.event;
+        EXPECT_EQ(journal.size(), c.heard.size()) << c.event << ": only that hook is called";
+    }
+}
+
+TEST_F(WorldLifecycleTest, ApplicationEventsKeepTheirOrderAcrossManyMadeAndDestroyed) {
+    // Enough gone between two events that the listeners are compacted on the way.
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < 300; ++i) {
+        auto* object = engine::GameObject::Create(std::to_string(i));
+        object->AddComponent<HearsQuit>(std::to_string(i));
+        made.push_back(object);
+    }
+    Step();
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) {
+            engine::Destroy(made[static_cast<size_t>(i)]);
+        }
+    }
+    Step();
+    engine::GameObject::Create("first")->AddComponent<HearsAll<-1>>("first");
+    engine::GameObject::Create("last")->AddComponent<HearsAll<1>>("last");
+    Step();
+    journal.clear();
+    world().Quit();
+    std::vector<std::string> expected{"first"};
+    for (int i = 0; i < 300; i += 3) {
+        expected.push_back(std::to_string(i));
+    }
+    expected.push_back("last");
+    EXPECT_EQ(Only("OnApplicationQuit"), expected);
 }
 
 TEST_F(WorldLifecycleTest, ShuttingTheWorldDownDestroysEveryObjectWithItsHooks) {
