@@ -4,8 +4,11 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/farm_steps.h"
 #include "engine/animation/skeleton_animation.h"
@@ -150,6 +153,18 @@ void RunUntilAtRest(engine::World& world) {
     for (int i = 0; i < kMaxRestFrames && !atRest() && !world.quitRequested(); ++i) {
         world.Step(kFrameTime);
     }
+}
+
+int EndAfterQuit(int exitCode) {
+    if (!LeavesTheWorldToTheSystem()) {
+        return exitCode;
+    }
+    std::cout.flush();
+    std::clog.flush();
+    std::cerr.flush();
+    (void)std::fflush(nullptr);
+    // No destructor or exit handler runs: the system frees the memory in one go.
+    ::_exit(exitCode);
 }
 
 int StopSignal() {

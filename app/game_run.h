@@ -52,6 +52,30 @@ void CatchStopSignals();
 void RunPaced(engine::World& world, std::optional<int> frames, bool fixedSteps,
               const std::function<void()>& afterFrame = {}, const std::function<double()>& framePeriod = {});
 
+// Whether the program ends at once after its quit, leaving its world to the system to free: taking
+// some 100,000 objects down one by one costs the player a wait of a tenth of a second or more, and
+// once the quit's saves are durable nothing the teardown does is kept. Builds with sanitizers take
+// the world down as tests do, so that their leak and use-after-free checks cover the teardown.
+[[nodiscard]] constexpr bool LeavesTheWorldToTheSystem() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
+// Ends a run whose world has quit (World::Quit, with its saves): where the world is left to the
+// system, flushes what the run wrote (stdout, stderr, the streams) and ends the process with
+// `exitCode` at once, the data folder's lock, the window and the sound going with it; elsewhere
+// returns `exitCode`, and the world is taken down on the way out.
+int EndAfterQuit(int exitCode);
+
 // The two ways to play; each returns the exit code.
 [[nodiscard]] int RunHeadless(const Options& options);
 [[nodiscard]] int RunWindow(const Options& options);

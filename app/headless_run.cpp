@@ -81,7 +81,7 @@ int RunHeadless(const Options& options) {
     }
     // Every run ends as a quit of the game does, with its saves (once only, whoever asked first).
     world->Quit();
-    return ok ? 0 : 1;
+    return EndAfterQuit(ok ? 0 : 1);
 }
 
 }  // namespace app

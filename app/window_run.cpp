@@ -114,7 +114,7 @@ int RunWindow(const Options& options) {
         },
         [&pacing] { return pacing.Period(); });
     world->Quit();
-    return 0;
+    return EndAfterQuit(0);
 }
 
 #else

@@ -1,21 +1,29 @@
 // The real game, headless, as the program runs it: the farm scene built from data/ behind the loader,
 // on a save that fills every cell of the shipped map (862 items, every region open), and on a 72 × 72
 // copy of the map with 2,000 and with 5,000 items. For each: one simulation frame, the frame's drawing
-// (visibility, draw lists, the recorder), start to ready, and quit. Goals: a frame under 0.3 ms for the
-// shipped farm, 0.6 ms at 2,000 and 1.5 ms at 5,000 items; start to ready under 60 ms for the shipped
-// farm; quit under 20 ms at 5,000 items.
+// (visibility, draw lists, the recorder), start to ready, the quit inside the process and from outside,
+// and the world's teardown. Goals: a frame under 0.3 ms for the shipped farm, 0.6 ms at 2,000 and
+// 1.5 ms at 5,000 items; start to ready under 60 ms for the shipped farm; the program's quit under
+// 20 ms at 5,000 items.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/engine_system.h"
 #include "engine/core/world.h"
@@ -187,7 +195,8 @@ void BM_GameStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStart)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// OnApplicationQuit with its saves, then the world and every object destroyed.
+// What the program does when it quits: World::Quit, OnApplicationQuit with the map's and the
+// preferences' saves. The program then ends at once (BM_ProgramQuit measures that end from outside).
 void BM_GameQuit(benchmark::State& state) {
     const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
@@ -199,12 +208,105 @@ void BM_GameQuit(benchmark::State& state) {
             break;
         }
         const auto start = Clock::now();
-        run.Quit();
+        run.world().Quit();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        run.Quit();
     }
     Label(state, files);
 }
 BENCHMARK(BM_GameQuit)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The world taken down after its quit, every object with its OnDisable and OnDestroy: what tests and
+// sanitizer builds pay, which the program leaves to the system.
+void BM_GameTeardown(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        hayloft::testing::TempDir folder;
+        CopySave(files, folder.Path());
+        HeadlessGame run(files.dataRoot, folder.Path());
+        if (!run.Ready()) {
+            state.SkipWithError("not ready");
+            break;
+        }
+        run.world().Quit();
+        const auto start = Clock::now();
+        run.Quit();  // the world has quit already: only the teardown is left
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    Label(state, files);
+}
+BENCHMARK(BM_GameTeardown)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The quit from outside, as the player waits for it: the hayloft program run headless on a copy of the
+// filled farm's save with a script whose last step prints the scene; from reading that line on its
+// output to the program's end (its quit with the saves, and the end of the process).
+void BM_ProgramQuit(benchmark::State& state) {
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    hayloft::testing::TempDir scripts;
+    const fs::path script = scripts.Path() / "print-scene.txt";
+    std::ofstream(script) << "print scene\n";
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (!std::string_view(*e).starts_with("HAYLOFT_DATA=")) {
+            environment.emplace_back(*e);
+        }
+    }
+    environment.push_back("HAYLOFT_DATA=" + files.dataRoot.string());
+    std::vector<char*> envp;
+    for (std::string& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    for (auto _ : state) {
+        hayloft::testing::TempDir folder;
+        CopySave(files, folder.Path());
+        // HAYLOFT_BENCH_PROGRAM: another build of the program, to compare two versions.
+        const char* other = std::getenv("HAYLOFT_BENCH_PROGRAM");
+        std::string program = other != nullptr && other[0] != '\0' ? other : HAYLOFT_EXECUTABLE;
+        std::string headless = "--headless", scriptFlag = "--script", scriptPath = script.string();
+        std::string dirFlag = "--data-dir", dir = folder.Path().string();
+        char* argv[] = {program.data(), headless.data(), scriptFlag.data(), scriptPath.data(), dirFlag.data(),
+                        dir.data(),     nullptr};
+        int out[2];
+        if (::pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, out[1]);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        if (spawned != 0) {
+            ::close(out[0]);
+            state.SkipWithError("the game could not be started");
+            break;
+        }
+        // Up to the end of the printed line: the script is done, the quit comes next.
+        std::string line;
+        char c = 0;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') {
+            line.push_back(c);
+        }
+        const auto start = Clock::now();
+        int status = 0;
+        (void)::waitpid(child, &status, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        ::close(out[0]);
+        if (line != "scene MergeMainScene" || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(
+                ("the game printed '" + line + "' and ended with " + std::to_string(status)).c_str());
+            break;
+        }
+    }
+    Label(state, files);
+}
+BENCHMARK(BM_ProgramQuit)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
