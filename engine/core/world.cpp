@@ -620,11 +620,14 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::DestroyNow(GameObject& root) {
     const ObjectId rootId = root.objectId();
     std::vector<GameObject*> subtree;
-    // Destroy hooks, also for objects that a hook puts under the dying ones.
+    std::uint64_t collectedAt = 0;  // the hierarchy's version when `subtree` was collected
+    // Destroy hooks, also for objects that a hook puts under the dying ones. While the hierarchy
+    // stays as it was collected, no hook put one there.
     for (bool ranHooks = true; ranHooks;) {
         ranHooks = false;
         subtree.clear();
         CollectSubtree(*FindObject(rootId), subtree);
+        collectedAt = hierarchyVersion_;
         for (GameObject* object : subtree) {
             if (object->destroyHooksDone_) {
                 continue;
@@ -647,6 +650,7 @@ void World::DestroyNow(GameObject& root) {
                 }
             }
         }
+        ranHooks = ranHooks && hierarchyVersion_ != collectedAt;
     }
     for (GameObject* object : subtree) {
         for (const auto& c : object->components_) {
@@ -665,10 +669,13 @@ void World::DestroyNow(GameObject& root) {
         }
     }
     // What the routines' ends did to the hierarchy counts; children go before their parents.
-    subtree.clear();
-    CollectSubtree(*FindObject(rootId), subtree);
+    if (hierarchyVersion_ != collectedAt) {
+        subtree.clear();
+        CollectSubtree(*FindObject(rootId), subtree);
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* object = *it;
+        ++hierarchyVersion_;  // an object gone, components or not
         object->transform_.Detach();
         for (const auto& c : object->components_) {
             Release(*c);
