@@ -74,9 +74,13 @@ void RoutineScheduler::StopAll(const Component& owner) {
         return;
     }
     std::vector<std::uint64_t> ids;
+    const auto count = static_cast<size_t>(owner.routineCount_);
     for (const auto& [id, task] : tasks_) {
         if (task->owner == &owner) {
             ids.push_back(id);
+            if (ids.size() == count) {
+                break;  // every one it owns: the rest of the list is others'
+            }
         }
     }
     for (std::uint64_t id : ids) {
