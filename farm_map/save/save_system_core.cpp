@@ -47,12 +47,29 @@ std::shared_ptr<GameData> SaveSystemCore::LoadData() {
     std::shared_ptr<GameData> game;
     const auto loaded =
         store.Load([&](const fs::path&, std::string_view bytes) -> std::optional<std::string> {
-            if (listed && std::find(listed->begin(), listed->end(), engine::CheckFile::ValueOf(bytes)) ==
-                              listed->end()) {
-                return "its bytes match no check value in " + check.path().filename().string();
+            // The check value is hashed on a helper thread while the bytes are decoded (the decoder
+            // takes any bytes safely); bytes that match no value are refused all the same.
+            std::optional<std::string> value;
+            std::jthread hasher;  // joined however the decoding ends
+            if (listed) {
+                hasher = std::jthread([&] {
+                    try {
+                        value = engine::CheckFile::ValueOf(bytes);
+                    } catch (const std::bad_alloc&) {
+                        value.reset();
+                    }
+                });
             }
             std::string problem;
             game = Decode(bytes, problem);
+            if (!listed) {
+                return game == nullptr ? std::optional(problem) : std::nullopt;
+            }
+            hasher.join();
+            if (!value || std::find(listed->begin(), listed->end(), *value) == listed->end()) {
+                game.reset();
+                return "its bytes match no check value in " + check.path().filename().string();
+            }
             return game == nullptr ? std::optional(problem) : std::nullopt;
         });
     if (!loaded) {
@@ -95,7 +112,7 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
     // the save's bytes go to the disk: the two syncs overlap, and the check file takes its place only
     // once the new save is on the disk, as when one followed the other.
     std::optional<engine::StagedFile> staged;
-    std::thread checkWriter([&] {
+    std::jthread checkWriter([&] {
         try {
             staged.emplace(check.Stage(engine::CheckFile::ValueOf(contents), older));
         } catch (const std::bad_alloc&) {
