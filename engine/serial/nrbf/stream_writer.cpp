@@ -18,9 +18,11 @@ void StreamWriter::End() {
 }
 
 std::vector<std::uint8_t> StreamWriter::Take() {
-    buffer_.resize(length_);
+    const std::uint8_t* first = Data();
+    std::vector<std::uint8_t> bytes(first, first + length_);
+    buffer_ = {};
     length_ = 0;
-    return std::move(buffer_);
+    return bytes;
 }
 
 void StreamWriter::Reserve(std::size_t bytes) {
@@ -34,7 +36,7 @@ void StreamWriter::Grow(std::size_t count) {
 void StreamWriter::Bytes(const void* bytes, std::size_t count) {
     Room(count);
     if (count > 0) {
-        std::memcpy(buffer_.data() + length_, bytes, count);
+        std::memcpy(Data() + length_, bytes, count);
     }
     length_ += count;
 }
@@ -54,7 +56,7 @@ bool StreamWriter::HasLibrary(const std::string& name) const {
 }
 
 void StreamWriter::Append(StreamWriter& part) {
-    Bytes(part.buffer_.data(), part.length_);
+    Bytes(part.Data(), part.length_);
     part.length_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,17 +58,22 @@ class StreamWriter {
     void Byte(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
     void Byte(std::uint8_t b) {
         Room(1);
-        buffer_[length_++] = b;
+        buffer_[length_++].byte = b;
     }
     void Bytes(const void* bytes, std::size_t count);
     template <class T>
     void Fixed(T value) {
-        Bytes(&value, sizeof(T));  // the format and the host are little-endian
+        // Inline, a store of its own: a farm's save writes some hundred thousand of them. The
+        // format and the host are little-endian.
+        Room(sizeof(T));
+        std::memcpy(Data() + length_, &value, sizeof(T));
+        length_ += sizeof(T);
     }
     void String(std::string_view text);
     void Utf8(char32_t code);
     void TypeExtra(const MemberType& type);
     [[nodiscard]] std::int32_t LibraryId(const std::string& name) const;
+    std::uint8_t* Data() { return reinterpret_cast<std::uint8_t*>(buffer_.data()); }
     void Room(std::size_t count) {
         if (buffer_.size() - length_ < count) {
             Grow(count);
@@ -75,7 +81,14 @@ class StreamWriter {
     }
     void Grow(std::size_t count);
 
-    std::vector<std::uint8_t> buffer_;  // grown by doubling; the first length_ bytes are written
+    // Bytes left as they are when made: most of what is reserved ahead of a whole save is never
+    // written, and zeroing it cost more than the writing.
+    struct Uninitialised {
+        std::uint8_t byte;
+        Uninitialised() {}  // NOLINT: leaves the byte as it is, on purpose
+    };
+    static_assert(sizeof(Uninitialised) == 1);
+    std::vector<Uninitialised> buffer_;  // grown by doubling; the first length_ bytes are written
     std::size_t length_ = 0;
     std::unordered_map<std::string, std::int32_t> ownLibraries_;
     std::unordered_map<std::string, std::int32_t>* libraries_ = &ownLibraries_;
