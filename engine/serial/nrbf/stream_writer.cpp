@@ -20,7 +20,8 @@ void StreamWriter::End() {
 std::vector<std::uint8_t> StreamWriter::Take() {
     const std::uint8_t* first = Data();
     std::vector<std::uint8_t> bytes(first, first + length_);
-    buffer_ = {};
+    buffer_.reset();
+    capacity_ = 0;
     length_ = 0;
     return bytes;
 }
@@ -30,7 +31,13 @@ void StreamWriter::Reserve(std::size_t bytes) {
 }
 
 void StreamWriter::Grow(std::size_t count) {
-    buffer_.resize(std::max(buffer_.size() * 2, length_ + count));
+    const std::size_t capacity = std::max(capacity_ * 2, length_ + count);
+    std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);  // not zeroed, on purpose
+    if (length_ > 0) {
+        std::memcpy(bigger.get(), buffer_.get(), length_);
+    }
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
 }
 
 void StreamWriter::Bytes(const void* bytes, std::size_t count) {

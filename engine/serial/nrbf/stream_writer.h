@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,7 +59,7 @@ class StreamWriter {
     void Byte(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
     void Byte(std::uint8_t b) {
         Room(1);
-        buffer_[length_++].byte = b;
+        buffer_[length_++] = b;
     }
     void Bytes(const void* bytes, std::size_t count);
     template <class T>
@@ -73,9 +74,9 @@ class StreamWriter {
     void Utf8(char32_t code);
     void TypeExtra(const MemberType& type);
     [[nodiscard]] std::int32_t LibraryId(const std::string& name) const;
-    std::uint8_t* Data() { return reinterpret_cast<std::uint8_t*>(buffer_.data()); }
+    std::uint8_t* Data() { return buffer_.get(); }
     void Room(std::size_t count) {
-        if (buffer_.size() - length_ < count) {
+        if (capacity_ - length_ < count) {
             Grow(count);
         }
     }
@@ -83,12 +84,8 @@ class StreamWriter {
 
     // Bytes left as they are when made: most of what is reserved ahead of a whole save is never
     // written, and zeroing it cost more than the writing.
-    struct Uninitialised {
-        std::uint8_t byte;
-        Uninitialised() {}  // NOLINT: leaves the byte as it is, on purpose
-    };
-    static_assert(sizeof(Uninitialised) == 1);
-    std::vector<Uninitialised> buffer_;  // grown by doubling; the first length_ bytes are written
+    std::unique_ptr<std::uint8_t[]> buffer_;  // grown by doubling; the first length_ bytes are written
+    std::size_t capacity_ = 0;
     std::size_t length_ = 0;
     std::unordered_map<std::string, std::int32_t> ownLibraries_;
     std::unordered_map<std::string, std::int32_t>* libraries_ = &ownLibraries_;
