@@ -11,46 +11,12 @@
 #include <system_error>
 
 #include "engine/platform/log.h"
+#include "engine/storage/staged_file.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::size_t> g_failAfter;
-unsigned g_temporaryCounter = 0;
-
-constexpr std::string_view kTemporaryMark = ".tmp-";  // ".<file>.tmp-<pid>-<n>"
-
-// Writes everything, retrying short writes and interruptions. Returns an errno value, 0 on success.
-int WriteAll(int fd, std::string_view contents) {
-    size_t limit = contents.size();
-    const bool injected = g_failAfter.has_value() && *g_failAfter < contents.size();
-    if (injected) {
-        limit = *g_failAfter;
-    }
-    size_t done = 0;
-    while (done < limit) {
-        const ssize_t n = ::write(fd, contents.data() + done, limit - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return injected ? ENOSPC : 0;
-}
-
-bool Fail(const fs::path& path, const std::string& step, const std::string& reason,
-          const fs::path& temporary) {
-    if (!temporary.empty()) {
-        ::unlink(temporary.c_str());
-    }
-    Log::Error("Could not write " + path.string() + " (" + step + "): " + reason);
-    return false;
-}
 
 fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -80,11 +46,11 @@ pid_t TemporaryOwner(const std::string& name) {
     if (name.empty() || name.front() != '.') {
         return 0;
     }
-    const std::size_t mark = name.rfind(kTemporaryMark);
+    const std::size_t mark = name.rfind(StagedFile::kTemporaryMark);
     if (mark == std::string::npos) {
         return 0;
     }
-    const char* first = name.data() + mark + kTemporaryMark.size();
+    const char* first = name.data() + mark + StagedFile::kTemporaryMark.size();
     const char* last = name.data() + name.size();
     long pid = 0;
     const auto [end, ec] = std::from_chars(first, last, pid);
@@ -102,41 +68,7 @@ pid_t TemporaryOwner(const std::string& name) {
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents, FolderSync sync) {
-    if (const auto kind = NotARegularFile(path)) {
-        return Fail(path, "check", "it is " + *kind + ", not a file: it is left as it is", {});
-    }
-    // Appended piece by piece: GCC 12 warns falsely about the chained + form when optimising.
-    std::string temporaryName = ".";
-    temporaryName.append(path.filename().string());
-    temporaryName.append(kTemporaryMark);
-    temporaryName.append(std::to_string(::getpid()));
-    temporaryName.push_back('-');
-    temporaryName.append(std::to_string(++g_temporaryCounter));
-    const fs::path temporary = FolderOf(path) / temporaryName;
-
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Fail(path, "create temporary", std::strerror(errno), {});
-    }
-    if (const int error = WriteAll(fd, contents); error != 0) {
-        ::close(fd);
-        return Fail(path, "write", std::strerror(error), temporary);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return Fail(path, "sync", std::strerror(error), temporary);
-    }
-    if (::close(fd) != 0) {
-        return Fail(path, "close", std::strerror(errno), temporary);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        return Fail(path, "rename", std::strerror(errno), temporary);
-    }
-    if (sync == FolderSync::Now) {
-        SyncFolder(FolderOf(path));
-    }
-    return true;
+    return StagedFile::Stage(path, contents).Commit(sync);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -225,10 +157,6 @@ int RemoveDeadTemporaries(const fs::path& folder) {
         }
     }
     return removed;
-}
-
-void SetAtomicWriteFailureAfter(std::optional<std::size_t> bytes) {
-    g_failAfter = bytes;
 }
 
 }  // namespace engine

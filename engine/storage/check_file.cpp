@@ -79,6 +79,10 @@ std::optional<std::vector<std::string>> CheckFile::Read() const {
 }
 
 bool CheckFile::Write(const std::string& newest, const std::vector<std::string>& older) const {
+    return Stage(newest, older).Commit();
+}
+
+StagedFile CheckFile::Stage(const std::string& newest, const std::vector<std::string>& older) const {
     std::vector<std::string> values{newest};
     for (const std::string& value : older) {
         if (values.size() < kMaxValues && std::find(values.begin(), values.end(), value) == values.end()) {
@@ -91,7 +95,7 @@ bool CheckFile::Write(const std::string& newest, const std::vector<std::string>&
         text += value;
         text += '\n';
     }
-    return WriteFileAtomically(path_, text);
+    return StagedFile::Stage(path_, text);
 }
 
 bool CheckFile::Remove() const {

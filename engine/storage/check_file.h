@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/staged_file.h"
+
 namespace engine {
 
 // The check values of a file's recent contents, in a small text file beside it ("<file>.check"),
@@ -34,6 +36,9 @@ class CheckFile {
     [[nodiscard]] std::optional<std::vector<std::string>> Read() const;
     // Lists `newest` first, then as many of `older` as fit, each once. False (logged) on failure.
     [[nodiscard]] bool Write(const std::string& newest, const std::vector<std::string>& older) const;
+    // The same list written and synced beside the check file, put in place by its Commit; logs
+    // nothing itself, and may run on another thread.
+    [[nodiscard]] StagedFile Stage(const std::string& newest, const std::vector<std::string>& older) const;
     // Deletes the check file. False (logged) when it exists and cannot be deleted.
     bool Remove() const;
 

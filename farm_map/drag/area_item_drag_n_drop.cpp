@@ -19,9 +19,10 @@ void AreaItemDragNDrop::Awake() {
 }
 
 MetaWorld::GridItem* AreaItemDragNDrop::GridItem() const {
-    if (!gridItem_) {
-        gridItem_ = GetComponentInParent<MetaWorld::GridItem>(true);
+    if (MetaWorld::GridItem* item = gridItem_.Get()) {
+        return item;
     }
+    gridItem_ = GetComponentInParent<MetaWorld::GridItem>(true);
     return gridItem_.Get();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_cast.h"
 #include "engine/platform/log.h"
 #include "engine/routines/awaits.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
@@ -161,7 +162,7 @@ void MapAdapter::SaveGridItems() {
                 hasError = true;
                 continue;
             }
-            auto* item = dynamic_cast<AreaItemDragNDrop*>(dragNDrop);
+            auto* item = engine::FastCast<AreaItemDragNDrop>(dragNDrop);
             GridItem* gridItem = item == nullptr ? nullptr : item->GridItem();
             if (gridItem == nullptr) {
                 engine::Log::Error("The area item " + dragNDrop->gameObject().name() +

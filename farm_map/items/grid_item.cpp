@@ -1,9 +1,11 @@
 #include "farm_map/items/grid_item.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "engine/core/type_cast.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,10 +35,18 @@ engine::GameObject* FindRoot(engine::GameObject& object) {
 
 std::shared_ptr<SaveSystem::GridItemMetaData> FindHistory(const SaveSystem::GameData::MetaList& list,
                                                           const SaveSystem::ObjectData& kind) {
+    // Every item's save scans the list: the entries are all of the one class but for a damaged
+    // save's, and no reference is counted for those that do not match.
     for (const auto& entry : list) {
-        auto record = std::dynamic_pointer_cast<SaveSystem::GridItemMetaData>(entry);
-        if (record != nullptr && record->objectData != nullptr && kind.Equals(record->objectData.get())) {
-            return record;
+        SaveSystem::IObjectMetaData* any = entry.get();
+        auto* record = any == nullptr ? nullptr
+                       : typeid(*any) == typeid(SaveSystem::GridItemMetaData)
+                           ? static_cast<SaveSystem::GridItemMetaData*>(any)
+                           : engine::FastCast<SaveSystem::GridItemMetaData>(any);
+        const SaveSystem::ObjectData* data = record == nullptr ? nullptr : record->objectData.get();
+        if (data != nullptr && data->itemType == kind.itemType && data->itemSort == kind.itemSort &&
+            data->level == kind.level) {
+            return {entry, record};
         }
     }
     return nullptr;

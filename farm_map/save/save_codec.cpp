@@ -655,7 +655,11 @@ std::vector<std::uint8_t> EncodeRecordBytes(const Record& root) {
 }
 
 std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
-    return detail::WriteRecordStream(data, detail::WrittenClasses::Peers);
+    // Most of a farm's records are its items', about two each.
+    const std::size_t lists = data.ObjectMetaData().size() + data.TaskContexts().size() +
+                              data.AreaItemsData().size() + data.DynamicItemsData().size() +
+                              data.MapItemsData().size();
+    return detail::WriteRecordStream(data, detail::WrittenClasses::Peers, 2 * lists);
 }
 
 std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes) {

@@ -1,12 +1,16 @@
 #include "farm_map/save/save_system_core.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
 #include <span>
+#include <thread>
 
 #include "engine/core/application.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/nrbf_types.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/staged_file.h"
 #include "farm_map/save/save_codec.h"
 
 namespace SaveSystem {
@@ -43,12 +47,29 @@ std::shared_ptr<GameData> SaveSystemCore::LoadData() {
     std::shared_ptr<GameData> game;
     const auto loaded =
         store.Load([&](const fs::path&, std::string_view bytes) -> std::optional<std::string> {
-            if (listed && std::find(listed->begin(), listed->end(), engine::CheckFile::ValueOf(bytes)) ==
-                              listed->end()) {
-                return "its bytes match no check value in " + check.path().filename().string();
+            // The check value is hashed on a helper thread while the bytes are decoded (the decoder
+            // takes any bytes safely); bytes that match no value are refused all the same.
+            std::optional<std::string> value;
+            std::jthread hasher;  // joined however the decoding ends
+            if (listed) {
+                hasher = std::jthread([&] {
+                    try {
+                        value = engine::CheckFile::ValueOf(bytes);
+                    } catch (const std::bad_alloc&) {
+                        value.reset();
+                    }
+                });
             }
             std::string problem;
             game = Decode(bytes, problem);
+            if (!listed) {
+                return game == nullptr ? std::optional(problem) : std::nullopt;
+            }
+            hasher.join();
+            if (!value || std::find(listed->begin(), listed->end(), *value) == listed->end()) {
+                game.reset();
+                return "its bytes match no check value in " + check.path().filename().string();
+            }
             return game == nullptr ? std::optional(problem) : std::nullopt;
         });
     if (!loaded) {
@@ -87,8 +108,27 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
             older.push_back(engine::CheckFile::ValueOf(*current));
         }
     }
-    return store.WriteNew(contents, engine::FolderSync::Later) &&
-           check.Write(engine::CheckFile::ValueOf(contents), older) && store.PutNewInPlace();
+    // The check value is hashed, and the check file written and synced, on a helper thread while
+    // the save's bytes go to the disk: the two syncs overlap, and the check file takes its place only
+    // once the new save is on the disk, as when one followed the other.
+    std::optional<engine::StagedFile> staged;
+    std::jthread checkWriter([&] {
+        try {
+            staged.emplace(check.Stage(engine::CheckFile::ValueOf(contents), older));
+        } catch (const std::bad_alloc&) {
+            staged.reset();
+        }
+    });
+    const bool written = store.WriteNew(contents, engine::FolderSync::Later);
+    checkWriter.join();
+    if (!written) {
+        return false;
+    }
+    if (!staged) {
+        engine::Log::Error("Cannot save the game: no memory for its check values");
+        return false;
+    }
+    return staged->Commit() && store.PutNewInPlace();
 }
 
 bool SaveSystemCore::HasDataFile() {

@@ -18,9 +18,12 @@ void StreamWriter::End() {
 }
 
 std::vector<std::uint8_t> StreamWriter::Take() {
-    buffer_.resize(length_);
+    const std::uint8_t* first = Data();
+    std::vector<std::uint8_t> bytes(first, first + length_);
+    buffer_.reset();
+    capacity_ = 0;
     length_ = 0;
-    return std::move(buffer_);
+    return bytes;
 }
 
 void StreamWriter::Reserve(std::size_t bytes) {
@@ -28,13 +31,19 @@ void StreamWriter::Reserve(std::size_t bytes) {
 }
 
 void StreamWriter::Grow(std::size_t count) {
-    buffer_.resize(std::max(buffer_.size() * 2, length_ + count));
+    const std::size_t capacity = std::max(capacity_ * 2, length_ + count);
+    std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);  // not zeroed, on purpose
+    if (length_ > 0) {
+        std::memcpy(bigger.get(), buffer_.get(), length_);
+    }
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
 }
 
 void StreamWriter::Bytes(const void* bytes, std::size_t count) {
     Room(count);
     if (count > 0) {
-        std::memcpy(buffer_.data() + length_, bytes, count);
+        std::memcpy(Data() + length_, bytes, count);
     }
     length_ += count;
 }
@@ -54,7 +63,7 @@ bool StreamWriter::HasLibrary(const std::string& name) const {
 }
 
 void StreamWriter::Append(StreamWriter& part) {
-    Bytes(part.buffer_.data(), part.length_);
+    Bytes(part.Data(), part.length_);
     part.length_ = 0;
 }
 

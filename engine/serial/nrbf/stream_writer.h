@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,20 +64,28 @@ class StreamWriter {
     void Bytes(const void* bytes, std::size_t count);
     template <class T>
     void Fixed(T value) {
-        Bytes(&value, sizeof(T));  // the format and the host are little-endian
+        // Inline, a store of its own: a farm's save writes some hundred thousand of them. The
+        // format and the host are little-endian.
+        Room(sizeof(T));
+        std::memcpy(Data() + length_, &value, sizeof(T));
+        length_ += sizeof(T);
     }
     void String(std::string_view text);
     void Utf8(char32_t code);
     void TypeExtra(const MemberType& type);
     [[nodiscard]] std::int32_t LibraryId(const std::string& name) const;
+    std::uint8_t* Data() { return buffer_.get(); }
     void Room(std::size_t count) {
-        if (buffer_.size() - length_ < count) {
+        if (capacity_ - length_ < count) {
             Grow(count);
         }
     }
     void Grow(std::size_t count);
 
-    std::vector<std::uint8_t> buffer_;  // grown by doubling; the first length_ bytes are written
+    // Bytes left as they are when made: most of what is reserved ahead of a whole save is never
+    // written, and zeroing it cost more than the writing.
+    std::unique_ptr<std::uint8_t[]> buffer_;  // grown by doubling; the first length_ bytes are written
+    std::size_t capacity_ = 0;
     std::size_t length_ = 0;
     std::unordered_map<std::string, std::int32_t> ownLibraries_;
     std::unordered_map<std::string, std::int32_t>* libraries_ = &ownLibraries_;

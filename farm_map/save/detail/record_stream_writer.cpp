@@ -8,10 +8,11 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/serial/nrbf/stream_writer.h"
 #include "farm_map/save/detail/record_table.h"
-#include "farm_map/save/record_walker.h"
 #include "farm_map/save/save_codec.h"
 
 namespace SaveSystem::detail {
@@ -26,34 +27,59 @@ constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 // [SECTION] The check that the graph does not contain itself
 // ---------------------------------------------------------------------------------------------
 
-// The stream could hold a loop, but no reader would make records of it: refuse it before writing.
-class LoopCheck final : public RecordWalker {
-  public:
-    void Reached(const Record* record) override {
-        if (record == nullptr) {
-            return;
-        }
-        const auto [state, fresh] = states_.Find(record);
-        if (!fresh) {
-            if (*state == kOpen) {
-                throw FormatError("a " + std::string(record->ClassName()) + " record contains itself");
-            }
-            return;
-        }
-        *state = kOpen;
-        Enter(*record);
-        states_.Set(record, kDone);
-    }
-
-    // The records reached.
-    [[nodiscard]] std::size_t Records() const { return states_.Size(); }
-
-  private:
-    static constexpr std::uint8_t kOpen = 1;
-    static constexpr std::uint8_t kDone = 2;
-
-    RecordTable<std::uint8_t> states_;
+// The stream could hold a loop, but no reader would make records of it: the writer notes which
+// record refers to which as it goes (a walk of its own over the graph cost a fifth of the save) and
+// refuses the graph once written, before any byte leaves it.
+struct Edge {
+    std::uint32_t from;  // records by the order they were met in, the root first
+    std::uint32_t to;
 };
+
+// The first record found inside itself, by a depth-first walk over the references noted; null
+// when there is none.
+const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const Record*>& records) {
+    const std::size_t count = records.size();
+    std::vector<std::uint32_t> first(count + 1, 0);  // each record's references, side by side
+    for (const Edge& edge : edges) {
+        ++first[edge.from + 1];
+    }
+    for (std::size_t i = 1; i <= count; ++i) {
+        first[i] += first[i - 1];
+    }
+    std::vector<std::uint32_t> targets(edges.size());
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+    for (const Edge& edge : edges) {
+        targets[next[edge.from]++] = edge.to;
+    }
+    constexpr std::uint8_t kOpen = 1;
+    constexpr std::uint8_t kDone = 2;
+    std::vector<std::uint8_t> state(count, 0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stack;  // a record, its next reference
+    for (std::uint32_t start = 0; start < count; ++start) {
+        if (state[start] != 0) {
+            continue;
+        }
+        state[start] = kOpen;
+        stack.emplace_back(start, first[start]);
+        while (!stack.empty()) {
+            auto& [node, at] = stack.back();
+            if (at == first[node + 1]) {
+                state[node] = kDone;
+                stack.pop_back();
+                continue;
+            }
+            const std::uint32_t child = targets[at++];
+            if (state[child] == kOpen) {
+                return records[child];
+            }
+            if (state[child] == 0) {
+                state[child] = kOpen;
+                stack.emplace_back(child, first[child]);
+            }
+        }
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] The writer
@@ -63,6 +89,7 @@ class LoopCheck final : public RecordWalker {
 struct Pending {
     enum class Kind : std::uint8_t { Record, List, Records, Ints, Floats } kind;
     std::int32_t id;
+    std::uint32_t owner = 0;             // the record written, or whose field it is (Edge's order)
     const Record* record = nullptr;      // Record
     std::string_view declared;           // List, Records: the element class
     std::vector<const Record*> entries;  // List, Records
@@ -72,21 +99,26 @@ struct Pending {
 
 class Writer final : public FieldVisitor {
   public:
-    // `records`: how many the graph holds, to size the tables and the stream once.
-    Writer(WrittenClasses classes, std::size_t records)
-        : classes_(classes), ids_(records), expectedRecords_(records) {}
+    Writer(WrittenClasses classes, std::size_t expectedRecords)
+        : classes_(classes), ids_(expectedRecords), expectedRecords_(expectedRecords) {}
 
     std::vector<std::uint8_t> Run(const Record& root) {
         out_.Reserve(4096 + expectedRecords_ * kBytesPerRecord);
+        edges_.reserve(2 * expectedRecords_);
+        written_.reserve(expectedRecords_);
         out_.Header();
         const std::int32_t rootId = NextId();
-        ids_.Set(&root, rootId);
+        *ids_.Find(&root).first = {rootId, 0};
+        written_.push_back(&root);
         out_.Library(std::string(kSaveLibrary), NextId());  // named by the root's record, first of all
-        queue_.push_back({Pending::Kind::Record, rootId, &root, {}, {}, nullptr, nullptr});
+        queue_.push_back({Pending::Kind::Record, rootId, 0, &root, {}, {}, nullptr, nullptr});
         while (!queue_.empty()) {
             const Pending next = std::move(queue_.front());
             queue_.pop_front();
             Write(next);
+        }
+        if (const Record* looped = FindLoop(edges_, written_)) {
+            throw FormatError("a " + std::string(looped->ClassName()) + " record contains itself");
         }
         out_.End();
         return out_.Take();
@@ -123,11 +155,11 @@ class Writer final : public FieldVisitor {
     }
     void IntArray(std::string_view name, std::vector<std::int32_t>& value) override {
         Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Int32); });
-        Later({Pending::Kind::Ints, 0, nullptr, {}, {}, &value, nullptr});
+        Later({Pending::Kind::Ints, 0, 0, nullptr, {}, {}, &value, nullptr});
     }
     void FloatArray(std::string_view name, std::vector<float>& value) override {
         Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Single); });
-        Later({Pending::Kind::Floats, 0, nullptr, {}, {}, nullptr, &value});
+        Later({Pending::Kind::Floats, 0, 0, nullptr, {}, {}, nullptr, &value});
     }
     void Ref(std::string_view name, RefSlot& slot) override {
         Type(name, [&] {
@@ -138,14 +170,16 @@ class Writer final : public FieldVisitor {
     void List(std::string_view name, ListSlot& slot) override {
         const Described& list = ListClass(slot.DeclaredClass());
         Type(name, [&] { return nrbf::MemberType::SystemClass(list.info->name); });
-        Later({Pending::Kind::List, 0, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
+        Later(
+            {Pending::Kind::List, 0, owner_, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
     }
     void Array(std::string_view name, ListSlot& slot) override {
         Type(name, [&] {
             return nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]",
                                            std::string(kSaveLibrary));
         });
-        Later({Pending::Kind::Records, 0, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
+        Later({Pending::Kind::Records, 0, owner_, nullptr, slot.DeclaredClass(), Entries(slot), nullptr,
+               nullptr});
     }
 
   private:
@@ -177,14 +211,18 @@ class Writer final : public FieldVisitor {
             current_->Null();
             return;
         }
-        const auto [id, fresh] = ids_.Find(record);
+        const auto [known, fresh] = ids_.Find(record);
         if (!fresh) {
-            current_->Reference(*id);
+            edges_.push_back({owner_, known->index});
+            current_->Reference(known->stream);
             return;
         }
-        *id = NextId();
-        current_->Reference(*id);
-        queue_.push_back({Pending::Kind::Record, *id, record, {}, {}, nullptr, nullptr});
+        const Id id{NextId(), static_cast<std::uint32_t>(written_.size())};
+        *known = id;
+        written_.push_back(record);
+        edges_.push_back({owner_, id.index});
+        current_->Reference(id.stream);
+        queue_.push_back({Pending::Kind::Record, id.stream, id.index, record, {}, {}, nullptr, nullptr});
     }
 
     static std::vector<const Record*> Entries(const ListSlot& slot) {
@@ -197,6 +235,7 @@ class Writer final : public FieldVisitor {
 
     void Write(const Pending& next) {
         current_ = &out_;
+        owner_ = next.owner;
         switch (next.kind) {
             case Pending::Kind::Record:
                 WriteRecord(*next.record, next.id);
@@ -205,7 +244,8 @@ class Writer final : public FieldVisitor {
                 Described& list = ListClass(next.declared);
                 Header(list, next.id);
                 const auto size = static_cast<std::int32_t>(next.entries.size());
-                Later({Pending::Kind::Records, 0, nullptr, next.declared, next.entries, nullptr, nullptr});
+                Later({Pending::Kind::Records, 0, next.owner, nullptr, next.declared, next.entries, nullptr,
+                       nullptr});
                 out_.Int32(size);
                 out_.Int32(size);  // a list built by appending has changed once per entry
                 return;
@@ -332,7 +372,15 @@ class Writer final : public FieldVisitor {
     nrbf::StreamWriter* current_ = &out_;
     nrbf::ClassInfo* building_ = nullptr;
     std::int32_t nextId_ = 1;
-    RecordTable<std::int32_t> ids_;
+    // A record's stream id, and its place in written_.
+    struct Id {
+        std::int32_t stream = 0;
+        std::uint32_t index = 0;
+    };
+    RecordTable<Id> ids_;
+    std::uint32_t owner_ = 0;             // the record whose fields are being written
+    std::vector<Edge> edges_;             // which record refers to which
+    std::vector<const Record*> written_;  // every record, in the order met
     // About what a record of a farm's save takes with its strings, lists and enumerations: growing
     // the stream by doubling would copy it and fault in fresh pages several times over.
     static constexpr std::size_t kBytesPerRecord = 96;
@@ -345,10 +393,9 @@ class Writer final : public FieldVisitor {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes) {
-    LoopCheck check;
-    check.Reached(&root);
-    return Writer(classes, check.Records()).Run(root);
+std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes,
+                                            std::size_t expectedRecords) {
+    return Writer(classes, expectedRecords).Run(root);
 }
 
 }  // namespace SaveSystem::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,9 @@ enum class WrittenClasses : std::uint8_t {
 
 // Writes a record graph straight to the stream, in the layout and with the ids that the document
 // writer gives EncodeRecord's document, without building the document. FormatError when the graph
-// contains itself or holds a record of a class that `classes` leaves out.
-[[nodiscard]] std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes);
+// contains itself or holds a record of a class that `classes` leaves out. `expectedRecords`, a
+// guess of how many records the graph holds, sizes the writer's tables and stream ahead.
+[[nodiscard]] std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes,
+                                                          std::size_t expectedRecords = 0);
 
 }  // namespace SaveSystem::detail

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/storage/backed_up_file.h"
+#include "engine/storage/staged_file.h"
 #include "engine/testing/world_test.h"
 
 namespace {
@@ -43,6 +45,37 @@ TEST_F(AtomicFileTest, AWriteFailingHalfWayLeavesTheOldFileIntactAndNoTemporary)
 
     ASSERT_TRUE(engine::WriteFileAtomically(file, "new"));
     EXPECT_EQ(engine::ReadFile(file), "new");
+}
+
+// The save syncs its check file beside its own bytes and drops it when its own write fails: a
+// staged file takes its place only when committed, and its failure is told only then.
+TEST_F(AtomicFileTest, AStagedFileTakesItsPlaceOnlyWhenCommitted) {
+    const auto file = In("gamedata.bin.check");
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "old"));
+    {
+        engine::StagedFile dropped = engine::StagedFile::Stage(file, "dropped");
+        EXPECT_EQ(FolderEntries().size(), 2U);  // the file and the synced temporary
+    }
+    EXPECT_EQ(engine::ReadFile(file), "old");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"gamedata.bin.check"});
+
+    engine::StagedFile moved = engine::StagedFile::Stage(file, "new");
+    engine::StagedFile staged = std::move(moved);
+    EXPECT_EQ(engine::ReadFile(file), "old");
+    EXPECT_TRUE(staged.Commit());
+    EXPECT_EQ(engine::ReadFile(file), "new");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"gamedata.bin.check"});
+
+    std::optional<engine::StagedFile> failed;
+    {
+        engine::test::ScopedWriteFailure failure(1);
+        failed.emplace(engine::StagedFile::Stage(file, "cut"));
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0U);
+    EXPECT_FALSE(failed->Commit());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "(write)"));
+    EXPECT_EQ(engine::ReadFile(file), "new");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"gamedata.bin.check"});
 }
 
 TEST_F(AtomicFileTest, ReportsAFolderThatDoesNotExist) {

@@ -177,6 +177,27 @@ TEST_F(SaveSystemTest, RecoversFromBadFiles) {
     }
 }
 
+// The check file is written beside the save's own bytes: a save whose bytes fail to reach the disk
+// lists no value, so two failures in a row never push the backup's value out of the list.
+TEST_F(SaveSystemTest, ASaveThatFailsLeavesTheCheckValuesAsTheyWere) {
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
+    ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(2)));
+    const engine::CheckFile check(File());
+    const auto listed = check.Read();
+    ASSERT_TRUE(listed);
+    for (const std::size_t cut : {std::size_t{40}, std::size_t{200}}) {
+        engine::SetAtomicWriteFailureAfter(cut);
+        EXPECT_FALSE(SaveSystemCore::SaveData(*SmallGame(3))) << cut;
+        engine::SetAtomicWriteFailureAfter(std::nullopt);
+        EXPECT_EQ(check.Read(), listed) << cut;
+    }
+    for (const auto& entry : fs::directory_iterator(harness().dataFolder())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+    SaveSystemAdapter::LoadData();
+    EXPECT_EQ(LevelOfFirstItem(), 2);
+}
+
 TEST_F(SaveSystemTest, ASaveCutOffHalfWayLeavesThePreviousOneLoadable) {
     ASSERT_TRUE(SaveSystemCore::SaveData(*SmallGame(1)));
 
