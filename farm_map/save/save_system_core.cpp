@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/application.h"
+#include "engine/platform/helper_thread.h"
 #include "engine/platform/log.h"
 #include "engine/serial/nrbf/nrbf_types.h"
 #include "engine/storage/atomic_file.h"
@@ -52,7 +53,7 @@ std::shared_ptr<GameData> SaveSystemCore::LoadData() {
             std::optional<std::string> value;
             std::jthread hasher;  // joined however the decoding ends
             if (listed) {
-                hasher = std::jthread([&] {
+                hasher = engine::StartHelperThread([&] {
                     try {
                         value = engine::CheckFile::ValueOf(bytes);
                     } catch (const std::bad_alloc&) {
@@ -65,7 +66,9 @@ std::shared_ptr<GameData> SaveSystemCore::LoadData() {
             if (!listed) {
                 return game == nullptr ? std::optional(problem) : std::nullopt;
             }
-            hasher.join();
+            if (hasher.joinable()) {
+                hasher.join();
+            }
             if (!value || std::find(listed->begin(), listed->end(), *value) == listed->end()) {
                 game.reset();
                 return "its bytes match no check value in " + check.path().filename().string();
@@ -112,7 +115,7 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
     // the save's bytes go to the disk: the two syncs overlap, and the check file takes its place only
     // once the new save is on the disk, as when one followed the other.
     std::optional<engine::StagedFile> staged;
-    std::jthread checkWriter([&] {
+    std::jthread checkWriter = engine::StartHelperThread([&] {
         try {
             staged.emplace(check.Stage(engine::CheckFile::ValueOf(contents), older));
         } catch (const std::bad_alloc&) {
@@ -120,7 +123,9 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
         }
     });
     const bool written = store.WriteNew(contents, engine::FolderSync::Later);
-    checkWriter.join();
+    if (checkWriter.joinable()) {
+        checkWriter.join();
+    }
     if (!written) {
         return false;
     }
