@@ -114,7 +114,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
     if (static_cast<size_t>(track) >= tracks_.size()) {
         tracks_.resize(static_cast<size_t>(track) + 1);
     }
-    auto entry = std::shared_ptr<TrackEntry>(new TrackEntry(data_, *found, track, loop));
+    auto entry = std::make_shared<TrackEntry>(TrackEntry::MadeByState{}, data_, *found, track, loop);
     entry->state_ = weak_from_this();
     if (replacing != nullptr) {
         entry->mixDuration_ = data_->Mix(replacing->animationName(), found->name);

@@ -55,11 +55,17 @@ class TrackEntry {
     TrackEntry& OnComplete(Listener listener);
     TrackEntry& OnEvent(EventListener listener);
 
+    // Only the state makes entries; the key lets it make one with its count in the same block.
+    class MadeByState {
+        friend class AnimationState;
+        MadeByState() = default;
+    };
+    TrackEntry(MadeByState /*key*/, std::shared_ptr<const SkeletonData> data,
+               const SkeletonAnimationData& animation, int track, bool loop)
+        : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
+
   private:
     friend class AnimationState;
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonAnimationData& animation, int track,
-               bool loop)
-        : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
     // Tells the state that a setter may have woken what had come to rest.
     void Touch() const;
 

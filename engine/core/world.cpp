@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -52,12 +53,31 @@ void SortToRun(std::vector<Component*>& components, Key key) {
         return;
     }
     using Keyed = std::pair<std::pair<int, std::uint64_t>, Component*>;
+    const auto less = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
+    // An object or a template woken on its own (an item made during play or restored): a few
+    // components, sorted in place without a block for the keys.
+    constexpr size_t kFewComponents = 32;
+    if (components.size() <= kFewComponents) {
+        std::array<Keyed, kFewComponents> few;
+        const size_t n = components.size();
+        for (size_t i = 0; i < n; ++i) {
+            Keyed k{key(*components[i]), components[i]};
+            size_t at = i;
+            for (; at > 0 && less(k, few[at - 1]); --at) {
+                few[at] = few[at - 1];
+            }
+            few[at] = k;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            components[i] = few[i].second;
+        }
+        return;
+    }
     std::vector<Keyed> keyed;
     keyed.reserve(components.size());
     for (Component* c : components) {
         keyed.emplace_back(key(*c), c);
     }
-    const auto less = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
     if (std::is_sorted(keyed.begin(), keyed.end(), less)) {
         return;
     }
@@ -369,14 +389,18 @@ void World::AwakeNewObjects() {
     if (newObjects_.empty()) {
         return;
     }
-    std::vector<ObjectId> batch;
+    // The batch and the list to wake take the blocks the last wake-up left (a restore wakes its
+    // items one by one); a wake-up nested in an Awake makes its own.
+    std::vector<ObjectId> batch = std::move(spareBatch_);
+    batch.clear();
     batch.swap(newObjects_);
     for (ObjectId id : batch) {
         if (GameObject* object = FindObject(id)) {
             object->woken_ = true;
         }
     }
-    std::vector<Component*> toWake;
+    std::vector<Component*> toWake = std::move(spareToWake_);
+    toWake.clear();
     for (ObjectId id : batch) {
         GameObject* object = FindObject(id);
         if (object == nullptr || !object->activeInHierarchy_ || object->destroyHooksDone_) {
@@ -392,6 +416,10 @@ void World::AwakeNewObjects() {
     for (Component* c : toWake) {
         Wake(*c);
     }
+    batch.clear();
+    spareBatch_ = std::move(batch);
+    toWake.clear();
+    spareToWake_ = std::move(toWake);
 }
 
 void World::Wake(Component& c) {

@@ -214,7 +214,9 @@ class World {
     ObjectRegistry registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     detail::CastTable casts_;
-    std::vector<ObjectId> newObjects_;       // not yet woken
+    std::vector<ObjectId> newObjects_;  // not yet woken
+    std::vector<ObjectId> spareBatch_;  // blocks kept between wake-ups
+    std::vector<Component*> spareToWake_;
     std::vector<Component*> ordered_;        // by (execution order, creation); null once destroyed
     std::vector<Component*> newComponents_;  // not yet merged into ordered_
     std::vector<ObjectId> pendingStarts_;    // woken, not started

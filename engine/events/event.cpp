@@ -4,8 +4,8 @@
 
 namespace engine::detail {
 
-void LogListenerFailure(const std::string& eventName, const char* what) {
-    Log::Error("Event '" + eventName + "': a listener threw: " + what);
+void LogListenerFailure(std::string_view eventName, const char* what) {
+    Log::Error("Event '" + std::string(eventName) + "': a listener threw: " + what);
 }
 
 }  // namespace engine::detail

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace engine {
 
 namespace detail {
 // Logs a listener's exception with the event's name.
-void LogListenerFailure(const std::string& eventName, const char* what);
+void LogListenerFailure(std::string_view eventName, const char* what);
 }  // namespace detail
 
 template <class... Args>
@@ -32,14 +33,26 @@ class Event {
     using Listener = std::function<void(Args...)>;
 
     // The list is made at the first subscription: most events of a big scene are never listened to.
-    explicit Event(std::string name) : name_(std::move(name)) {}
+    explicit Event(std::string name)
+        : ownedName_(std::make_unique<std::string>(std::move(name))), name_(*ownedName_) {}
+    // A name written in the code lives as long as the program and is kept as it stands: the
+    // thousands of events of a big scene's components then copy no text.
+    template <size_t N>
+    explicit Event(const char (&name)[N]) : name_(name) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Listener listener) {
         if (core_ == nullptr) {
             core_ = std::make_shared<Core>();
-            core_->name = name_;
+            // The core can outlive the event (a listener destroying its owner): it keeps a name it
+            // does not own only when that text lives as long as the program.
+            if (ownedName_ == nullptr) {
+                core_->name = name_;
+            } else {
+                core_->ownedName = std::make_unique<std::string>(*ownedName_);
+                core_->name = *core_->ownedName;
+            }
         }
         auto entry = std::make_shared<Entry>();
         entry->listener = std::move(listener);
@@ -89,7 +102,7 @@ class Event {
         return n;
     }
 
-    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] std::string_view name() const { return name_; }
 
     [[nodiscard]] EventView<Args...> View() { return EventView<Args...>(*this); }
 
@@ -98,7 +111,8 @@ class Event {
         Listener listener;
     };
     struct Core {
-        std::string name;
+        std::unique_ptr<std::string> ownedName;
+        std::string_view name;
         std::vector<std::shared_ptr<Entry>> entries;
         int depth = 0;
         bool dirty = false;
@@ -112,7 +126,8 @@ class Event {
         core.compactedSize = core.entries.size();
     }
 
-    std::string name_;
+    std::unique_ptr<std::string> ownedName_;  // null when the name is text of the program
+    std::string_view name_;
     std::shared_ptr<Core> core_;  // null until the first subscription
 };
 

@@ -5,10 +5,33 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
-    for (const Keyframe& key : keys) {
-        AddKey(key);
+namespace {
+
+// Where a key of that time goes, or -1 when one is already there.
+int Insert(std::vector<Keyframe>& keys, Keyframe key) {
+    const auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
+                                     [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys.end() && at->time == key.time) {
+        return -1;
     }
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
+}
+
+}  // namespace
+
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
+    auto sorted = std::make_shared<std::vector<Keyframe>>();
+    sorted->reserve(keys.size());
+    for (const Keyframe& key : keys) {
+        (void)Insert(*sorted, key);
+    }
+    keys_ = std::move(sorted);
+}
+
+const std::vector<Keyframe>& AnimationCurve::keys() const {
+    static const std::vector<Keyframe> kNone;
+    return keys_ != nullptr ? *keys_ : kNone;
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -31,27 +54,28 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                                     [](const Keyframe& k, float t) { return k.time < t; });
-    if (at != keys_.end() && at->time == key.time) {
-        return -1;
+    // The other copies keep the keys they had.
+    auto changed = std::make_shared<std::vector<Keyframe>>(keys());
+    const int index = Insert(*changed, key);
+    if (index >= 0) {
+        keys_ = std::move(changed);
     }
-    const auto inserted = keys_.insert(at, key);
-    return static_cast<int>(inserted - keys_.begin());
+    return index;
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) {
+    const std::vector<Keyframe>& keys = this->keys();
+    if (keys.empty()) {
         return 0.0f;
     }
-    if (!(time > keys_.front().time)) {  // also NaN
-        return keys_.front().value;
+    if (!(time > keys.front().time)) {  // also NaN
+        return keys.front().value;
     }
-    if (time >= keys_.back().time) {
-        return keys_.back().value;
+    if (time >= keys.back().time) {
+        return keys.back().value;
     }
     // The first key after `time`; the segment is [next - 1, next].
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -42,12 +43,14 @@ class AnimationCurve {
 
     // The index of the new key, or -1 when a key already sits at that time.
     int AddKey(Keyframe key);
-    [[nodiscard]] const std::vector<Keyframe>& keys() const { return keys_; }
-    [[nodiscard]] std::size_t length() const { return keys_.size(); }
-    [[nodiscard]] bool empty() const { return keys_.empty(); }
+    [[nodiscard]] const std::vector<Keyframe>& keys() const;
+    [[nodiscard]] std::size_t length() const { return keys().size(); }
+    [[nodiscard]] bool empty() const { return keys().empty(); }
 
   private:
-    std::vector<Keyframe> keys_;  // sorted by time, no two at the same time
+    // Sorted by time, no two at the same time; null for none. Copies share their keys until one
+    // changes (thousands of map items each keep the same easings).
+    std::shared_ptr<const std::vector<Keyframe>> keys_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace Map2DragNDrop {
 
 void ContactPoint::SetPoints(const std::vector<engine::Transform*>& points) {
     points_.clear();
+    points_.reserve(points.size());
     for (engine::Transform* point : points) {
         if (point != nullptr) {
             points_.emplace_back(&point->gameObject());

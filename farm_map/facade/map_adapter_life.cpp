@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_cast.h"
@@ -82,11 +83,11 @@ void MapAdapter::PrepareCameraControl() {
 }
 
 std::string MapAdapter::UnusableRecord(const SaveSystem::AreaItemData& record) const {
-    // A value that is no member prints as its number, which names no member.
-    if (!ParseObjectType(ToString(record.itemType))) {
+    // A value that is no member prints as its number.
+    if (!IsMember(record.itemType)) {
         return "its kind " + ToString(record.itemType) + " is no kind of item";
     }
-    if (!ParseObjectSort(ToString(record.itemSort))) {
+    if (!IsMember(record.itemSort)) {
         return "its variety " + ToString(record.itemSort) + " is no variety";
     }
     const Map2DragNDrop::Map2dGridManager* grid = GridManager();
@@ -121,8 +122,18 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
             }
         }
     }
+    // A record listed twice is rare: the set of those seen is kept only when one is.
+    std::vector<const SaveSystem::ISaveData*> sorted;
+    sorted.reserve(records.size());
+    for (const std::shared_ptr<SaveSystem::ISaveData>& record : records) {
+        sorted.push_back(record.get());
+    }
+    std::sort(sorted.begin(), sorted.end());
+    const bool listedTwice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     std::unordered_set<const SaveSystem::ISaveData*> seen;
-    seen.reserve(records.size());
+    if (listedTwice) {
+        seen.reserve(records.size());
+    }
     for (const std::shared_ptr<SaveSystem::ISaveData>& record : records) {
         if (record == nullptr || live.contains(record.get())) {
             continue;
@@ -130,7 +141,7 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
         auto itemRecord = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(record);
         // Named only for the log lines below.
         auto name = [&] { return itemRecord != nullptr ? itemRecord->ToString() : std::string("?"); };
-        if (!seen.insert(record.get()).second) {
+        if (listedTwice && !seen.insert(record.get()).second) {
             // One item, however often the list names it; the next save lists it once.
             engine::Log::Warning("The saved map item '" + name() + "' is listed twice; it is restored once");
             continue;

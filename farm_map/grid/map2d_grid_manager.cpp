@@ -187,8 +187,9 @@ std::vector<MetaWorldTile*> Map2dGridManager::GetQueue(MetaWorldTile* metaWorldT
         return queue;
     }
     const engine::Vector2Int main = metaWorldTileUnderTouch->PositionOnTilemap();
-    queue.push_back(metaWorldTileUnderTouch);
     const auto offsets = FootprintOffsets(size);
+    queue.reserve(offsets.size());
+    queue.push_back(metaWorldTileUnderTouch);
     for (size_t i = 1; i < offsets.size(); ++i) {
         if (MetaWorldTile* cell = CellAt(main + offsets[i], true)) {
             queue.push_back(cell);

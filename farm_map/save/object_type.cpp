@@ -91,6 +91,12 @@ std::optional<ObjectType> ParseObjectType(std::string_view name) {
 std::optional<ObjectSort> ParseObjectSort(std::string_view name) {
     return kSortNames.Parse(name);
 }
+bool IsMember(ObjectType value) {
+    return kTypeNames.Contains(value);
+}
+bool IsMember(ObjectSort value) {
+    return kSortNames.Contains(value);
+}
 std::optional<Currency> ParseCurrency(std::string_view name) {
     return kCurrencyNames.Parse(name);
 }

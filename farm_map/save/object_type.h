@@ -88,4 +88,8 @@ enum class Currency : std::int32_t {
 [[nodiscard]] std::optional<ObjectSort> ParseObjectSort(std::string_view name);
 [[nodiscard]] std::optional<Currency> ParseCurrency(std::string_view name);
 
+// Whether the value is a member (a saved number may be any).
+[[nodiscard]] bool IsMember(ObjectType value);
+[[nodiscard]] bool IsMember(ObjectSort value);
+
 }  // namespace MetaWorld

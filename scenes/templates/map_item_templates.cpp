@@ -1,6 +1,7 @@
 #include "scenes/templates/map_item_templates.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ constexpr float kCornerInset = 0.35f;  // corner points lie this far from a cell
 // row above is world +y.
 std::vector<engine::Vector2> CellOffsets(DragSize size) {
     std::vector<engine::Vector2> cells;
+    cells.reserve(Map2DragNDrop::FootprintOffsets(size).size());
     for (const engine::Vector2Int offset : Map2DragNDrop::FootprintOffsets(size)) {
         cells.push_back({static_cast<float>(offset.x) * kCell, static_cast<float>(-offset.y) * kCell});
     }
@@ -75,10 +77,11 @@ std::vector<engine::Vector2> CellOffsets(DragSize size) {
 // The corner points, in the order bottom-left, bottom-right, top-right, top-left of the footprint's
 // bounds: each inside the covered cell nearest to that corner (the main cell first among equals), so
 // that every corner lies over a cell of the item.
-std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& cells, engine::Vector2 low,
-                                          engine::Vector2 high) {
+std::array<engine::Vector2, 4> CornerPoints(const std::vector<engine::Vector2>& cells, engine::Vector2 low,
+                                            engine::Vector2 high) {
     const engine::Vector2 directions[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-    std::vector<engine::Vector2> corners;
+    std::array<engine::Vector2, 4> corners;
+    size_t at = 0;
     for (const engine::Vector2 direction : directions) {
         const engine::Vector2 corner{direction.x < 0 ? low.x : high.x, direction.y < 0 ? low.y : high.y};
         engine::Vector2 best = cells.front();
@@ -87,7 +90,7 @@ std::vector<engine::Vector2> CornerPoints(const std::vector<engine::Vector2>& ce
                 best = cell;
             }
         }
-        corners.push_back(best + direction * (kCornerInset * kCell));
+        corners[at++] = best + direction * (kCornerInset * kCell);
     }
     return corners;
 }
@@ -187,8 +190,8 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
     const ObjectType type = entry.itemData.itemType;
     if (!entry.container) {
         MetaWorld::GridItem* item = AddPlainItem(root, type);
-        if (auto* booster = dynamic_cast<MetaWorld::RecycledBooster*>(item)) {
-            booster->SetSettings(entry.recycledBooster);
+        if (type == ObjectType::RecycledBooster) {
+            static_cast<MetaWorld::RecycledBooster*>(item)->SetSettings(entry.recycledBooster);
         }
         return item;
     }
@@ -261,10 +264,12 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     Animations::AnimationController* animation = AddAnimation(picture);
 
     engine::GameObject* contactObject = engine::GameObject::Create("ContactPoint", &root);
+    const std::array<engine::Vector2, 4> points = CornerPoints(cells, low - half, high + half);
+    constexpr const char* kCornerNames[] = {"Corner0", "Corner1", "Corner2", "Corner3"};
     std::vector<engine::Transform*> corners;
-    const std::vector<engine::Vector2> points = CornerPoints(cells, low - half, high + half);
+    corners.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        engine::GameObject* corner = engine::GameObject::Create("Corner" + std::to_string(i), contactObject);
+        engine::GameObject* corner = engine::GameObject::Create(kCornerNames[i], contactObject);
         corner->transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
         corners.push_back(&corner->transform());
     }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/log.h"
 
@@ -79,6 +81,29 @@ TEST(EventTest, AThrowingListenerIsLoggedWithTheEventNameAndTheOthersRun) {
     event.Raise();
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event 'OnMerge': a listener threw: broken listener"));
+}
+
+// The name still reads right when the listener that throws has destroyed the event, whether the
+// name was written in the code or made at run time from text that has changed since.
+TEST(EventTest, TheLoggedNameOutlivesTheEventAndTheTextItWasMadeFrom) {
+    std::string text = "OnHarvest" + std::to_string(2);
+    const std::function<std::unique_ptr<engine::Event<>>()> makers[] = {
+        [] { return std::make_unique<engine::Event<>>("OnHarvest2"); },
+        [&text] { return std::make_unique<engine::Event<>>(text); },
+    };
+    for (const auto& make : makers) {
+        engine::LogCapture log;
+        std::unique_ptr<engine::Event<>> owner = make();
+        text = "overwritten";
+        auto bad = owner->Subscribe([&] {
+            owner.reset();
+            throw std::runtime_error("gone");
+        });
+        owner->Raise();
+        EXPECT_EQ(owner, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event 'OnHarvest2': a listener threw: gone"));
+        text = "OnHarvest2";
+    }
 }
 
 TEST(EventTest, SubscriptionAndEventMayEndInEitherOrder) {

@@ -39,4 +39,19 @@ TEST(AnimationCurve, ClampsOutsideItsKeysAndStepsOnInfiniteTangents) {
     EXPECT_FLOAT_EQ(one.Evaluate(0.0f), 7.0f);
 }
 
+// Copies share their keys (every map item keeps the same easings) but a key added to one is the
+// other's no more.
+TEST(AnimationCurve, ACopyKeepsItsKeysWhenTheOriginalChanges) {
+    AnimationCurve original = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    AnimationCurve copy = original;
+    EXPECT_EQ(original.AddKey(Keyframe(0.5f, 0.9f)), 1);
+    EXPECT_EQ(original.length(), 3u);
+    EXPECT_FLOAT_EQ(original.Evaluate(0.5f), 0.9f);
+    EXPECT_EQ(copy.length(), 2u);
+    EXPECT_FLOAT_EQ(copy.Evaluate(0.5f), 0.5f);
+    EXPECT_EQ(copy.AddKey(Keyframe(1.0f, 2.0f)), -1);  // refused: nothing changes
+    EXPECT_FLOAT_EQ(copy.Evaluate(1.0f), 1.0f);
+    EXPECT_TRUE(AnimationCurve().keys().empty());
+}
+
 }  // namespace
