@@ -447,9 +447,8 @@ void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGame
 // come with the features that fill them.
 // The task slots' widgets down the left of the play screen, one per slot, each hidden while its
 // slot runs no task.
-void AddTaskViews(GUIManager::GameplayWindow& window) {
-    const std::optional<MetaWorld::TasksSystem::TasksDatabase> database =
-        MetaWorld::TasksSystem::TasksDatabase::Load();
+void AddTaskViews(GUIManager::GameplayWindow& window,
+                  const std::optional<MetaWorld::TasksSystem::TasksDatabase>& database) {
     const int slots = database ? database->slots : 0;
     engine::GameObject* viewObject = engine::GameObject::Create("TasksView", &window.gameObject());
     auto& whole = engine::RectTransform::Require(*viewObject);
@@ -495,7 +494,8 @@ void AddTaskViews(GUIManager::GameplayWindow& window) {
 }
 
 void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& play,
-                MetaWorld::MapPlayerHelper& helper) {
+                MetaWorld::MapPlayerHelper& helper,
+                const std::optional<MetaWorld::TasksSystem::TasksDatabase>& tasks) {
     // The interface takes touches only through an event system of the scene.
     if (engine::EventSystem::current() == nullptr) {
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -516,7 +516,7 @@ void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& pla
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
     AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
     AddPlayContent(*gameplay, play, helper);
-    AddTaskViews(*gameplay);
+    AddTaskViews(*gameplay, tasks);
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 
@@ -595,9 +595,8 @@ void CheckMergeMainSceneData() {
 
 // The tasks: one object per task under the list, one slot per screen slot, and the adapter that
 // starts them once the tutorial is complete.
-void AddTasks() {
+void AddTasks(const std::optional<MetaWorld::TasksSystem::TasksDatabase>& database) {
     using namespace MetaWorld::TasksSystem;
-    const std::optional<TasksDatabase> database = TasksDatabase::Load();
     if (!database) {
         return;
     }
@@ -679,8 +678,11 @@ void BuildMergeMainScene() {
     AddFarmActors(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     AddSounds();
     AddMusic();
-    AddWindows(*camera, *play, helper);
-    AddTasks();
+    // The tasks' file, read once for their slots' views and for the tasks themselves.
+    const std::optional<MetaWorld::TasksSystem::TasksDatabase> tasks =
+        MetaWorld::TasksSystem::TasksDatabase::Load();
+    AddWindows(*camera, *play, helper, tasks);
+    AddTasks(tasks);
     AddOvergrowth();
     AddNotifications();
     AddDebugTools(regions);
