@@ -540,7 +540,7 @@ void AddNotifications() {
     engine::GameObject* object = engine::GameObject::Create("Notifications");
     object->AddComponent<Notifications::NotificationsManager>()->notifications =
         std::move(content->returnNotifications);
-    if (engine::FindObjectOfType<Notifications::LocalNotificationSystem>() != nullptr) {
+    if (Notifications::LocalNotificationSystem::Kept() != nullptr) {  // from an earlier farm
         return;
     }
     auto* system = engine::GameObject::Create("LocalNotificationSystem")
