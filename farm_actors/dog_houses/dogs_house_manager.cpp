@@ -6,7 +6,6 @@
 #include "farm_actors/dog_houses/cooldown_manager.h"
 #include "farm_actors/dog_houses/dogs_house_controller.h"
 #include "farm_actors/dog_houses/dogshouses_database.h"
-#include "farm_map/save/area_item_data.h"
 #include "farm_map/save/game_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "farm_map/services/map_facade.h"
@@ -48,12 +47,7 @@ void DogsHouseManager::Start() {
         house->itemType = ObjectType::DogsHouse;
         house->itemSort = listed->itemSort;
         house->level = std::max(listed->level, 1);
-        for (const auto& item : listed->items) {
-            if (item != nullptr) {
-                house->items.push_back(std::make_shared<SaveSystem::AreaItemData>(
-                    item->itemType, SaveSystem::Vector2Int{0, 0}, item->level));
-            }
-        }
+        house->items = SaveSystem::ContainerItemData::FreshContentsOf(*listed);
         (void)map->InstantiateAreaItemInScreenCenter(house, true, nullptr);
     }
 }

@@ -17,6 +17,10 @@ class ContainerItemData : public AreaItemData {
     // cell, which must not leak back into the container it came from (a template, say). The id, cell,
     // history record and extra data are not copied.
     [[nodiscard]] static std::shared_ptr<ContainerItemData> CopyOf(const ContainerItemData& other);
+    // The contents of a listed container (a first launch's basket or dog house) as new plain items of
+    // the same kinds and levels: nothing else of the listed records is kept.
+    [[nodiscard]] static std::vector<std::shared_ptr<ObjectData>> FreshContentsOf(
+        const ContainerItemData& listed);
 
     std::shared_ptr<ObjectData> Clone() const override { return std::make_shared<ContainerItemData>(*this); }
     std::string_view ClassName() const override { return "SaveSystem.ContainerItemData"; }

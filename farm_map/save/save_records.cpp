@@ -161,6 +161,16 @@ std::shared_ptr<ContainerItemData> ContainerItemData::CopyOf(const ContainerItem
     return copy;
 }
 
+std::vector<std::shared_ptr<ObjectData>> ContainerItemData::FreshContentsOf(const ContainerItemData& listed) {
+    std::vector<std::shared_ptr<ObjectData>> contents;
+    for (const auto& item : listed.items) {
+        if (item != nullptr) {
+            contents.push_back(std::make_shared<AreaItemData>(item->itemType, Vector2Int{0, 0}, item->level));
+        }
+    }
+    return contents;
+}
+
 void ContainerItemData::Visit(FieldVisitor& v) {
     VisitInherited(v);
 }
