@@ -201,7 +201,7 @@ std::vector<std::shared_ptr<SaveSystem::ContainerItemData>> StarterItems() {
 
 // The placement engine over the map's cells and the map facade with its room checks. New items
 // appear in the middle of the view before they are put on a cell.
-void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& camera) {
+MetaWorld::MapPlayerHelper& AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& camera) {
     auto* grid =
         engine::GameObject::Create("Map2dGridManager")->AddComponent<Map2DragNDrop::Map2dGridManager>();
     grid->SetMatrix(&map);
@@ -228,6 +228,7 @@ void AddGridAndFacade(MetaWorld::WorldTilemapMeta& map, engine::GameObject& came
     facade->AddComponent<Merge::MetaGame::Code::ResourcesSystem::ResourcesEvents>();
     // Merges and used seeds send seed energy to the locked cells.
     engine::GameObject::Create("SeedManager")->AddComponent<MetaWorld::SeedSystem::SeedManager>();
+    return *helper;
 }
 
 // The map's sound effects and their clips.
@@ -295,7 +296,7 @@ MetaWorld::CurrencyUIVisualEffects& AddPickUpEffects(engine::GameObject& topBar,
     engine::GameObject* object = engine::GameObject::Create("CurrencyUIVisualEffects");
     auto* effects = object->AddComponent<MetaWorld::CurrencyUIVisualEffects>();
     effects->mainCamera = camera.GetComponent<engine::Camera>();
-    object->AddComponent<MetaWorld::CurrencyManager>();
+    object->AddComponent<MetaWorld::CurrencyManager>()->SetVisualEffects(effects);
     return *effects;
 }
 
@@ -384,7 +385,8 @@ void AddTopBarContent(GUIManager::TopBarsWindow& window, MetaWorld::CurrencyUIVi
 
 // The play screen's content: the play button that enters the next puzzle level, the lives with the
 // time to the next one, and the player's tips.
-void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGameAdapter& play) {
+void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGameAdapter& play,
+                    MetaWorld::MapPlayerHelper& helper) {
     engine::GameObject& screen = window.gameObject();
     auto* scaler = screen.AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -421,6 +423,7 @@ void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGame
 
     auto* tips = engine::GameObject::Create("PlayerHelperWindow", &screen)
                      ->AddComponent<GUIManager::PlayerHelperWindow>();
+    helper.SetHelperWindow(tips);
     const auto tip = [&](const char* name, const std::string& text) {
         engine::GameObject* object =
             place(name, &tips->gameObject(), {0.5f, 0.0f}, {900.0f, 90.0f}, {0.0f, 330.0f});
@@ -444,9 +447,8 @@ void AddPlayContent(GUIManager::GameplayWindow& window, MetaWorld::MergeToInGame
 // come with the features that fill them.
 // The task slots' widgets down the left of the play screen, one per slot, each hidden while its
 // slot runs no task.
-void AddTaskViews(GUIManager::GameplayWindow& window) {
-    const std::optional<MetaWorld::TasksSystem::TasksDatabase> database =
-        MetaWorld::TasksSystem::TasksDatabase::Load();
+void AddTaskViews(GUIManager::GameplayWindow& window,
+                  const std::optional<MetaWorld::TasksSystem::TasksDatabase>& database) {
     const int slots = database ? database->slots : 0;
     engine::GameObject* viewObject = engine::GameObject::Create("TasksView", &window.gameObject());
     auto& whole = engine::RectTransform::Require(*viewObject);
@@ -491,7 +493,9 @@ void AddTaskViews(GUIManager::GameplayWindow& window) {
     }
 }
 
-void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& play) {
+void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& play,
+                MetaWorld::MapPlayerHelper& helper,
+                const std::optional<MetaWorld::TasksSystem::TasksDatabase>& tasks) {
     // The interface takes touches only through an event system of the scene.
     if (engine::EventSystem::current() == nullptr) {
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -511,8 +515,8 @@ void AddWindows(engine::GameObject& camera, MetaWorld::MergeToInGameAdapter& pla
     }
     auto* topBar = AddWindow<GUIManager::TopBarsWindow>(*root, "TopBarsWindow");
     AddTopBarContent(*topBar, AddPickUpEffects(topBar->gameObject(), camera));
-    AddPlayContent(*gameplay, play);
-    AddTaskViews(*gameplay);
+    AddPlayContent(*gameplay, play, helper);
+    AddTaskViews(*gameplay, tasks);
     root->AddComponent<GUIManager::UiManagerAdapter>()->_defaultShow = {gameplay, topBar};
 }
 
@@ -536,7 +540,7 @@ void AddNotifications() {
     engine::GameObject* object = engine::GameObject::Create("Notifications");
     object->AddComponent<Notifications::NotificationsManager>()->notifications =
         std::move(content->returnNotifications);
-    if (engine::FindObjectOfType<Notifications::LocalNotificationSystem>() != nullptr) {
+    if (Notifications::LocalNotificationSystem::Kept() != nullptr) {  // from an earlier farm
         return;
     }
     auto* system = engine::GameObject::Create("LocalNotificationSystem")
@@ -591,9 +595,8 @@ void CheckMergeMainSceneData() {
 
 // The tasks: one object per task under the list, one slot per screen slot, and the adapter that
 // starts them once the tutorial is complete.
-void AddTasks() {
+void AddTasks(const std::optional<MetaWorld::TasksSystem::TasksDatabase>& database) {
     using namespace MetaWorld::TasksSystem;
-    const std::optional<TasksDatabase> database = TasksDatabase::Load();
     if (!database) {
         return;
     }
@@ -670,12 +673,16 @@ void BuildMergeMainScene() {
         MetaWorld::BuildRegions(*layout, *mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     engine::GameObject* camera = AddCamera(*layout);
     camera->AddComponent<MetaWorld::CameraViewSync>();  // both outline updates off until models need them
-    AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
+    MetaWorld::MapPlayerHelper& helper =
+        AddGridAndFacade(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>(), *camera);
     AddFarmActors(*mapObject->GetComponent<MetaWorld::WorldTilemapMeta>());
     AddSounds();
     AddMusic();
-    AddWindows(*camera, *play);
-    AddTasks();
+    // The tasks' file, read once for their slots' views and for the tasks themselves.
+    const std::optional<MetaWorld::TasksSystem::TasksDatabase> tasks =
+        MetaWorld::TasksSystem::TasksDatabase::Load();
+    AddWindows(*camera, *play, helper, tasks);
+    AddTasks(tasks);
     AddOvergrowth();
     AddNotifications();
     AddDebugTools(regions);

@@ -115,6 +115,11 @@ class GameObject final : public Object {
         return nullptr;
     }
     [[nodiscard]] size_t componentCount() const { return components_.size(); }
+    // Differs after any component is added to or taken off this object: the count, and the creation
+    // number of the newest, which a component added after one was taken off always raises.
+    [[nodiscard]] std::pair<size_t, std::uint64_t> componentsStamp() const {
+        return {components_.size(), components_.empty() ? 0 : components_.back()->serial_};
+    }
 
   private:
     friend class World;

@@ -46,6 +46,11 @@ RectTransform* RectTransform::parentRect() const {
         }
     }
     GameObject& object = parent->gameObject();
+    // World canvases under plain objects ask this at every change of their layout.
+    if (noRectParent_.valid() && object.objectId() == noRectParent_ &&
+        object.componentsStamp() == noRectStamp_) {
+        return nullptr;
+    }
     if (auto* rt = object.GetComponent<RectTransform>()) {
         cachedParent_ = parent;
         cachedParentRect_ = rt;
@@ -56,6 +61,8 @@ RectTransform* RectTransform::parentRect() const {
     const auto parts = object.GetComponents<detail::UiPart>();
     if (std::none_of(parts.begin(), parts.end(),
                      [](const detail::UiPart* part) { return part->needsRect(); })) {
+        noRectParent_ = object.objectId();
+        noRectStamp_ = object.componentsStamp();
         return nullptr;
     }
     RectTransform& rt = Require(object);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -70,6 +72,9 @@ class RectTransform final : public Component {
     // The parent's rectangle as last found, while the parent stays the same.
     mutable const Transform* cachedParent_ = nullptr;
     mutable Ref<Component> cachedParentRect_;  // a RectTransform (this class is not complete here)
+    // The parent found without a rectangle, while it keeps the same components.
+    mutable ObjectId noRectParent_;
+    mutable std::pair<size_t, std::uint64_t> noRectStamp_;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -18,7 +18,9 @@
 namespace MetaWorld {
 
 void CurrencyManager::Awake() {
-    _visualEffects = engine::FindObjectOfType<CurrencyUIVisualEffects>(true);
+    if (!_visualEffects) {
+        _visualEffects = engine::FindObjectOfType<CurrencyUIVisualEffects>(true);
+    }
 }
 
 void CurrencyManager::OnEnable() {

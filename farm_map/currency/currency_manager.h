@@ -47,6 +47,9 @@ class CurrencyManager final : public engine::Component {
     static void AddWoods(int amount);
     static void AddCrystals(int amount);
 
+    // The scene's pick-up effects, handed by the scene that builds both; else found when it wakes.
+    void SetVisualEffects(CurrencyUIVisualEffects* effects) { _visualEffects = effects; }
+
   private:
     void Awake() override;
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/date_text.h"
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
@@ -28,9 +29,22 @@ std::optional<engine::LocalDateTime> ReadInstallDate(const std::string& text) {
     return std::chrono::floor<Days>(engine::LocalDateTime(std::chrono::milliseconds(value)));
 }
 
+engine::Ref<LocalNotificationSystem>& KeptRef() {
+    static engine::PerWorld<engine::Ref<LocalNotificationSystem>> kept;
+    return *kept;
+}
+
 }  // namespace
 
+LocalNotificationSystem* LocalNotificationSystem::Kept() {
+    LocalNotificationSystem* kept = KeptRef().Get();
+    return kept != nullptr && kept->gameObject().activeInHierarchy() ? kept : nullptr;
+}
+
 void LocalNotificationSystem::Awake() {
+    if (KeptRef().Get() == nullptr) {
+        KeptRef() = this;
+    }
     engine::DontDestroyOnLoad(&gameObject());
     std::optional<engine::LocalDateTime> stored;
     if (engine::Preferences::HasKey(_installDateKey)) {

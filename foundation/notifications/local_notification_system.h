@@ -38,6 +38,9 @@ class LocalNotificationSystem final : public engine::Component {
         _delegate = std::move(platform);
     }
 
+    // The one kept across scenes since it woke, while its object is active; null before.
+    [[nodiscard]] static LocalNotificationSystem* Kept();
+
     // The local date of the first start, at midnight.
     [[nodiscard]] engine::LocalDateTime installDate() const { return _installDate; }
 

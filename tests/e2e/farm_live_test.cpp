@@ -36,6 +36,7 @@
 #include "foundation/audio/audio_core_init.h"
 #include "foundation/audio/audio_settings.h"
 #include "foundation/audio/stream_group_management.h"
+#include "foundation/notifications/local_notification_system.h"
 #include "foundation/notifications/notification_content.h"
 #include "foundation/ui/game_ui_manager.h"
 #include "foundation/ui/ui_window_base.h"
@@ -329,6 +330,21 @@ TEST_F(FarmLiveTest, LosingTheFocusPlansTheNotificationsAndRegainingItCancelsThe
 
     world().SetApplicationFocus(true);
     EXPECT_TRUE(desktop.pending().empty());
+}
+
+// The notifications' system is kept across scenes: the farm built again, as after a level, makes no
+// second one that would plan everything twice.
+TEST_F(FarmLiveTest, TheFarmBuiltAgainKeepsItsOneNotificationSystem) {
+    Load({});
+    const auto systems = [] {
+        return engine::FindObjectsOfType<Notifications::LocalNotificationSystem>(true);
+    };
+    ASSERT_EQ(systems().size(), 1U);
+    Notifications::LocalNotificationSystem* first = systems().front();
+    ASSERT_TRUE(harness().LoadScene("MergeMainScene"));
+    RunFor(0.5);
+    ASSERT_EQ(systems().size(), 1U);
+    EXPECT_EQ(systems().front(), first);
 }
 
 }  // namespace

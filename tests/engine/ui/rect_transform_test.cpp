@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+class Plain final : public Component {};
+
 class RectTransformTest : public test::WorldTest {
   protected:
     // A 400 x 200 parent, its pivot at its lower-left corner, at the origin.
@@ -102,6 +104,27 @@ TEST_F(RectTransformTest, AChildOfAnInterfaceComponentNotYetAwakeIsLaidOutAgains
 
     // The image's default 100 x 100 rectangle, centred on the panel's corner.
     EXPECT_EQ(child->transform().position(), Vector3(-50.0f, -50.0f, 0.0f));
+}
+
+// A parent without a rectangle is remembered as such only while its components stay the same.
+TEST_F(RectTransformTest, APlainParentThatGainsARectangleLaterIsFoundThen) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* child = GameObject::Create("Child", holder)->AddComponent<RectTransform>();
+    EXPECT_EQ(child->parentRect(), nullptr);
+    Step();
+
+    // One component taken off and another put on in its place keeps the count: still noticed.
+    auto* plain = holder->AddComponent<Plain>();
+    EXPECT_EQ(child->parentRect(), nullptr);
+    Destroy(plain);
+    Step();
+    auto* rect = holder->AddComponent<RectTransform>();
+    ASSERT_EQ(holder->componentCount(), 1U);
+    EXPECT_EQ(child->parentRect(), rect);
+
+    RectTransform* other = GameObject::Create("Other")->AddComponent<RectTransform>();
+    child->transform().SetParent(&other->transform());
+    EXPECT_EQ(child->parentRect(), other);
 }
 
 }  // namespace
