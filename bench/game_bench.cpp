@@ -195,9 +195,11 @@ void BM_GameStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStart)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// What the program does when it quits: World::Quit, OnApplicationQuit with the map's and the
-// preferences' saves. The program then ends at once (BM_ProgramQuit measures that end from outside).
-void BM_GameQuit(benchmark::State& state) {
+// A quit of the filled farm, ready on a fresh copy of its save. `teardown` false: what the program
+// does when it quits, World::Quit with the map's and the preferences' saves (the program then ends at
+// once; BM_ProgramQuit measures that end from outside). True: the world taken down after its quit,
+// every object with its OnDisable and OnDestroy, what tests and sanitizer builds pay.
+void TimeQuit(benchmark::State& state, bool teardown) {
     const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         hayloft::testing::TempDir folder;
@@ -207,33 +209,30 @@ void BM_GameQuit(benchmark::State& state) {
             state.SkipWithError("not ready");
             break;
         }
+        if (teardown) {
+            run.world().Quit();
+        }
         const auto start = Clock::now();
-        run.world().Quit();
+        if (teardown) {
+            run.Quit();  // the world has quit already: only the teardown is left
+        } else {
+            run.world().Quit();
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        run.Quit();
+        if (!teardown) {
+            run.Quit();
+        }
     }
     Label(state, files);
 }
+
+void BM_GameQuit(benchmark::State& state) {
+    TimeQuit(state, false);
+}
 BENCHMARK(BM_GameQuit)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The world taken down after its quit, every object with its OnDisable and OnDestroy: what tests and
-// sanitizer builds pay, which the program leaves to the system.
 void BM_GameTeardown(benchmark::State& state) {
-    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
-        hayloft::testing::TempDir folder;
-        CopySave(files, folder.Path());
-        HeadlessGame run(files.dataRoot, folder.Path());
-        if (!run.Ready()) {
-            state.SkipWithError("not ready");
-            break;
-        }
-        run.world().Quit();
-        const auto start = Clock::now();
-        run.Quit();  // the world has quit already: only the teardown is left
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    Label(state, files);
+    TimeQuit(state, true);
 }
 BENCHMARK(BM_GameTeardown)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
