@@ -123,14 +123,15 @@ void Label(benchmark::State& state, const FarmFiles& files) {
     state.counters["items"] = files.items;
 }
 
-// A run of the filled farm on its own copy of the save, ready and settled: the show-up animations
-// of the restored items have ended. Null (the case skipped) when the game did not get ready.
+// A run of the filled farm on its own copy of the save, ready, and settled after `settleFrames`
+// frames (120: the show-up animations of the restored items have ended). Null (the case skipped)
+// when the game did not get ready.
 struct SettledRun {
     hayloft::testing::TempDir folder;
     std::unique_ptr<HeadlessGame> run;
 };
 
-std::unique_ptr<SettledRun> Settle(benchmark::State& state, const FarmFiles& files) {
+std::unique_ptr<SettledRun> Settle(benchmark::State& state, const FarmFiles& files, int settleFrames = 120) {
     auto settled = std::make_unique<SettledRun>();
     CopySave(files, settled->folder.Path());
     settled->run = std::make_unique<HeadlessGame>(files.dataRoot, settled->folder.Path());
@@ -138,7 +139,7 @@ std::unique_ptr<SettledRun> Settle(benchmark::State& state, const FarmFiles& fil
         state.SkipWithError("not ready");
         return nullptr;
     }
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < settleFrames; ++i) {
         settled->run->Step();
     }
     return settled;
@@ -195,44 +196,39 @@ void BM_GameStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStart)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A quit of the filled farm, ready on a fresh copy of its save. `teardown` false: what the program
-// does when it quits, World::Quit with the map's and the preferences' saves (the program then ends at
-// once; BM_ProgramQuit measures that end from outside). True: the world taken down after its quit,
-// every object with its OnDisable and OnDestroy, what tests and sanitizer builds pay.
-void TimeQuit(benchmark::State& state, bool teardown) {
+// What the program does when it quits: World::Quit, OnApplicationQuit with the map's and the
+// preferences' saves. The program then ends at once (BM_ProgramQuit measures that end from outside).
+void BM_GameQuit(benchmark::State& state) {
     const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        hayloft::testing::TempDir folder;
-        CopySave(files, folder.Path());
-        HeadlessGame run(files.dataRoot, folder.Path());
-        if (!run.Ready()) {
-            state.SkipWithError("not ready");
+        const auto ready = Settle(state, files, 0);
+        if (ready == nullptr) {
             break;
         }
-        if (teardown) {
-            run.world().Quit();
-        }
         const auto start = Clock::now();
-        if (teardown) {
-            run.Quit();  // the world has quit already: only the teardown is left
-        } else {
-            run.world().Quit();
-        }
+        ready->run->world().Quit();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!teardown) {
-            run.Quit();
-        }
+        ready->run->Quit();
     }
     Label(state, files);
 }
-
-void BM_GameQuit(benchmark::State& state) {
-    TimeQuit(state, false);
-}
 BENCHMARK(BM_GameQuit)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The world taken down after its quit, every object with its OnDisable and OnDestroy: what tests and
+// sanitizer builds pay, which the program leaves to the system.
 void BM_GameTeardown(benchmark::State& state) {
-    TimeQuit(state, true);
+    const FarmFiles& files = Prepared(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        const auto ready = Settle(state, files, 0);
+        if (ready == nullptr) {
+            break;
+        }
+        ready->run->world().Quit();
+        const auto start = Clock::now();
+        ready->run->Quit();  // the world has quit already: only the teardown is left
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    Label(state, files);
 }
 BENCHMARK(BM_GameTeardown)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
