@@ -18,9 +18,11 @@ void StreamWriter::End() {
 }
 
 std::vector<std::uint8_t> StreamWriter::Take() {
-    const std::uint8_t* first = Data();
-    std::vector<std::uint8_t> bytes(first, first + length_);
-    buffer_.reset();
+    return TakeWritten().ToVector();
+}
+
+WrittenBytes StreamWriter::TakeWritten() {
+    WrittenBytes bytes(std::move(buffer_), length_);
     capacity_ = 0;
     length_ = 0;
     return bytes;

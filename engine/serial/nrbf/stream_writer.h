@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/serial/nrbf/document.h"
+#include "engine/serial/nrbf/written_bytes.h"
 
 namespace engine::nrbf {
 
@@ -28,6 +29,7 @@ class StreamWriter {
     void Header();  // root 1, no headers, version 1.0
     void End();     // the message end
     [[nodiscard]] std::vector<std::uint8_t> Take();
+    [[nodiscard]] WrittenBytes TakeWritten();  // the same bytes, without a copy
     void Reserve(std::size_t bytes);
 
     // Writes the library record the first time a name is given, under `newId`; later calls return the

@@ -128,7 +128,7 @@ class Writer final : public FieldVisitor {
     Writer(WrittenClasses classes, std::size_t expectedRecords)
         : classes_(classes), ids_(expectedRecords), expectedRecords_(expectedRecords) {}
 
-    std::vector<std::uint8_t> Run(const Record& root) {
+    nrbf::WrittenBytes Run(const Record& root) {
         out_.Reserve(4096 + expectedRecords_ * kBytesPerRecord);
         edges_.reserve(2 * expectedRecords_);
         written_.reserve(expectedRecords_);
@@ -147,7 +147,7 @@ class Writer final : public FieldVisitor {
             throw FormatError("a " + std::string(looped->ClassName()) + " record contains itself");
         }
         out_.End();
-        return out_.Take();
+        return out_.TakeWritten();
     }
 
     void Int(std::string_view name, std::int32_t& value) override {
@@ -434,8 +434,8 @@ class Writer final : public FieldVisitor {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes,
-                                            std::size_t expectedRecords) {
+nrbf::WrittenBytes WriteRecordStream(const Record& root, WrittenClasses classes,
+                                     std::size_t expectedRecords) {
     return Writer(classes, expectedRecords).Run(root);
 }
 
