@@ -428,8 +428,10 @@ class Writer final : public FieldVisitor {
     std::size_t expectedRecords_;
     std::deque<Pending> queue_;
     std::deque<std::pair<const char*, Described>> records_;
-    std::deque<std::pair<const EnumInfo*, Described>> enums_;
-    std::deque<std::pair<const char*, Described>> lists_;
+    // Two or three of each in a save, scanned for every field: a plain vector (no entry is held
+    // while another is added).
+    std::vector<std::pair<const EnumInfo*, Described>> enums_;
+    std::vector<std::pair<const char*, Described>> lists_;
 };
 
 }  // namespace
