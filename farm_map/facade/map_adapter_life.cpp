@@ -12,6 +12,7 @@
 #include "engine/routines/awaits.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/history_order.h"
 #include "farm_map/items/i_container_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/camera/meta_camera.h"
@@ -167,6 +168,7 @@ void MapAdapter::SaveGridItems() {
     SaveSystem::GameData::DataList list;
     bool hasError = false;
     if (const Map2DragNDrop::Map2dGridManager* grid = GridManager()) {
+        HistoryOrder order(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData());
         for (const auto& ref : grid->DragNDrops()) {
             Map2DragNDrop::Map2dDragNDrop* dragNDrop = ref.Get();
             if (dragNDrop == nullptr) {
@@ -183,7 +185,7 @@ void MapAdapter::SaveGridItems() {
             if (gridItem->IsStatic()) {
                 continue;
             }
-            if (std::shared_ptr<SaveSystem::ISaveData> state = gridItem->ObjectState()) {
+            if (std::shared_ptr<SaveSystem::ISaveData> state = gridItem->SaveState(order)) {
                 list.push_back(std::move(state));
             }
         }
