@@ -141,6 +141,10 @@ class Writer final : public FieldVisitor {
         while (!queue_.empty()) {
             const Pending next = queue_.front();
             queue_.pop_front();
+            // The records lie apart in memory: the next few are asked for while this one is written.
+            if (queue_.size() > kAhead) {
+                __builtin_prefetch(queue_[kAhead].what);
+            }
             Write(next);
         }
         if (const Record* looped = FindLoop(edges_, written_, rejoined_)) {
@@ -293,6 +297,9 @@ class Writer final : public FieldVisitor {
                         ++run;
                     }
                     if (run == 0) {
+                        if (i + kAhead < next.count && entries_[next.first + i + kAhead] != nullptr) {
+                            ids_.Prefetch(entries_[next.first + i + kAhead]);
+                        }
                         RecordValue(entries_[next.first + i++]);
                     } else {
                         out_.NullRun(run);
@@ -425,6 +432,7 @@ class Writer final : public FieldVisitor {
     // About what a record of a farm's save takes with its strings, lists and enumerations: growing
     // the stream by doubling would copy it and fault in fresh pages several times over.
     static constexpr std::size_t kBytesPerRecord = 96;
+    static constexpr std::size_t kAhead = 4;  // how far ahead records and their slots are asked for
     std::size_t expectedRecords_;
     std::deque<Pending> queue_;
     std::deque<std::pair<const char*, Described>> records_;
