@@ -169,6 +169,7 @@ void MapAdapter::SaveGridItems() {
     bool hasError = false;
     if (const Map2DragNDrop::Map2dGridManager* grid = GridManager()) {
         HistoryOrder order(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData());
+        list.reserve(grid->DragNDrops().size() + unrestoredItems_.size());
         for (const auto& ref : grid->DragNDrops()) {
             Map2DragNDrop::Map2dDragNDrop* dragNDrop = ref.Get();
             if (dragNDrop == nullptr) {
