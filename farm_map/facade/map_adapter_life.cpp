@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -176,7 +177,10 @@ void MapAdapter::SaveGridItems() {
                 hasError = true;
                 continue;
             }
-            auto* item = engine::FastCast<AreaItemDragNDrop>(dragNDrop);
+            // Nearly every entry is of that very class: cast without the world's table.
+            auto* item = typeid(*dragNDrop) == typeid(AreaItemDragNDrop)
+                             ? static_cast<AreaItemDragNDrop*>(dragNDrop)
+                             : engine::FastCast<AreaItemDragNDrop>(dragNDrop);
             GridItem* gridItem = item == nullptr ? nullptr : item->GridItem();
             if (gridItem == nullptr) {
                 engine::Log::Error("The area item " + dragNDrop->gameObject().name() +
