@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/routines/awaits.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/history_order.h"
 #include "farm_map/items/i_container_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/camera/meta_camera.h"
@@ -167,13 +169,18 @@ void MapAdapter::SaveGridItems() {
     SaveSystem::GameData::DataList list;
     bool hasError = false;
     if (const Map2DragNDrop::Map2dGridManager* grid = GridManager()) {
+        HistoryOrder order(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData());
+        list.reserve(grid->DragNDrops().size() + unrestoredItems_.size());
         for (const auto& ref : grid->DragNDrops()) {
             Map2DragNDrop::Map2dDragNDrop* dragNDrop = ref.Get();
             if (dragNDrop == nullptr) {
                 hasError = true;
                 continue;
             }
-            auto* item = engine::FastCast<AreaItemDragNDrop>(dragNDrop);
+            // Nearly every entry is of that very class: cast without the world's table.
+            auto* item = typeid(*dragNDrop) == typeid(AreaItemDragNDrop)
+                             ? static_cast<AreaItemDragNDrop*>(dragNDrop)
+                             : engine::FastCast<AreaItemDragNDrop>(dragNDrop);
             GridItem* gridItem = item == nullptr ? nullptr : item->GridItem();
             if (gridItem == nullptr) {
                 engine::Log::Error("The area item " + dragNDrop->gameObject().name() +
@@ -183,7 +190,7 @@ void MapAdapter::SaveGridItems() {
             if (gridItem->IsStatic()) {
                 continue;
             }
-            if (std::shared_ptr<SaveSystem::ISaveData> state = gridItem->ObjectState()) {
+            if (std::shared_ptr<SaveSystem::ISaveData> state = gridItem->SaveState(order)) {
                 list.push_back(std::move(state));
             }
         }

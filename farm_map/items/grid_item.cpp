@@ -12,6 +12,7 @@
 #include "farm_map/cells/meta_world_tile.h"
 #include "farm_map/cells/world_tilemap_meta.h"
 #include "farm_map/items/grid_item_vfx.h"
+#include "farm_map/items/history_order.h"
 #include "farm_map/save/save_system_adapter.h"
 
 namespace MetaWorld {
@@ -135,6 +136,9 @@ void GridItem::UpdateMetaData() {
     if (itemData_ == nullptr || itemData_->metaData == nullptr) {
         return;
     }
+    if (historyOrder_ != nullptr && historyOrder_->Moved(GetObjectData(), itemData_->metaData.get())) {
+        return;
+    }
     auto& list = SaveSystem::SaveSystemAdapter::Data().ObjectMetaData();
     // The game's list may have been loaded anew since the item bound its history: adopt the list's
     // record of the kind, so that the list never holds two, and keep what either record knew.
@@ -157,6 +161,15 @@ std::shared_ptr<SaveSystem::ISaveData> GridItem::ObjectState() {
     UpdateMetaData();
     itemData_->SetGridPosition(holdPosition_.gridPosition);
     return itemData_;
+}
+
+std::shared_ptr<SaveSystem::ISaveData> GridItem::SaveState(HistoryOrder& order) {
+    historyOrder_ = &order;
+    struct Done {
+        GridItem& item;
+        ~Done() { item.historyOrder_ = nullptr; }
+    } done{*this};
+    return ObjectState();
 }
 
 SaveSystem::ObjectData GridItem::GetObjectData() const {

@@ -27,6 +27,8 @@ class Transform;
 
 namespace MetaWorld {
 
+class HistoryOrder;
+
 // The root component of every map item's template: its identity (kind, sort, level), its saved
 // record and the kind's history record, its cell, its taps, its drawing order and its end.
 //
@@ -60,6 +62,8 @@ class GridItem : public IGridItem,
                           const SpawnPrefs* spawnPrefs);
     // Refreshes the kind's history and the record's cell; returns the record (null before OnCreate).
     virtual std::shared_ptr<SaveSystem::ISaveData> ObjectState();
+    // ObjectState within a save of every item: the history's move is noted in `order`.
+    std::shared_ptr<SaveSystem::ISaveData> SaveState(HistoryOrder& order);
     [[nodiscard]] const std::shared_ptr<SaveSystem::AreaItemData>& ItemData() const { return itemData_; }
     // A new record of the item's kind, sort and level (no id).
     [[nodiscard]] virtual SaveSystem::ObjectData GetObjectData() const;
@@ -174,6 +178,7 @@ class GridItem : public IGridItem,
 
     // Run time.
     std::shared_ptr<SaveSystem::AreaItemData> itemData_;
+    HistoryOrder* historyOrder_ = nullptr;  // during SaveState only
     engine::Ref<MetaWorldTile> occupiedTile_;
     engine::Ref<engine::SpriteRenderer> highlightStroke_;
     engine::Ref<DoubleTapTip> doubleTapTip_;

@@ -651,10 +651,14 @@ nrbf::Document EncodeRecord(const Record& root) {
 }
 
 std::vector<std::uint8_t> EncodeRecordBytes(const Record& root) {
-    return detail::WriteRecordStream(root, detail::WrittenClasses::Any);
+    return detail::WriteRecordStream(root, detail::WrittenClasses::Any).ToVector();
 }
 
 std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
+    return EncodeGameFile(data).ToVector();
+}
+
+nrbf::WrittenBytes EncodeGameFile(const GameData& data) {
     // Most of a farm's records are its items', about two each.
     const std::size_t lists = data.ObjectMetaData().size() + data.TaskContexts().size() +
                               data.AreaItemsData().size() + data.DynamicItemsData().size() +

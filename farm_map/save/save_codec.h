@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/serial/nrbf/document.h"
+#include "engine/serial/nrbf/written_bytes.h"
 #include "farm_map/save/game_data.h"
 #include "farm_map/save/save_record.h"
 
@@ -42,6 +43,8 @@ inline constexpr std::string_view kSaveLibrary =
 // straight from the bytes (the game's load), or from a document already read (the save tool), with
 // the same result.
 [[nodiscard]] std::vector<std::uint8_t> EncodeGameData(const GameData& data);
+// EncodeGameData's bytes as the writer made them, without a copy: what the game writes to its file.
+[[nodiscard]] engine::nrbf::WrittenBytes EncodeGameFile(const GameData& data);
 [[nodiscard]] std::shared_ptr<GameData> DecodeGameData(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::shared_ptr<GameData> DecodeGameData(const engine::nrbf::Document& document);
 

@@ -89,14 +89,14 @@ bool SaveSystemCore::SaveData(const GameData& gameData) {
         engine::Log::Warning("The save game is locked: nothing written");
         return false;
     }
-    std::vector<std::uint8_t> bytes;
+    engine::nrbf::WrittenBytes bytes;
     try {
-        bytes = EncodeGameData(gameData);
+        bytes = EncodeGameFile(gameData);
     } catch (const engine::nrbf::FormatError& e) {
         engine::Log::Error(std::string("Cannot save the game: ") + e.what());
         return false;
     }
-    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view contents = bytes.Text();
     const engine::BackedUpFile store = Store();
     const engine::CheckFile check(store.file());
     // The check values go to the disk before the new save takes the old one's place: the save in

@@ -18,9 +18,11 @@ void StreamWriter::End() {
 }
 
 std::vector<std::uint8_t> StreamWriter::Take() {
-    const std::uint8_t* first = Data();
-    std::vector<std::uint8_t> bytes(first, first + length_);
-    buffer_.reset();
+    return TakeWritten().ToVector();
+}
+
+WrittenBytes StreamWriter::TakeWritten() {
+    WrittenBytes bytes(std::move(buffer_), length_);
     capacity_ = 0;
     length_ = 0;
     return bytes;
@@ -140,25 +142,10 @@ void StreamWriter::ClassHeader(std::int32_t id, const ClassInfo& info) {
     }
 }
 
-void StreamWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
-    Byte(RecordType::ClassWithId);
-    Int32(id);
-    Int32(metadataId);
-}
-
-void StreamWriter::StringRecord(std::int32_t id, std::string_view text) {
+void StreamWriter::LongStringRecord(std::int32_t id, std::string_view text) {
     Byte(RecordType::BinaryObjectString);
     Int32(id);
     String(text);
-}
-
-void StreamWriter::Reference(std::int32_t id) {
-    Byte(RecordType::MemberReference);
-    Int32(id);
-}
-
-void StreamWriter::Null() {
-    Byte(RecordType::ObjectNull);
 }
 
 void StreamWriter::NullRun(std::size_t count) {
@@ -178,13 +165,6 @@ void StreamWriter::PrimitiveTyped(const Value& value) {
     Byte(RecordType::MemberPrimitiveTyped);
     Byte(static_cast<std::uint8_t>(type));
     Primitive(value, type);
-}
-
-void StreamWriter::ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType element) {
-    Byte(RecordType::ArraySinglePrimitive);
-    Int32(id);
-    Int32(length);
-    Byte(static_cast<std::uint8_t>(element));
 }
 
 void StreamWriter::ArraySingle(RecordType type, std::int32_t id, std::int32_t length) {

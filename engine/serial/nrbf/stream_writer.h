@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/serial/nrbf/document.h"
+#include "engine/serial/nrbf/written_bytes.h"
 
 namespace engine::nrbf {
 
@@ -27,6 +29,7 @@ class StreamWriter {
     void Header();  // root 1, no headers, version 1.0
     void End();     // the message end
     [[nodiscard]] std::vector<std::uint8_t> Take();
+    [[nodiscard]] WrittenBytes TakeWritten();  // the same bytes, without a copy
     void Reserve(std::size_t bytes);
 
     // Writes the library record the first time a name is given, under `newId`; later calls return the
@@ -38,14 +41,55 @@ class StreamWriter {
 
     // A class record with its member names and types; every library it names must be known.
     void ClassHeader(std::int32_t id, const ClassInfo& info);
-    void ClassWithId(std::int32_t id, std::int32_t metadataId);
-    void StringRecord(std::int32_t id, std::string_view text);
-    void Reference(std::int32_t id);
-    void Null();
+    // The records a save writes for nearly every field, inline and each stored in one go.
+    void ClassWithId(std::int32_t id, std::int32_t metadataId) {
+        std::uint8_t* at = Claim(9);
+        at[0] = static_cast<std::uint8_t>(RecordType::ClassWithId);
+        Store(at + 1, id);
+        Store(at + 5, metadataId);
+    }
+    // A boxed value of a class with a single int member (an enumeration), its class already written.
+    void BoxedInt32(std::int32_t id, std::int32_t metadataId, std::int32_t value) {
+        std::uint8_t* at = Claim(13);
+        at[0] = static_cast<std::uint8_t>(RecordType::ClassWithId);
+        Store(at + 1, id);
+        Store(at + 5, metadataId);
+        Store(at + 9, value);
+    }
+    void StringRecord(std::int32_t id, std::string_view text) {
+        if (text.size() >= 0x80) {
+            LongStringRecord(id, text);
+            return;
+        }
+        std::uint8_t* at = Claim(6 + text.size());
+        at[0] = static_cast<std::uint8_t>(RecordType::BinaryObjectString);
+        Store(at + 1, id);
+        at[5] = static_cast<std::uint8_t>(text.size());
+        std::memcpy(at + 6, text.data(), text.size());
+    }
+    void Reference(std::int32_t id) {
+        std::uint8_t* at = Claim(5);
+        at[0] = static_cast<std::uint8_t>(RecordType::MemberReference);
+        Store(at + 1, id);
+    }
+    void Null() { Byte(RecordType::ObjectNull); }
     void NullRun(std::size_t count);  // one, up to 255, or more nulls in an array
     // A primitive where an object is declared.
     void PrimitiveTyped(const Value& value);
-    void ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType element);
+    void ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType element) {
+        std::uint8_t* at = Claim(10);
+        at[0] = static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive);
+        Store(at + 1, id);
+        Store(at + 5, length);
+        at[9] = static_cast<std::uint8_t>(element);
+    }
+    // An array of int32 values, with its record.
+    void Int32Array(std::int32_t id, std::span<const std::int32_t> values) {
+        ArrayOfFixed(id, values, PrimitiveType::Int32);
+    }
+    void FloatArray(std::int32_t id, std::span<const float> values) {
+        ArrayOfFixed(id, values, PrimitiveType::Single);
+    }
     void ArraySingle(RecordType type, std::int32_t id, std::int32_t length);  // of objects or strings
     void BinaryArray(std::int32_t id, const ArrayShape& shape, std::int32_t length);
 
@@ -70,6 +114,26 @@ class StreamWriter {
         std::memcpy(Data() + length_, &value, sizeof(T));
         length_ += sizeof(T);
     }
+    // Room for `count` bytes at the end, counted as written; the caller stores all of them.
+    std::uint8_t* Claim(std::size_t count) {
+        Room(count);
+        std::uint8_t* at = Data() + length_;
+        length_ += count;
+        return at;
+    }
+    // The format and the host are little-endian.
+    template <class T>
+    static void Store(std::uint8_t* at, T value) {
+        std::memcpy(at, &value, sizeof(T));
+    }
+    template <class T>
+    void ArrayOfFixed(std::int32_t id, std::span<const T> values, PrimitiveType element) {
+        ArraySinglePrimitive(id, static_cast<std::int32_t>(values.size()), element);
+        if (!values.empty()) {
+            std::memcpy(Claim(values.size_bytes()), values.data(), values.size_bytes());
+        }
+    }
+    void LongStringRecord(std::int32_t id, std::string_view text);
     void String(std::string_view text);
     void Utf8(char32_t code);
     void TypeExtra(const MemberType& type);

@@ -5,8 +5,11 @@
 
 #include "farm_map/save/detail/record_stream_writer.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,10 +38,12 @@ struct Edge {
     std::uint32_t to;
 };
 
-// The first record found inside itself, by a depth-first walk over the references noted; null
-// when there is none.
-const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const Record*>& records) {
-    const std::size_t count = records.size();
+constexpr std::uint32_t kNoLoop = UINT32_MAX;
+
+// The first record found inside itself by a depth-first walk over the references noted, from each
+// of `starts` in turn; kNoLoop when there is none.
+std::uint32_t SearchLoop(const std::vector<Edge>& edges, std::size_t count,
+                         std::span<const std::uint32_t> starts) {
     std::vector<std::uint32_t> first(count + 1, 0);  // each record's references, side by side
     for (const Edge& edge : edges) {
         ++first[edge.from + 1];
@@ -55,7 +60,7 @@ const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const R
     constexpr std::uint8_t kDone = 2;
     std::vector<std::uint8_t> state(count, 0);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> stack;  // a record, its next reference
-    for (std::uint32_t start = 0; start < count; ++start) {
+    for (const std::uint32_t start : starts) {
         if (state[start] != 0) {
             continue;
         }
@@ -70,7 +75,7 @@ const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const R
             }
             const std::uint32_t child = targets[at++];
             if (state[child] == kOpen) {
-                return records[child];
+                return child;
             }
             if (state[child] == 0) {
                 state[child] = kOpen;
@@ -78,23 +83,44 @@ const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const R
             }
         }
     }
-    return nullptr;
+    return kNoLoop;
+}
+
+// The first record found inside itself, searching from the root and then from each record in the
+// order met; null when there is none. Records are numbered as they are met, so a loop holds a
+// reference to a record met no later than the one holding it (a rejoined record): a search from
+// those alone clears a farm's save, whose items share their kinds' histories, without walking
+// every record, and the whole search runs only to name the record of a loop found.
+const Record* FindLoop(const std::vector<Edge>& edges, const std::vector<const Record*>& records,
+                       const std::vector<std::uint32_t>& rejoined) {
+    if (rejoined.empty() || SearchLoop(edges, records.size(), rejoined) == kNoLoop) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t> all(records.size());
+    std::iota(all.begin(), all.end(), 0U);
+    const std::uint32_t looped = SearchLoop(edges, records.size(), all);
+    return looped == kNoLoop ? nullptr : records[looped];
 }
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] The writer
 // ---------------------------------------------------------------------------------------------
 
-// Something referenced and written later, as the formatter queues objects.
+// Something referenced and written later, as the formatter queues objects. Small and plain: a
+// farm's save queues one for nearly every record.
 struct Pending {
     enum class Kind : std::uint8_t { Record, List, Records, Ints, Floats } kind;
-    std::int32_t id;
-    std::uint32_t owner = 0;             // the record written, or whose field it is (Edge's order)
-    const Record* record = nullptr;      // Record
-    std::string_view declared;           // List, Records: the element class
-    std::vector<const Record*> entries;  // List, Records
-    const std::vector<std::int32_t>* ints = nullptr;
-    const std::vector<float>* floats = nullptr;
+    std::int32_t id = 0;
+    std::uint32_t owner = 0;  // the record written, or whose field it is (Edge's order)
+    std::uint32_t first = 0;  // List, Records: the entries, in the writer's pool of them
+    std::uint32_t count = 0;
+    const void* what = nullptr;  // Record: the record; Ints, Floats: the values
+    std::string_view declared;   // List, Records: the element class
+
+    static Pending Of(const Record* record, std::int32_t id, std::uint32_t index) {
+        return {Kind::Record, id, index, 0, 0, record, {}};
+    }
+    static Pending Of(Kind kind, const void* values) { return {kind, 0, 0, 0, 0, values, {}}; }
 };
 
 class Writer final : public FieldVisitor {
@@ -102,7 +128,7 @@ class Writer final : public FieldVisitor {
     Writer(WrittenClasses classes, std::size_t expectedRecords)
         : classes_(classes), ids_(expectedRecords), expectedRecords_(expectedRecords) {}
 
-    std::vector<std::uint8_t> Run(const Record& root) {
+    nrbf::WrittenBytes Run(const Record& root) {
         out_.Reserve(4096 + expectedRecords_ * kBytesPerRecord);
         edges_.reserve(2 * expectedRecords_);
         written_.reserve(expectedRecords_);
@@ -111,17 +137,21 @@ class Writer final : public FieldVisitor {
         *ids_.Find(&root).first = {rootId, 0};
         written_.push_back(&root);
         out_.Library(std::string(kSaveLibrary), NextId());  // named by the root's record, first of all
-        queue_.push_back({Pending::Kind::Record, rootId, 0, &root, {}, {}, nullptr, nullptr});
+        queue_.push_back(Pending::Of(&root, rootId, 0));
         while (!queue_.empty()) {
-            const Pending next = std::move(queue_.front());
+            const Pending next = queue_.front();
             queue_.pop_front();
+            // The records lie apart in memory: the next few are asked for while this one is written.
+            if (queue_.size() > kAhead) {
+                __builtin_prefetch(queue_[kAhead].what);
+            }
             Write(next);
         }
-        if (const Record* looped = FindLoop(edges_, written_)) {
+        if (const Record* looped = FindLoop(edges_, written_, rejoined_)) {
             throw FormatError("a " + std::string(looped->ClassName()) + " record contains itself");
         }
         out_.End();
-        return out_.Take();
+        return out_.TakeWritten();
     }
 
     void Int(std::string_view name, std::int32_t& value) override {
@@ -148,18 +178,18 @@ class Writer final : public FieldVisitor {
         if (boxed.metadataId == 0) {
             boxed.metadataId = id;
             current_->ClassHeader(id, *boxed.info);
+            current_->Int32(value);
         } else {
-            current_->ClassWithId(id, boxed.metadataId);
+            current_->BoxedInt32(id, boxed.metadataId, value);
         }
-        current_->Int32(value);
     }
     void IntArray(std::string_view name, std::vector<std::int32_t>& value) override {
         Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Int32); });
-        Later({Pending::Kind::Ints, 0, 0, nullptr, {}, {}, &value, nullptr});
+        Later(Pending::Of(Pending::Kind::Ints, &value));
     }
     void FloatArray(std::string_view name, std::vector<float>& value) override {
         Type(name, [] { return nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Single); });
-        Later({Pending::Kind::Floats, 0, 0, nullptr, {}, {}, nullptr, &value});
+        Later(Pending::Of(Pending::Kind::Floats, &value));
     }
     void Ref(std::string_view name, RefSlot& slot) override {
         Type(name, [&] {
@@ -170,16 +200,14 @@ class Writer final : public FieldVisitor {
     void List(std::string_view name, ListSlot& slot) override {
         const Described& list = ListClass(slot.DeclaredClass());
         Type(name, [&] { return nrbf::MemberType::SystemClass(list.info->name); });
-        Later(
-            {Pending::Kind::List, 0, owner_, nullptr, slot.DeclaredClass(), Entries(slot), nullptr, nullptr});
+        Later(Entries(Pending::Kind::List, slot));
     }
     void Array(std::string_view name, ListSlot& slot) override {
         Type(name, [&] {
             return nrbf::MemberType::Class(std::string(slot.DeclaredClass()) + "[]",
                                            std::string(kSaveLibrary));
         });
-        Later({Pending::Kind::Records, 0, owner_, nullptr, slot.DeclaredClass(), Entries(slot), nullptr,
-               nullptr});
+        Later(Entries(Pending::Kind::Records, slot));
     }
 
   private:
@@ -214,6 +242,9 @@ class Writer final : public FieldVisitor {
         const auto [known, fresh] = ids_.Find(record);
         if (!fresh) {
             edges_.push_back({owner_, known->index});
+            if (known->index <= owner_) {
+                rejoined_.push_back(known->index);
+            }
             current_->Reference(known->stream);
             return;
         }
@@ -222,15 +253,18 @@ class Writer final : public FieldVisitor {
         written_.push_back(record);
         edges_.push_back({owner_, id.index});
         current_->Reference(id.stream);
-        queue_.push_back({Pending::Kind::Record, id.stream, id.index, record, {}, {}, nullptr, nullptr});
+        queue_.push_back(Pending::Of(record, id.stream, id.index));
     }
 
-    static std::vector<const Record*> Entries(const ListSlot& slot) {
-        std::vector<const Record*> entries(slot.Size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            entries[i] = slot.Get(i);
+    // The list's entries, kept in the writer's pool until they are written.
+    Pending Entries(Pending::Kind kind, const ListSlot& slot) {
+        const auto first = static_cast<std::uint32_t>(entries_.size());
+        const std::size_t count = slot.Size();
+        entries_.resize(first + count);
+        for (std::size_t i = 0; i < count; ++i) {
+            entries_[first + i] = slot.Get(i);
         }
-        return entries;
+        return {kind, 0, owner_, first, static_cast<std::uint32_t>(count), nullptr, slot.DeclaredClass()};
     }
 
     void Write(const Pending& next) {
@@ -238,14 +272,15 @@ class Writer final : public FieldVisitor {
         owner_ = next.owner;
         switch (next.kind) {
             case Pending::Kind::Record:
-                WriteRecord(*next.record, next.id);
+                WriteRecord(*static_cast<const Record*>(next.what), next.id);
                 return;
             case Pending::Kind::List: {
                 Described& list = ListClass(next.declared);
                 Header(list, next.id);
-                const auto size = static_cast<std::int32_t>(next.entries.size());
-                Later({Pending::Kind::Records, 0, next.owner, nullptr, next.declared, next.entries, nullptr,
-                       nullptr});
+                const auto size = static_cast<std::int32_t>(next.count);
+                Pending entries = next;
+                entries.kind = Pending::Kind::Records;
+                Later(entries);
                 out_.Int32(size);
                 out_.Int32(size);  // a list built by appending has changed once per entry
                 return;
@@ -254,14 +289,18 @@ class Writer final : public FieldVisitor {
                 nrbf::ArrayShape shape;
                 shape.element =
                     nrbf::MemberType::Class(std::string(next.declared), std::string(kSaveLibrary));
-                out_.BinaryArray(next.id, shape, static_cast<std::int32_t>(next.entries.size()));
-                for (std::size_t i = 0; i < next.entries.size();) {
-                    std::size_t run = 0;
-                    while (i + run < next.entries.size() && next.entries[i + run] == nullptr) {
+                out_.BinaryArray(next.id, shape, static_cast<std::int32_t>(next.count));
+                // Read by index: writing an entry may add other lists' entries to the pool.
+                for (std::uint32_t i = 0; i < next.count;) {
+                    std::uint32_t run = 0;
+                    while (i + run < next.count && entries_[next.first + i + run] == nullptr) {
                         ++run;
                     }
                     if (run == 0) {
-                        RecordValue(next.entries[i++]);
+                        if (i + kAhead < next.count && entries_[next.first + i + kAhead] != nullptr) {
+                            ids_.Prefetch(entries_[next.first + i + kAhead]);
+                        }
+                        RecordValue(entries_[next.first + i++]);
                     } else {
                         out_.NullRun(run);
                         i += run;
@@ -270,18 +309,10 @@ class Writer final : public FieldVisitor {
                 return;
             }
             case Pending::Kind::Ints:
-                out_.ArraySinglePrimitive(next.id, static_cast<std::int32_t>(next.ints->size()),
-                                          nrbf::PrimitiveType::Int32);
-                for (const std::int32_t v : *next.ints) {
-                    out_.Int32(v);
-                }
+                out_.Int32Array(next.id, *static_cast<const std::vector<std::int32_t>*>(next.what));
                 return;
             case Pending::Kind::Floats:
-                out_.ArraySinglePrimitive(next.id, static_cast<std::int32_t>(next.floats->size()),
-                                          nrbf::PrimitiveType::Single);
-                for (const float v : *next.floats) {
-                    out_.Float(v);
-                }
+                out_.FloatArray(next.id, *static_cast<const std::vector<float>*>(next.what));
                 return;
         }
     }
@@ -296,7 +327,7 @@ class Writer final : public FieldVisitor {
     }
 
     void WriteRecord(const Record& record, std::int32_t id) {
-        Described& cls = RecordClass(record.ClassName().data());
+        Described& cls = RecordClass(record);
         if (cls.metadataId != 0) {
             out_.ClassWithId(id, cls.metadataId);
             // Writing only reads the record; Visit serves both directions.
@@ -322,14 +353,26 @@ class Writer final : public FieldVisitor {
     }
 
     // By the address of the class-name literal; a save has a dozen record classes, found fastest by
-    // a scan. Entries never move (a deque).
-    Described& RecordClass(const char* name) {
+    // a scan, and runs of records of one class (a list's items) by the last one found. Entries never
+    // move (a deque).
+    Described& RecordClass(const Record& record) {
+        const char* name = record.ClassName().data();
+        if (name == lastName_) {
+            return *lastClass_;
+        }
+        Described* found = nullptr;
         for (auto& [known, cls] : records_) {
             if (known == name) {
-                return cls;
+                found = &cls;
+                break;
             }
         }
-        return records_.emplace_back(name, Described{}).second;
+        if (found == nullptr) {
+            found = &records_.emplace_back(name, Described{}).second;
+        }
+        lastName_ = name;
+        lastClass_ = found;
+        return *found;
     }
 
     Described& EnumClass(const EnumInfo& info) {
@@ -381,20 +424,28 @@ class Writer final : public FieldVisitor {
     std::uint32_t owner_ = 0;             // the record whose fields are being written
     std::vector<Edge> edges_;             // which record refers to which
     std::vector<const Record*> written_;  // every record, in the order met
+    // Records referenced again from one met after them (or from themselves): every loop passes one.
+    std::vector<std::uint32_t> rejoined_;
+    std::vector<const Record*> entries_;  // the entries of the lists queued
+    const char* lastName_ = nullptr;
+    Described* lastClass_ = nullptr;
     // About what a record of a farm's save takes with its strings, lists and enumerations: growing
     // the stream by doubling would copy it and fault in fresh pages several times over.
     static constexpr std::size_t kBytesPerRecord = 96;
+    static constexpr std::size_t kAhead = 4;  // how far ahead records and their slots are asked for
     std::size_t expectedRecords_;
     std::deque<Pending> queue_;
     std::deque<std::pair<const char*, Described>> records_;
-    std::deque<std::pair<const EnumInfo*, Described>> enums_;
-    std::deque<std::pair<const char*, Described>> lists_;
+    // Two or three of each in a save, scanned for every field: a plain vector (no entry is held
+    // while another is added).
+    std::vector<std::pair<const EnumInfo*, Described>> enums_;
+    std::vector<std::pair<const char*, Described>> lists_;
 };
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes,
-                                            std::size_t expectedRecords) {
+nrbf::WrittenBytes WriteRecordStream(const Record& root, WrittenClasses classes,
+                                     std::size_t expectedRecords) {
     return Writer(classes, expectedRecords).Run(root);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "engine/serial/nrbf/written_bytes.h"
 #include "farm_map/save/save_record.h"
 
 namespace SaveSystem::detail {
@@ -18,7 +18,7 @@ enum class WrittenClasses : std::uint8_t {
 // writer gives EncodeRecord's document, without building the document. FormatError when the graph
 // contains itself or holds a record of a class that `classes` leaves out. `expectedRecords`, a
 // guess of how many records the graph holds, sizes the writer's tables and stream ahead.
-[[nodiscard]] std::vector<std::uint8_t> WriteRecordStream(const Record& root, WrittenClasses classes,
-                                                          std::size_t expectedRecords = 0);
+[[nodiscard]] engine::nrbf::WrittenBytes WriteRecordStream(const Record& root, WrittenClasses classes,
+                                                           std::size_t expectedRecords = 0);
 
 }  // namespace SaveSystem::detail

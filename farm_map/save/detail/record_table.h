@@ -35,6 +35,9 @@ class RecordTable {
         return {&slot.value, true};
     }
     void Set(const Record* record, V value) { Probe(slots_, record).value = value; }
+    // Asks the processor for the record's slot ahead of its Find: the slots of a farm's save lie
+    // far apart in a table of some hundreds of kilobytes.
+    void Prefetch(const Record* record) const { __builtin_prefetch(&slots_[Home(slots_.size(), record)]); }
 
   private:
     struct Slot {
@@ -42,10 +45,12 @@ class RecordTable {
         V value{};
     };
 
+    static std::size_t Home(std::size_t size, const Record* record) {
+        return ((reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (size - 1);
+    }
     static Slot& Probe(std::vector<Slot>& slots, const Record* record) {
         const std::size_t mask = slots.size() - 1;
-        std::size_t at =
-            ((reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        std::size_t at = Home(slots.size(), record);
         while (slots[at].record != nullptr && slots[at].record != record) {
             at = (at + 1) & mask;
         }

@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/cells/world_tilemap_meta.h"
+#include "farm_map/items/history_order.h"
 #include "farm_map/items/merge_vfx.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/kit/animation_controller.h"
@@ -122,6 +123,83 @@ TEST_F(GridItemTest, ItemsOfAKindShareOneHistoryRecord) {
     EXPECT_EQ(History()[0], listed);
     EXPECT_TRUE(listed->wasInHistory);
     EXPECT_TRUE(listed->isUnlockedInCatalog);
+}
+
+// A save of every item notes the histories' moves and orders the list once: the same list, flags
+// and adoptions as each item's save in turn, for a list the game keeps and for lists it does not
+// (a kind twice, a record loaded anew, a damaged save's entries).
+TEST_F(GridItemTest, ASaveOfEveryItemLeavesTheHistoryAsSavingEachInTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int> saved;  // the levels of the items, in the order they are saved
+        bool kindTwice;          // the list holds a second record of level 1
+        bool reloaded;           // level 2's record in the list is another than its items'
+    };
+    const Case cases[] = {
+        {"as the game keeps it", {1, 2, 3, 1, 2, 1}, false, false},
+        {"one kind only", {2, 2, 2}, false, false},
+        {"a kind twice", {2, 1, 3, 1}, true, false},
+        {"a record loaded anew", {1, 3, 2, 1, 2}, false, true},
+        {"nothing saved", {}, false, false},
+    };
+    auto describe = [] {
+        std::string text;
+        for (const auto& entry : History()) {
+            const auto* record = dynamic_cast<const SaveSystem::GridItemMetaData*>(entry.get());
+            text += record == nullptr ? "-" : std::to_string(record->objectData->level);
+            text += record != nullptr && record->isUnlockedInCatalog ? "u " : " ";
+        }
+        return text;
+    };
+    for (const Case& c : cases) {
+        std::string results[2];
+        for (const bool together : {false, true}) {
+            History().clear();
+            std::vector<GridItem*> items;
+            for (const int level : c.saved) {
+                items.push_back(&Make(ObjectType::AgriculturalCrops, level));
+            }
+            for (const int level : {1, 2, 3}) {
+                items.push_back(&Make(ObjectType::AgriculturalCrops, level));
+            }
+            Step();
+            for (GridItem* item : items) {
+                item->OnCreate(nullptr, true, nullptr);
+            }
+            auto another = [](int level) {
+                auto record = std::make_shared<SaveSystem::GridItemMetaData>();
+                record->objectData = std::make_shared<SaveSystem::ObjectData>(ObjectType::AgriculturalCrops,
+                                                                              ObjectSort::None, level);
+                record->isUnlockedInCatalog = true;
+                return record;
+            };
+            History().insert(History().begin(), nullptr);
+            History().push_back(another(9));
+            if (c.kindTwice) {
+                History().push_back(another(1));
+            }
+            if (c.reloaded) {
+                for (auto& entry : History()) {
+                    const auto* record = dynamic_cast<const SaveSystem::GridItemMetaData*>(entry.get());
+                    if (record != nullptr && record->objectData->level == 2) {
+                        entry = another(2);
+                    }
+                }
+            }
+            if (together) {
+                MetaWorld::HistoryOrder order(History());
+                for (std::size_t i = 0; i < c.saved.size(); ++i) {
+                    (void)items[i]->SaveState(order);
+                }
+            } else {
+                for (std::size_t i = 0; i < c.saved.size(); ++i) {
+                    (void)items[i]->ObjectState();
+                }
+            }
+            results[together ? 1 : 0] = describe();
+        }
+        EXPECT_EQ(results[1], results[0]) << c.name;
+    }
 }
 
 TEST_F(GridItemTest, ChoosesTheShowUpByHowTheItemArrives) {

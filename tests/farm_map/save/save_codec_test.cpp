@@ -185,6 +185,44 @@ TEST(SaveCodec, RejectsARecordThatContainsItself) {
     }
 }
 
+// Loops of every shape are refused, whichever record closes them, and records shared without a loop
+// are written; the writer searches only from records referenced again, so the cases close their
+// loops at different depths and behind shared records.
+TEST(SaveCodec, RefusesEveryLoopAndWritesSharingWithoutOne) {
+    struct Case {
+        const char* name;
+        // Which box holds which, by index into five boxes; box 0 is the root.
+        std::vector<std::pair<int, int>> holds;
+        bool loops;
+    };
+    const Case cases[] = {
+        {"two boxes holding each other", {{0, 1}, {1, 0}}, true},
+        {"a loop three deep", {{0, 1}, {1, 2}, {2, 3}, {3, 1}}, true},
+        {"a loop behind a box met earlier", {{0, 1}, {0, 2}, {2, 3}, {3, 2}}, true},
+        {"a loop closed by a later list entry", {{0, 1}, {0, 2}, {1, 3}, {3, 4}, {4, 1}}, true},
+        {"a box shared by two", {{0, 1}, {0, 2}, {2, 1}}, false},
+        {"shared boxes three deep", {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}, {2, 4}}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<ContainerItemData>> boxes;
+        for (int i = 0; i < 5; ++i) {
+            boxes.push_back(std::make_shared<ContainerItemData>());
+        }
+        for (const auto& [holder, held] : c.holds) {
+            boxes[holder]->items.push_back(boxes[held]);
+        }
+        if (c.loops) {
+            EXPECT_THROW((void)EncodeRecordBytes(*boxes[0]), nrbf::FormatError) << c.name;
+            EXPECT_THROW((void)EncodeRecord(*boxes[0]), nrbf::FormatError) << c.name;
+        } else {
+            EXPECT_EQ(EncodeRecordBytes(*boxes[0]), nrbf::Write(EncodeRecord(*boxes[0]))) << c.name;
+        }
+        for (const auto& box : boxes) {
+            box->items.clear();  // let the loops go
+        }
+    }
+}
+
 // The record classes that a reader with the standard formatter declares for the save game, as the
 // C# peer of tests/interop declares them. A save holding any other class cannot be read there at all.
 constexpr std::string_view kPeerClasses[] = {
