@@ -23,6 +23,7 @@
 #include "farm_map/save/object_type.h"
 #include "farm_map/save/region_data.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/animation_controller.h"
 
@@ -138,9 +139,13 @@ void AddPriceView(WorldVirtualArea& lock, engine::Vector2 cellSize, int order) {
 }
 
 // The region records of the save by id, as the restore at start reads them; empty when the restore
-// would stop at a record that is no region's.
+// would stop at a record that is no region's, or when the farm's start clears the save (after a
+// progress reset).
 std::unordered_map<int, std::vector<const SaveSystem::RegionData*>> SavedRegions() {
     std::unordered_map<int, std::vector<const SaveSystem::RegionData*>> saved;
+    if (SaveSystem::SaveSystemCore::IsSystemLocked()) {
+        return saved;
+    }
     for (const auto& item : SaveSystem::SaveSystemAdapter::Data().MapItemsData()) {
         const auto* region = dynamic_cast<const SaveSystem::RegionData*>(item.get());
         if (region == nullptr) {

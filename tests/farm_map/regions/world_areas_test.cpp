@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/platform/random.h"
+#include "farm_map/save/save_system_core.h"
 #include "tests/farm_map/regions/region_fixture.h"
 
 namespace {
@@ -161,6 +162,7 @@ TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
         std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved;
         std::array<bool, 3> bare;  // the first row's locks built without their shown parts
         std::array<bool, 3> open;
+        bool progressReset = false;  // the save is about to be cleared by the farm's start
     };
     const std::vector<Case> cases = {
         {"no save", {}, {false, false, false}, {false, false, false}},
@@ -191,12 +193,18 @@ TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
          {Saved(true, false), std::make_shared<SaveSystem::AreaItemData>()},
          {false, false, false},
          {true, true, true}},
+        {"a save a progress reset clears",
+         {Saved(true, false)},
+         {false, false, false},
+         {true, true, true},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         MetaWorld::CurrencySystemAdapter::PrepareCurrency();
         SaveSystem::SaveSystemAdapter::Data().MapItemsData() = c.saved;
+        SaveSystem::SaveSystemCore::SetSystemLocked(c.progressReset);
         Build({"111", "222"}, nlohmann::json::parse(R"([
             {"region": 1, "pointsToUnlock": 3, "cellPrice": 2,
              "groups": [{"cells": [[1, 0], [2, 0]], "item": {"type": "Chest", "level": 1}}]},
