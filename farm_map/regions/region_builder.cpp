@@ -347,7 +347,18 @@ WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map, engine:
 
     std::vector<WorldArea*> regions;
     std::vector<WorldVirtualArea*> locks;
-    const auto saved = SavedRegions();
+    auto saved = SavedRegions();
+    // A region listed twice locks its cells twice, and the restore reaches only the first: none of
+    // its locks is taken for open.
+    std::unordered_map<int, int> listed;
+    for (const nlohmann::json& entry : layout.locks) {
+        ++listed[entry.is_object() ? IntField(entry, "region", 0) : 0];
+    }
+    for (const auto& [id, times] : listed) {
+        if (times > 1) {
+            saved.erase(id);
+        }
+    }
     for (const nlohmann::json& entry : layout.locks) {
         const int id = entry.is_object() ? IntField(entry, "region", 0) : 0;
         if (id <= 0) {

@@ -162,7 +162,8 @@ TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
         std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved;
         std::array<bool, 3> bare;  // the first row's locks built without their shown parts
         std::array<bool, 3> open;
-        bool progressReset = false;  // the save is about to be cleared by the farm's start
+        bool progressReset = false;      // the save is about to be cleared by the farm's start
+        bool regionListedTwice = false;  // the map data lists region 1 once more
     };
     const std::vector<Case> cases = {
         {"no save", {}, {false, false, false}, {false, false, false}},
@@ -193,6 +194,12 @@ TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
          {Saved(true, false), std::make_shared<SaveSystem::AreaItemData>()},
          {false, false, false},
          {true, true, true}},
+        {"a region the map lists twice",
+         {Saved(true, false)},
+         {false, false, false},
+         {false, false, false},
+         false,
+         true},
         {"a save a progress reset clears",
          {Saved(true, false)},
          {false, false, false},
@@ -205,10 +212,17 @@ TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
         MetaWorld::CurrencySystemAdapter::PrepareCurrency();
         SaveSystem::SaveSystemAdapter::Data().MapItemsData() = c.saved;
         SaveSystem::SaveSystemCore::SetSystemLocked(c.progressReset);
-        Build({"111", "222"}, nlohmann::json::parse(R"([
+        nlohmann::json locks = nlohmann::json::parse(R"([
             {"region": 1, "pointsToUnlock": 3, "cellPrice": 2,
              "groups": [{"cells": [[1, 0], [2, 0]], "item": {"type": "Chest", "level": 1}}]},
-            {"region": 2, "pointsToUnlock": 4}])"));
+            {"region": 2, "pointsToUnlock": 4}])");
+        if (c.regionListedTwice) {
+            locks.push_back({{"region", 1}, {"pointsToUnlock", 3}});
+        }
+        Build({"111", "222"}, locks);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(lock(x, 0).Collider() == nullptr, c.bare[x]) << "as built " << x;
+        }
         Start();
         for (int x = 0; x < 3; ++x) {
             WorldVirtualArea& built = lock(x, 0);
