@@ -10,8 +10,12 @@ void CloudsView::Start() {
     WearRandomSkin();
 }
 
+const char* CloudsView::DrawSkin() {
+    return Zeth::YExtensions::RandomOne(CloudSkins);
+}
+
 void CloudsView::WearRandomSkin() {
-    skin_ = Zeth::YExtensions::RandomOne(CloudSkins);
+    skin_ = DrawSkin();
     if (Animations::AnimationController* controller = animationController_.Get()) {
         controller->SetSkin(skin_);
     }

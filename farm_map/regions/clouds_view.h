@@ -18,6 +18,9 @@ class CloudsView final : public engine::Component {
   public:
     static constexpr std::array<const char*, 3> CloudSkins{"PinkCloud_0", "PinkCloud_1", "PinkCloud_2"};
 
+    // A skin drawn at random, as a cover draws it.
+    [[nodiscard]] static const char* DrawSkin();
+
     // --- Scene data
     void SetMeshRenderer(engine::Renderer* renderer) { meshRenderer_ = renderer; }
     void SetAnimationController(Animations::AnimationController* controller) {

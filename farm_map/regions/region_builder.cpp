@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
@@ -20,6 +21,9 @@
 #include "farm_map/regions/region_label_tap.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/object_type.h"
+#include "farm_map/save/region_data.h"
+#include "farm_map/save/save_system_adapter.h"
+#include "farm_map/save/save_system_core.h"
 #include "foundation/camera/meta_camera.h"
 #include "foundation/kit/animation_controller.h"
 
@@ -35,6 +39,10 @@ void Warn(const std::string& what) {
 int IntField(const nlohmann::json& entry, const char* key, int fallback) {
     const auto found = entry.find(key);
     return found != entry.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+long long PositionKey(engine::Vector2Int p) {
+    return (static_cast<long long>(p.x) << 32) ^ static_cast<unsigned>(p.y);
 }
 
 std::optional<engine::Vector2Int> CellAt(const nlohmann::json& at) {
@@ -130,7 +138,133 @@ void AddPriceView(WorldVirtualArea& lock, engine::Vector2 cellSize, int order) {
     object.AddComponent<AreaLockPriceView>()->SetParts(&lock, canvas, text);
 }
 
-WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int price,
+// The region records of the save by id, as the restore at start reads them; empty when the restore
+// would stop at a record that is no region's, or when the farm's start clears the save (after a
+// progress reset).
+std::unordered_map<int, std::vector<const SaveSystem::RegionData*>> SavedRegions() {
+    std::unordered_map<int, std::vector<const SaveSystem::RegionData*>> saved;
+    if (SaveSystem::SaveSystemCore::IsSystemLocked()) {
+        return saved;
+    }
+    for (const auto& item : SaveSystem::SaveSystemAdapter::Data().MapItemsData()) {
+        const auto* region = dynamic_cast<const SaveSystem::RegionData*>(item.get());
+        if (region == nullptr) {
+            return {};
+        }
+        saved[region->id].push_back(region);
+    }
+    return saved;
+}
+
+// The ids of the region's locks that stand open once the save is restored (WorldArea::LoadSaveData's
+// rules: open wins over clouds; a revealed region applies its lock records in order, a payment below
+// nothing left out, until one names a lock it has not). Anything less plain, as a region saved
+// twice, counts as closed: such locks are built whole.
+std::unordered_set<int> LocksOpenAtStart(const std::vector<const SaveSystem::RegionData*>& records,
+                                         const std::vector<MetaWorldTile*>& cells) {
+    std::unordered_set<int> open;
+    if (records.size() != 1) {
+        return open;
+    }
+    const SaveSystem::RegionData& record = *records.front();
+    std::unordered_set<int> ids;
+    for (const MetaWorldTile* cell : cells) {
+        ids.insert(cell->Index());
+    }
+    if (record.isOpen) {
+        return ids;
+    }
+    if (record.isInClouds) {
+        return open;
+    }
+    std::unordered_set<const SaveSystem::AreaLockData*> applied;
+    for (const auto& saved : record.areaLockData) {
+        if (saved == nullptr || !applied.insert(saved.get()).second || saved->spentPoints < 0) {
+            continue;
+        }
+        if (!ids.contains(saved->id)) {
+            break;
+        }
+        if (saved->isOpen) {
+            open.insert(saved->id);
+        } else {
+            open.erase(saved->id);
+        }
+    }
+    return open;
+}
+
+// The cells of the region's groups that hold a lock not open at start: the whole group is built.
+void CloseGroupsWithAClosedLock(const nlohmann::json& entry, const std::vector<MetaWorldTile*>& cells,
+                                std::unordered_set<int>& open) {
+    std::unordered_map<long long, int> indexAt;
+    for (const MetaWorldTile* cell : cells) {
+        indexAt.emplace(PositionKey(cell->PositionOnTilemap()), cell->Index());
+    }
+    for (const nlohmann::json& group : entry.value("groups", nlohmann::json::array())) {
+        std::vector<int> members;
+        bool allOpen = true;
+        for (const nlohmann::json& at : group.value("cells", nlohmann::json::array())) {
+            const auto p = CellAt(at);
+            const auto found = p ? indexAt.find(PositionKey(*p)) : indexAt.end();
+            if (found != indexAt.end()) {
+                members.push_back(found->second);
+                allOpen = allOpen && open.contains(found->second);
+            }
+        }
+        if (!allOpen) {
+            for (const int member : members) {
+                open.erase(member);
+            }
+        }
+    }
+}
+
+// The lock's picture on its cell and the collider its taps hit.
+void AddLockPicture(WorldVirtualArea& lock, engine::Vector2 cellSize, int order) {
+    engine::GameObject& object = lock.gameObject();
+    lock.SetAreaLockRenderer(AddSprite(object, WorldVirtualArea::TileSpriteName, cellSize, "Default", order));
+    auto* collider = object.AddComponent<engine::BoxCollider2D>();
+    collider->SetSize(cellSize);
+    lock.SetCollider(collider);
+}
+
+// Under the progress object: the preview of the hidden item, the display of the points paid and
+// the cloud cover; handed to the progress view.
+void AddProgressParts(engine::GameObject& progressObject, engine::Vector2 cellSize, int order,
+                      VirtualAreaProgress* progress) {
+    engine::GameObject* previewObject = engine::GameObject::Create("Preview", &progressObject);
+    engine::SpriteRenderer* preview = AddSprite(*previewObject, "area_lock_item", cellSize, "Items", order);
+    preview->SetEnabled(false);
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", &progressObject);
+    canvasObject->transform().SetLocalPosition({0.0f, 0.4f * cellSize.y, 0.0f});
+    engine::Canvas* display = AddWorldCanvas(*canvasObject, {200.0f, 60.0f});
+    engine::Text* text = AddText(*canvasObject, "PointsText");
+    engine::GameObject* barObject = engine::GameObject::Create("Slider", canvasObject);
+    engine::RectTransform::Require(*barObject).SetSizeDelta({200.0f, 16.0f});
+    auto* bar = barObject->AddComponent<engine::Slider>();
+    engine::GameObject* cloudObject = engine::GameObject::Create("Clouds", &progressObject);
+    auto* clouds = cloudObject->AddComponent<CloudsView>();
+    clouds->SetMeshRenderer(AddSprite(*cloudObject, "cloud", cellSize * 1.2f, "Items", order + 1));
+    clouds->SetAnimationController(AddCloudAnimation(*cloudObject));
+    if (progress == nullptr) {
+        progress = progressObject.AddComponent<VirtualAreaProgress>();
+    }
+    progress->SetParts(preview, display, text, bar, clouds);
+}
+
+// The parts a lock built open left out, made as a whole lock has them (its progress view stays on
+// the lock's own object).
+void MakeShownParts(WorldVirtualArea& lock, engine::Vector2 cellSize, int order) {
+    AddLockPicture(lock, cellSize, order);
+    engine::GameObject* progressObject = engine::GameObject::Create("AreaLockProgress", &lock.gameObject());
+    AddProgressParts(*progressObject, cellSize, order, lock.Progress());
+    lock.Validate();
+    AddPriceView(lock, cellSize, order);
+}
+
+// `open`: the lock stands open once the save is restored, and is built without its shown parts.
+WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int price, bool open,
                             engine::GameObject& holder) {
     const engine::Vector2Int p = cell.PositionOnTilemap();
     const int order = p.y + layout.matrixSize.x - p.x;
@@ -141,34 +275,22 @@ WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int pr
     auto* lock = object->AddComponent<WorldVirtualArea>();
     lock->SetIndex(cell.Index());
     lock->SetMetaWorldTileToLock(&cell);
-    lock->SetAreaLockRenderer(AddSprite(*object, "area_lock", layout.cellSize, "Default", order));
-    auto* collider = object->AddComponent<engine::BoxCollider2D>();
-    collider->SetSize(layout.cellSize);
-    lock->SetCollider(collider);
-
-    engine::GameObject* progressObject = engine::GameObject::Create("AreaLockProgress", object);
-    engine::GameObject* previewObject = engine::GameObject::Create("Preview", progressObject);
-    engine::SpriteRenderer* preview =
-        AddSprite(*previewObject, "area_lock_item", layout.cellSize, "Items", order);
-    preview->SetEnabled(false);
-    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", progressObject);
-    canvasObject->transform().SetLocalPosition({0.0f, 0.4f * layout.cellSize.y, 0.0f});
-    engine::Canvas* display = AddWorldCanvas(*canvasObject, {200.0f, 60.0f});
-    engine::Text* text = AddText(*canvasObject, "PointsText");
-    engine::GameObject* barObject = engine::GameObject::Create("Slider", canvasObject);
-    engine::RectTransform::Require(*barObject).SetSizeDelta({200.0f, 16.0f});
-    auto* bar = barObject->AddComponent<engine::Slider>();
-    engine::GameObject* cloudObject = engine::GameObject::Create("Clouds", progressObject);
-    auto* clouds = cloudObject->AddComponent<CloudsView>();
-    clouds->SetMeshRenderer(AddSprite(*cloudObject, "cloud", layout.cellSize * 1.2f, "Items", order + 1));
-    clouds->SetAnimationController(AddCloudAnimation(*cloudObject));
-
-    auto* progress = progressObject->AddComponent<VirtualAreaProgress>();
-    progress->SetParts(preview, display, text, bar, clouds);
+    VirtualAreaProgress* progress = nullptr;
+    if (open) {
+        progress = object->AddComponent<VirtualAreaProgress>();
+        lock->SetShownPartsMaker(&MakeShownParts, layout.cellSize, order);
+    } else {
+        AddLockPicture(*lock, layout.cellSize, order);
+        engine::GameObject* progressObject = engine::GameObject::Create("AreaLockProgress", object);
+        AddProgressParts(*progressObject, layout.cellSize, order, nullptr);
+        progress = progressObject->GetComponent<VirtualAreaProgress>();
+    }
     progress->SetId(cell.Index());
     progress->pointsToUnlock = price;
     lock->UpdateRenderer(progress);
-    AddPriceView(*lock, layout.cellSize, order);
+    if (!open) {
+        AddPriceView(*lock, layout.cellSize, order);
+    }
     return lock;
 }
 
@@ -218,15 +340,25 @@ WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map, engine:
     auto* registry = root->AddComponent<WorldAreas>();
     const std::vector<MetaWorldTile*> tiles = map.Tiles();
     std::unordered_map<long long, MetaWorldTile*> byPosition;
-    auto key = [](engine::Vector2Int p) {
-        return (static_cast<long long>(p.x) << 32) ^ static_cast<unsigned>(p.y);
-    };
+    const auto key = PositionKey;
     for (MetaWorldTile* tile : tiles) {
         byPosition.emplace(key(tile->PositionOnTilemap()), tile);
     }
 
     std::vector<WorldArea*> regions;
     std::vector<WorldVirtualArea*> locks;
+    auto saved = SavedRegions();
+    // A region listed twice locks its cells twice, and the restore reaches only the first: none of
+    // its locks is taken for open.
+    std::unordered_map<int, int> listed;
+    for (const nlohmann::json& entry : layout.locks) {
+        ++listed[entry.is_object() ? IntField(entry, "region", 0) : 0];
+    }
+    for (const auto& [id, times] : listed) {
+        if (times > 1) {
+            saved.erase(id);
+        }
+    }
     for (const nlohmann::json& entry : layout.locks) {
         const int id = entry.is_object() ? IntField(entry, "region", 0) : 0;
         if (id <= 0) {
@@ -251,11 +383,16 @@ WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map, engine:
             }
         }
         const int cellPrice = std::max(1, IntField(entry, "cellPrice", 1));
+        const auto records = saved.find(id);
+        std::unordered_set<int> open =
+            records == saved.end() ? std::unordered_set<int>{} : LocksOpenAtStart(records->second, cells);
+        CloseGroupsWithAClosedLock(entry, cells, open);
         std::unordered_map<long long, WorldVirtualArea*> regionLocks;
         for (MetaWorldTile* cell : cells) {
             const auto price = prices.find(key(cell->PositionOnTilemap()));
-            WorldVirtualArea* lock = BuildLock(
-                layout, *cell, price == prices.end() ? cellPrice : std::max(1, price->second), *holder);
+            WorldVirtualArea* lock =
+                BuildLock(layout, *cell, price == prices.end() ? cellPrice : std::max(1, price->second),
+                          open.contains(cell->Index()), *holder);
             auto alone = std::make_shared<LockProgressExtension>();
             alone->SetMainAreaLock(*lock);
             lock->SetProgressExtension(alone);

@@ -25,7 +25,9 @@ class WorldTilemapMeta;
 //                     "item": { "type": "Chest", "sort": "None", "level": 1 },
 //                     "extra": [ { "type": "Coin", "sort": "None", "level": 1 } ] } ]
 //   } ]
-// A lock's id is its cell's index. Bad entries are logged and skipped.
+// A lock's id is its cell's index. Bad entries are logged and skipped. The locks the save's restore
+// will leave open (and whose whole group it leaves open) are built without what a player sees of a
+// lock; everything else is built whole.
 WorldAreas* BuildRegions(const MapLayout& layout, WorldTilemapMeta& map,
                          engine::GameObject* parent = nullptr);
 

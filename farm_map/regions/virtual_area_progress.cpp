@@ -36,6 +36,14 @@ void VirtualAreaProgress::Awake() {
     HideCanvas();
 }
 
+void VirtualAreaProgress::Start() {
+    // A lock built open has no cover, yet draws the skin its cover would have worn when it starts:
+    // every later random draw of the farm comes out as it did.
+    if (!cloudsView_) {
+        (void)CloudsView::DrawSkin();
+    }
+}
+
 void VirtualAreaProgress::UpdateText() {
     engine::Text* text = pointsText_.Get();
     if (text == nullptr) {

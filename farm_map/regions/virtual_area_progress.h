@@ -70,6 +70,7 @@ class VirtualAreaProgress final : public engine::Component {
 
   private:
     void Awake() override;
+    void Start() override;
     engine::Routine OnShowStatus();
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer_;

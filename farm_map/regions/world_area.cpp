@@ -82,6 +82,8 @@ void WorldArea::OnCreate(const std::shared_ptr<SaveSystem::ISaveData>& saveData,
     }
 }
 
+// The region builder reads the same rules ahead to build the locks that end open without their
+// shown parts: a change here goes there too (region_builder.cpp, LocksOpenAtStart).
 void WorldArea::LoadSaveData(const SaveSystem::RegionData& data) {
     isOpen = data.isOpen;
     isInClouds = data.isInClouds;

@@ -1,5 +1,7 @@
 #include "farm_map/regions/world_virtual_area.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
 #include "engine/platform/log.h"
@@ -34,7 +36,22 @@ void WorldVirtualArea::SetCellInteractable(bool value) const {
     }
 }
 
+void WorldVirtualArea::SetShownPartsMaker(ShownPartsMaker make, engine::Vector2 cellSize, int order) {
+    makeShownParts_ = make;
+    cellSize_ = cellSize;
+    sortingOrder_ = order;
+}
+
+void WorldVirtualArea::MakeShownParts() {
+    if (const ShownPartsMaker make = std::exchange(makeShownParts_, nullptr)) {
+        make(*this, cellSize_, sortingOrder_);
+    }
+}
+
 void WorldVirtualArea::SetActivity(bool b, bool inClouds, bool isUnlocking) {
+    if (b || inClouds) {
+        MakeShownParts();
+    }
     isUnlocked_ = !b && !inClouds;
     isInClouds_ = inClouds;
     if (engine::Collider2D* collider = collider_.Get()) {
@@ -92,6 +109,7 @@ void WorldVirtualArea::SetActivity(bool b, bool inClouds, bool isUnlocking) {
 }
 
 void WorldVirtualArea::SpentPoints(int amount, bool isSeed) {
+    MakeShownParts();  // the payment shows the progress display
     VirtualAreaProgress* progress = progress_.Get();
     if (progress == nullptr) {
         engine::Log::Error("A cell lock without its progress view can't be paid");
@@ -187,6 +205,9 @@ engine::Sprite WorldVirtualArea::TileSprite() const {
     if (const auto* child = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) {
         return child->sprite();
     }
+    if (makeShownParts_ != nullptr) {
+        return engine::Sprite(TileSpriteName, cellSize_);  // the picture it would be built with
+    }
     return {};
 }
 
@@ -206,6 +227,7 @@ void WorldVirtualArea::ShowStatusOnTap() {
     if (!Map2DragNDrop::Map2dDragNDropCore::CanTap()) {
         return;
     }
+    MakeShownParts();
     if (VirtualAreaProgress* progress = progress_.Get()) {
         progress->ShowStatus();
     }

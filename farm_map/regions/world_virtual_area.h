@@ -36,7 +36,8 @@ class WorldVirtualArea final : public engine::Component,
                                public TilemapExtension::ITileData,
                                public Zeth::IClickable {
   public:
-    static constexpr const char* OpenTileClip = "open_tile";  // played in FX when a payment opens it
+    static constexpr const char* OpenTileClip = "open_tile";    // played in FX when a payment opens it
+    static constexpr const char* TileSpriteName = "area_lock";  // the closed lock's picture
 
     // --- Scene data
     [[nodiscard]] int Index() const { return index_; }
@@ -54,6 +55,13 @@ class WorldVirtualArea final : public engine::Component,
         progressExtension_ = std::move(group);
     }
     [[nodiscard]] LockProgressExtension& ProgressExtension() const;
+    // A lock that stands open from the start is built without what a player sees of a lock (its
+    // picture, collider, progress display, cover and price label): `make` builds them, at the
+    // cell's size and drawing order, should the lock ever need them. Open locks never close again.
+    using ShownPartsMaker = void (*)(WorldVirtualArea& lock, engine::Vector2 cellSize, int order);
+    void SetShownPartsMaker(ShownPartsMaker make, engine::Vector2 cellSize, int order);
+    // Builds the parts left out, once; nothing for a lock built whole.
+    void MakeShownParts();
 
     // --- State
     [[nodiscard]] bool IsUnlocked() const { return isUnlocked_; }
@@ -116,6 +124,9 @@ class WorldVirtualArea final : public engine::Component,
     bool isUnlocked_ = false;
     bool isInClouds_ = false;
     std::shared_ptr<SaveSystem::AreaItemData> pendingContent_;  // the group's item, waiting for room
+    ShownPartsMaker makeShownParts_ = nullptr;                  // set while the shown parts are left out
+    engine::Vector2 cellSize_;
+    int sortingOrder_ = 0;
     engine::Event<WorldVirtualArea&> areaChanged_{"AreaChanged"};
     engine::Event<WorldVirtualArea&> stateChanged_{"LockStateChanged"};
 };

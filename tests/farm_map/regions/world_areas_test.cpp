@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/platform/random.h"
+#include "farm_map/save/save_system_core.h"
 #include "tests/farm_map/regions/region_fixture.h"
 
 namespace {
@@ -130,6 +134,154 @@ TEST_F(WorldAreasTest, ARecordThatIsNoRegionStopsTheRestore) {
     EXPECT_TRUE(log().Contains(
         "Error reading map items from save data. Fail to cast SaveSystem.AreaItemData to RegionData"));
     EXPECT_EQ(Record(1), nullptr);
+}
+
+// A save's record of region 1: its flags and, per lock id, whether it is paid open (paid in full).
+std::shared_ptr<SaveSystem::RegionData> Saved(bool open, bool inClouds,
+                                              const std::vector<std::pair<int, bool>>& locks = {}) {
+    auto record = std::make_shared<SaveSystem::RegionData>();
+    record->id = 1;
+    record->isOpen = open;
+    record->isInClouds = inClouds;
+    for (const auto& [id, paid] : locks) {
+        auto lock = std::make_shared<SaveSystem::AreaLockData>();
+        lock->id = id;
+        lock->spentPoints = paid ? 2 : 0;
+        lock->isOpen = paid;
+        record->areaLockData.push_back(lock);
+    }
+    return record;
+}
+
+// A farm whose regions stand open holds thousands of locks a player never sees again: they are built
+// without their picture, collider, progress display, cover and price label. Region 1 is the three
+// cells of the first row, (1, 0) and (2, 0) one group hiding a chest.
+TEST_F(WorldAreasTest, OnlyTheLocksThatStandOpenAfterTheRestoreAreBuiltBare) {
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<SaveSystem::ISaveData>> saved;
+        std::array<bool, 3> bare;  // the first row's locks built without their shown parts
+        std::array<bool, 3> open;
+        bool progressReset = false;      // the save is about to be cleared by the farm's start
+        bool regionListedTwice = false;  // the map data lists region 1 once more
+    };
+    const std::vector<Case> cases = {
+        {"no save", {}, {false, false, false}, {false, false, false}},
+        {"region open", {Saved(true, false)}, {true, true, true}, {true, true, true}},
+        {"open wins over clouds", {Saved(true, true)}, {true, true, true}, {true, true, true}},
+        {"in clouds", {Saved(false, true)}, {false, false, false}, {false, false, false}},
+        {"revealed, a lone lock and the whole group paid",
+         {Saved(false, false, {{0, true}, {1, true}, {2, true}})},
+         {true, true, true},
+         {true, true, true}},
+        {"revealed, a group with a lock to pay is built whole",
+         {Saved(false, false, {{0, true}, {1, true}, {2, false}})},
+         {true, false, false},
+         {true, true, false}},
+        {"a lock's later record wins",
+         {Saved(false, false, {{0, true}, {0, false}})},
+         {false, false, false},
+         {false, false, false}},
+        {"the records after an unknown lock are not applied",
+         {Saved(false, false, {{0, true}, {99, true}, {1, true}, {2, true}})},
+         {true, false, false},
+         {true, false, false}},
+        {"a region saved twice",
+         {Saved(true, false), Saved(true, false)},
+         {false, false, false},
+         {true, true, true}},
+        {"a record that is no region's stops the restore",
+         {Saved(true, false), std::make_shared<SaveSystem::AreaItemData>()},
+         {false, false, false},
+         {true, true, true}},
+        {"a region the map lists twice",
+         {Saved(true, false)},
+         {false, false, false},
+         {false, false, false},
+         false,
+         true},
+        {"a save a progress reset clears",
+         {Saved(true, false)},
+         {false, false, false},
+         {true, true, true},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MetaWorld::CurrencySystemAdapter::PrepareCurrency();
+        SaveSystem::SaveSystemAdapter::Data().MapItemsData() = c.saved;
+        SaveSystem::SaveSystemCore::SetSystemLocked(c.progressReset);
+        nlohmann::json locks = nlohmann::json::parse(R"([
+            {"region": 1, "pointsToUnlock": 3, "cellPrice": 2,
+             "groups": [{"cells": [[1, 0], [2, 0]], "item": {"type": "Chest", "level": 1}}]},
+            {"region": 2, "pointsToUnlock": 4}])");
+        if (c.regionListedTwice) {
+            locks.push_back({{"region", 1}, {"pointsToUnlock", 3}});
+        }
+        Build({"111", "222"}, locks);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(lock(x, 0).Collider() == nullptr, c.bare[x]) << "as built " << x;
+        }
+        Start();
+        for (int x = 0; x < 3; ++x) {
+            WorldVirtualArea& built = lock(x, 0);
+            EXPECT_EQ(built.IsUnlocked(), c.open[x]) << x;
+            EXPECT_EQ(built.Collider() == nullptr, c.bare[x]) << x;
+            EXPECT_EQ(built.transform().Find("Price/PriceText") == nullptr, c.bare[x]) << x;
+            EXPECT_EQ(built.Progress()->Clouds() == nullptr, c.bare[x]) << x;
+            EXPECT_EQ(built.TileSprite().name, "area_lock") << x;
+        }
+        EXPECT_NE(lock(0, 1).Collider(), nullptr) << "the clouded region's locks are whole";
+        region(1).SaveRegionProgress();  // the save finds every lock's progress, bare or whole
+        const auto record = Record(1);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(record->areaLockData.size(), 3u);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(record->areaLockData[static_cast<size_t>(x)]->id, x);
+        }
+    }
+}
+
+// A bare lock still draws its cover's skin as it starts: what the farm draws at random afterwards is
+// the same whether its locks start open or under clouds.
+TEST_F(WorldAreasTest, LocksBuiltBareLeaveTheRandomDrawsOfTheFarmAsTheyWere) {
+    std::vector<int> next;
+    for (const bool open : {false, true}) {
+        Restart();
+        MetaWorld::CurrencySystemAdapter::PrepareCurrency();
+        if (open) {
+            SaveSystem::SaveSystemAdapter::Data().MapItemsData() = {Saved(true, false)};
+        }
+        Build({"111"}, nlohmann::json::parse(R"([{"region": 1, "pointsToUnlock": 3}])"));
+        Start();
+        EXPECT_EQ(lock(0, 0).Collider() == nullptr, open);
+        next.push_back(engine::Random::Range(0, 1 << 30));
+    }
+    EXPECT_EQ(next[0], next[1]);
+}
+
+// Should a bare lock ever stand closed again, it is given its parts first, as a whole lock has them.
+TEST_F(WorldAreasTest, ABareLockClosedAgainGetsItsPartsFirst) {
+    SaveSystem::SaveSystemAdapter::Data().MapItemsData() = {Saved(true, false)};
+    Build({"1"}, nlohmann::json::parse(R"([{"region": 1, "pointsToUnlock": 3, "cellPrice": 4}])"));
+    Start();
+    WorldVirtualArea& bare = lock(0, 0);
+    ASSERT_EQ(bare.Collider(), nullptr);
+    bare.SetActivity(true, false, false);
+    ASSERT_NE(bare.Collider(), nullptr);
+    EXPECT_TRUE(bare.Collider()->enabled());
+    EXPECT_TRUE(bare.AreaLockRenderer()->enabled());
+    EXPECT_TRUE(bare.Progress()->Preview()->enabled());
+    EXPECT_TRUE(bare.Progress()->Clouds()->hidden());
+    ASSERT_NE(bare.transform().Find("AreaLockProgress/Canvas/PointsText"), nullptr);
+    EXPECT_EQ(bare.Progress()->PointsText()->text(), "0/4");
+    bare.SpentPoints(1, true);
+    Step();
+    const engine::Transform* price = bare.transform().Find("Price/PriceText");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->gameObject().GetComponent<engine::Text>()->text(), "3");
+    EXPECT_TRUE(bare.Progress()->Display()->enabled()) << "the payment shows the display";
 }
 
 TEST_F(WorldAreasTest, CloudsDrawAboveTheirCellUnlessTheCloudsOfTheRowBeforeCoverThem) {
