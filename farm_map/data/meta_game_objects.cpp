@@ -114,7 +114,31 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
     return catalogue;
 }
 
+const std::vector<MetaGameObjects::Kind>& MetaGameObjects::Kinds() const {
+    if (kindsOf_ != objects.data() || kinds_.size() != objects.size()) {
+        kinds_.clear();
+        kinds_.reserve(objects.size());
+        for (const MetaObjectItem& entry : objects) {
+            kinds_.push_back({entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level});
+        }
+        kindsOf_ = objects.data();
+    }
+    return kinds_;
+}
+
 const MetaObjectItem* MetaGameObjects::Find(ObjectType itemType, ObjectSort sort, int level) const {
+    const std::vector<Kind>& kinds = Kinds();
+    const auto known = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& kind) {
+        return kind.type == itemType && kind.sort == sort && kind.level == level;
+    });
+    if (known != kinds.end()) {
+        const MetaObjectItem& entry = objects[static_cast<size_t>(known - kinds.begin())];
+        if (SameKind(entry.itemData, itemType, sort, level)) {
+            return &entry;
+        }
+    }
+    // Not packed, or an entry changed in place since: the entries themselves decide.
+    kindsOf_ = nullptr;
     const auto found = std::find_if(objects.begin(), objects.end(), [&](const MetaObjectItem& entry) {
         return SameKind(entry.itemData, itemType, sort, level);
     });

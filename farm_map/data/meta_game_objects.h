@@ -108,6 +108,18 @@ class MetaGameObjects {
     bool RemoveItem(const MetaObjectItem& entry);
 
     std::vector<MetaObjectItem> objects;
+
+  private:
+    // The kinds of `objects`, packed: a search reads these few lines instead of every entry.
+    // Rebuilt when the list has moved or changed size; a hit is checked against its entry.
+    struct Kind {
+        ObjectType type;
+        ObjectSort sort;
+        int level;
+    };
+    [[nodiscard]] const std::vector<Kind>& Kinds() const;
+    mutable std::vector<Kind> kinds_;
+    mutable const MetaObjectItem* kindsOf_ = nullptr;
 };
 
 }  // namespace MetaWorld
