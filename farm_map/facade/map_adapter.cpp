@@ -92,9 +92,11 @@ void MapAdapter::OnDisable() {
 }
 
 Map2dGridManager* MapAdapter::GridManager() const {
-    if (!gridManager_) {
-        gridManager_ = engine::FindObjectOfType<Map2dGridManager>();
+    // Asked several times for every item made: the live grid is looked up once.
+    if (Map2dGridManager* grid = gridManager_.Get()) {
+        return grid;
     }
+    gridManager_ = engine::FindObjectOfType<Map2dGridManager>();
     return gridManager_.Get();
 }
 
