@@ -111,8 +111,7 @@ class Event {
     struct Core {
         std::unique_ptr<std::string> ownedName;
         std::string_view name;
-        // The first listener, called before the others. Once it is removed its place is never
-        // given to another, so the order of subscription stays the order of calls.
+        // The first listener, called first; once removed, its place is never given to another.
         Entry first;
         bool firstHeld = false;
         std::vector<std::shared_ptr<Entry>> entries;  // the listeners after the first
@@ -121,7 +120,7 @@ class Event {
         size_t compactedSize = 0;
     };
 
-    // Drops removed listeners; only outside every raise, so no listener is destroyed while running.
+    // Calls one listener of a raise unless it was removed; a throw is logged and the raise goes on.
     static void Call(Core& core, Entry& entry, Args&... args) {
         if (!entry.active) {
             core.dirty = true;
@@ -136,6 +135,7 @@ class Event {
         }
     }
 
+    // Drops removed listeners; only outside every raise, so no listener is destroyed while running.
     static void Compact(Core& core) {
         if (core.firstHeld && !core.first.active) {
             core.first.listener = nullptr;
