@@ -53,6 +53,11 @@ class Event {
                 core_->ownedName = std::make_unique<std::string>(*ownedName_);
                 core_->name = *core_->ownedName;
             }
+            // Most events have one listener: the first lives in the core, one block for both.
+            core_->first.listener = std::move(listener);
+            core_->firstHeld = true;
+            return Subscription(std::weak_ptr<detail::ListenerState>(
+                std::shared_ptr<detail::ListenerState>(core_, &core_->first)));
         }
         auto entry = std::make_shared<Entry>();
         entry->listener = std::move(listener);
@@ -71,19 +76,11 @@ class Event {
         std::shared_ptr<Core> core = core_;
         const size_t count = core->entries.size();
         ++core->depth;
+        if (core->firstHeld) {
+            Call(*core, core->first, args...);
+        }
         for (size_t i = 0; i < count; ++i) {
-            Entry* entry = core->entries[i].get();
-            if (!entry->active) {
-                core->dirty = true;
-                continue;
-            }
-            try {
-                entry->listener(args...);
-            } catch (const std::exception& e) {
-                detail::LogListenerFailure(core->name, e.what());
-            } catch (...) {
-                detail::LogListenerFailure(core->name, "unknown exception");
-            }
+            Call(*core, *core->entries[i], args...);
         }
         if (--core->depth == 0 && core->dirty) {
             Compact(*core);
@@ -96,6 +93,7 @@ class Event {
         if (core_ == nullptr) {
             return n;
         }
+        n += core_->firstHeld && core_->first.active ? 1 : 0;
         for (const auto& e : core_->entries) {
             n += e->active ? 1 : 0;
         }
@@ -113,14 +111,36 @@ class Event {
     struct Core {
         std::unique_ptr<std::string> ownedName;
         std::string_view name;
-        std::vector<std::shared_ptr<Entry>> entries;
+        // The first listener, called first; once removed, its place is never given to another.
+        Entry first;
+        bool firstHeld = false;
+        std::vector<std::shared_ptr<Entry>> entries;  // the listeners after the first
         int depth = 0;
         bool dirty = false;
         size_t compactedSize = 0;
     };
 
+    // Calls one listener of a raise unless it was removed; a throw is logged and the raise goes on.
+    static void Call(Core& core, Entry& entry, Args&... args) {
+        if (!entry.active) {
+            core.dirty = true;
+            return;
+        }
+        try {
+            entry.listener(args...);
+        } catch (const std::exception& e) {
+            detail::LogListenerFailure(core.name, e.what());
+        } catch (...) {
+            detail::LogListenerFailure(core.name, "unknown exception");
+        }
+    }
+
     // Drops removed listeners; only outside every raise, so no listener is destroyed while running.
     static void Compact(Core& core) {
+        if (core.firstHeld && !core.first.active) {
+            core.first.listener = nullptr;
+            core.firstHeld = false;
+        }
         std::erase_if(core.entries, [](const auto& e) { return !e->active; });
         core.dirty = false;
         core.compactedSize = core.entries.size();

@@ -2,13 +2,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/ref.h"
+#include "engine/resources/name_hash.h"
 
 namespace engine {
 
@@ -58,7 +59,8 @@ class ResourceStore {
 
   private:
     std::filesystem::path dataRoot_;
-    std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    // Searched for every object made from a template: hashed, not ordered.
+    std::unordered_map<std::string, TemplateBuilder, NameHash, std::equal_to<>> templates_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "farm_map/data/meta_game_objects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "farm_map/data/asset_reader.h"
@@ -114,10 +115,41 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
     return catalogue;
 }
 
+size_t MetaGameObjects::KindHash::operator()(const Kind& kind) const noexcept {
+    const auto part = [](auto value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
+    };
+    return static_cast<size_t>((part(kind.type) << 40) ^ (part(kind.sort) << 20) ^ part(kind.level));
+}
+
+const std::unordered_map<MetaGameObjects::Kind, size_t, MetaGameObjects::KindHash>& MetaGameObjects::Index()
+    const {
+    if (indexOf_ != objects.data() || indexSize_ != objects.size()) {
+        firstOf_.clear();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const SaveSystem::ObjectData& data = objects[i].itemData;
+            firstOf_.emplace(Kind{data.itemType, data.itemSort, data.level}, i);  // the first stays
+        }
+        indexOf_ = objects.data();
+        indexSize_ = objects.size();
+    }
+    return firstOf_;
+}
+
 const MetaObjectItem* MetaGameObjects::Find(ObjectType itemType, ObjectSort sort, int level) const {
+    const auto& index = Index();
+    const auto known = index.find(Kind{itemType, sort, level});
+    if (known != index.end() && SameKind(objects[known->second].itemData, itemType, sort, level)) {
+        return &objects[known->second];
+    }
+    // Not listed, or listed at an entry changed in place since: the entries themselves decide, and
+    // the index is made again when it was wrong.
     const auto found = std::find_if(objects.begin(), objects.end(), [&](const MetaObjectItem& entry) {
         return SameKind(entry.itemData, itemType, sort, level);
     });
+    if (known != index.end() || found != objects.end()) {
+        indexOf_ = nullptr;
+    }
     return found == objects.end() ? nullptr : &*found;
 }
 

@@ -92,9 +92,11 @@ void MapAdapter::OnDisable() {
 }
 
 Map2dGridManager* MapAdapter::GridManager() const {
-    if (!gridManager_) {
-        gridManager_ = engine::FindObjectOfType<Map2dGridManager>();
+    // Asked several times for every item made: the live grid is looked up once.
+    if (Map2dGridManager* grid = gridManager_.Get()) {
+        return grid;
     }
+    gridManager_ = engine::FindObjectOfType<Map2dGridManager>();
     return gridManager_.Get();
 }
 
@@ -135,7 +137,7 @@ engine::Vector2 MapAdapter::ExceptionAnimalSpawnPosition() const {
 Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level, ObjectSort objectSort,
                                                  const SpawnPrefs* spawnPrefs) {
     Map2dGridManager* grid = GridManager();
-    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(itemType, objectSort, level);
+    const std::string* prefab = SpawnRecords::TemplateOf(itemType, objectSort, level);
     if (grid == nullptr || !prefab) {
         if (grid == nullptr) {
             engine::Log::Error("No grid to put " + SpawnRecords::KindText(itemType, objectSort, level) +
@@ -276,7 +278,7 @@ void MapAdapter::InstantiateAreaItemInScreenCenterFromPrefab(const SpawnPrefs& s
     const ObjectType type = wanted->itemType;
     const ObjectSort sort = wanted->itemSort;
     const int level = wanted->level;
-    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(type, sort, level);
+    const std::string* prefab = SpawnRecords::TemplateOf(type, sort, level);
     if (!prefab) {
         return;
     }
@@ -338,8 +340,8 @@ void MapAdapter::SpawnItemFromPrefab(ObjectType type, ObjectSort sort, int level
     MapAdapter* adapter = Instance();
     // A residue is made at level 1 without a sort whatever was asked: its template is that one.
     const bool residue = MergeEnumUtility::IsResidueType(type);
-    const std::optional<std::string> prefab = residue ? SpawnRecords::TemplateOf(type, ObjectSort::None, 1)
-                                                      : SpawnRecords::TemplateOf(type, sort, level);
+    const std::string* prefab = residue ? SpawnRecords::TemplateOf(type, ObjectSort::None, 1)
+                                        : SpawnRecords::TemplateOf(type, sort, level);
     if (adapter == nullptr || !prefab) {
         if (adapter == nullptr) {
             engine::Log::Error("No map to put an item on");
@@ -406,7 +408,7 @@ void MapAdapter::OnBuyBuild(const Services::ShopItem& shopItem) {
 }
 
 void MapAdapter::OnBuyBasket(const Services::ShopItem& shopItem) {
-    const std::optional<std::string> prefab = SpawnRecords::TemplateOf(ObjectType::Basket, shopItem.sort, 1);
+    const std::string* prefab = SpawnRecords::TemplateOf(ObjectType::Basket, shopItem.sort, 1);
     if (!prefab) {
         return;
     }

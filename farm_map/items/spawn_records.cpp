@@ -23,11 +23,20 @@ std::string SpawnRecords::KindText(ObjectType type, ObjectSort sort, int level) 
     return ToString(type) + "." + ToString(sort) + "." + std::to_string(level);
 }
 
-std::optional<std::string> SpawnRecords::TemplateOf(ObjectType type, ObjectSort sort, int level) {
+namespace {
+
+// The catalogue's template of that kind, as GetPrefab finds it, without a copy of its name.
+const std::string* CatalogueTemplate(ObjectType type, ObjectSort sort, int level) {
     const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
-    std::optional<std::string> prefab =
-        catalogue == nullptr ? std::nullopt : catalogue->GetPrefab(type, level, sort);
-    if (!prefab) {
+    const MetaObjectItem* entry = catalogue == nullptr ? nullptr : catalogue->Find(type, sort, level);
+    return entry == nullptr || entry->prefab.empty() ? nullptr : &entry->prefab;
+}
+
+}  // namespace
+
+const std::string* SpawnRecords::TemplateOf(ObjectType type, ObjectSort sort, int level) {
+    const std::string* prefab = CatalogueTemplate(type, sort, level);
+    if (prefab == nullptr) {
         engine::Log::Error(MetaGameObjects::NotFoundMessage(type, sort, level));
     }
     return prefab;
@@ -65,7 +74,7 @@ std::shared_ptr<SaveSystem::AreaItemData> SpawnRecords::GetSpawnData(const SaveS
         case ObjectType::Chest:
         case ObjectType::StarBox:
         case ObjectType::Box: {
-            const std::optional<std::string> prefab = TemplateOf(type, item.itemSort, item.level);
+            const std::string* prefab = TemplateOf(type, item.itemSort, item.level);
             const auto container = prefab ? TemplateContainer(*prefab) : nullptr;
             if (container != nullptr) {
                 return ContainerCopy(*container, type, item.itemSort, item.level);
@@ -109,10 +118,8 @@ DragSize SpawnRecords::GetObjectDragSize(ObjectType type, ObjectSort sort, int l
     if (type == ObjectType::Dog || type == ObjectType::Puppy) {
         return DragSize::None;
     }
-    const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
-    const std::optional<std::string> prefab =
-        catalogue == nullptr ? std::nullopt : catalogue->GetPrefab(type, level, sort);
-    engine::GameObject* prototype = prefab ? TemplatePrototypes::Get(*prefab) : nullptr;
+    const std::string* prefab = CatalogueTemplate(type, sort, level);
+    engine::GameObject* prototype = prefab != nullptr ? TemplatePrototypes::Get(*prefab) : nullptr;
     if (prototype == nullptr) {
         return DragSize::One;
     }

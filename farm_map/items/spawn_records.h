@@ -23,8 +23,9 @@ class SpawnRecords {
     [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(ObjectType type, ObjectSort sort,
                                                                    int level);
 
-    // The catalogue's template of that kind; none, logged as the data error it is, when it has none.
-    [[nodiscard]] static std::optional<std::string> TemplateOf(ObjectType type, ObjectSort sort, int level);
+    // The catalogue's template of that kind (its own text, valid while the catalogue stands); null,
+    // logged as the data error it is, when it has none.
+    [[nodiscard]] static const std::string* TemplateOf(ObjectType type, ObjectSort sort, int level);
     // The container record a template holds (the template's own, not a copy); null when the template
     // is no container.
     [[nodiscard]] static std::shared_ptr<SaveSystem::ContainerItemData> TemplateContainer(

@@ -1,11 +1,13 @@
 #include "farm_map/items/template_prototypes.h"
 
-#include <map>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
 #include "engine/core/ref.h"
+#include "engine/resources/name_hash.h"
 #include "engine/resources/resources.h"
 
 namespace MetaWorld {
@@ -13,7 +15,7 @@ namespace {
 
 struct Prototypes {
     engine::Ref<engine::GameObject> holder;  // inactive: nothing under it wakes, shows or is hit
-    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> built;
+    std::unordered_map<std::string, engine::Ref<engine::GameObject>, engine::NameHash, std::equal_to<>> built;
 };
 
 Prototypes& State() {

@@ -107,13 +107,17 @@ Animations::AnimationController* AddAnimation(engine::GameObject& picture) {
         engine::Log::Error("The map items' skeleton is unusable: " + error);
     }
     auto* controller = picture.AddComponent<Animations::AnimationController>();
-    controller->animations = {{AnimationNames::Idle, 0, "Idle"},
-                              {AnimationNames::ShowUp_0, 0, "ShowUp_0"},
-                              {AnimationNames::ShowUp_1, 0, "ShowUp_1"},
-                              {AnimationNames::Bounce, 0, "Bounce"}};
-    controller->completeAnimationsListAnimations = {{AnimationNames::ShowUp_0, AnimationNames::Idle},
-                                                    {AnimationNames::ShowUp_1, AnimationNames::Idle},
-                                                    {AnimationNames::Bounce, AnimationNames::Idle}};
+    // Every item's tables are these: copied, not spelt out again for each item made.
+    static const std::vector<Animations::AnimationsList> kRows = {{AnimationNames::Idle, 0, "Idle"},
+                                                                  {AnimationNames::ShowUp_0, 0, "ShowUp_0"},
+                                                                  {AnimationNames::ShowUp_1, 0, "ShowUp_1"},
+                                                                  {AnimationNames::Bounce, 0, "Bounce"}};
+    static const std::vector<Animations::CompleteAnimationsList> kRules = {
+        {AnimationNames::ShowUp_0, AnimationNames::Idle},
+        {AnimationNames::ShowUp_1, AnimationNames::Idle},
+        {AnimationNames::Bounce, AnimationNames::Idle}};
+    controller->animations = kRows;
+    controller->completeAnimationsListAnimations = kRules;
     return controller;
 }
 

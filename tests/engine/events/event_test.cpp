@@ -59,6 +59,35 @@ TEST(EventTest, ARaiseCallsTheListenersItStartedWith) {
     EXPECT_EQ(event.ListenerCount(), 1u);
 }
 
+TEST(EventTest, ListenersKeepTheirOrderAsTheFirstLeavesAndOthersJoin) {
+    engine::Event<> event("OnOrder");
+    std::vector<std::string> calls;
+    auto listen = [&](const char* name) {
+        return event.Subscribe([&calls, name] { calls.push_back(name); });
+    };
+    engine::Subscription a = listen("a");
+    engine::Subscription b = listen("b");
+    event.Raise();
+    a.Reset();
+    event.Raise();  // its place is dropped after this raise
+    engine::Subscription c = listen("c");
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b", "b", "c"}));
+    EXPECT_EQ(event.ListenerCount(), 2u);
+    EXPECT_FALSE(a.active());
+    EXPECT_TRUE(b.active());
+    EXPECT_TRUE(c.active());
+
+    // A first listener that leaves before any raise is not called, and the listeners after it are.
+    engine::Event<> other("OnOther");
+    std::vector<std::string> heard;
+    engine::Subscription x = other.Subscribe([&] { heard.push_back("x"); });
+    engine::Subscription y = other.Subscribe([&] { heard.push_back("y"); });
+    x.Reset();
+    other.Raise();
+    EXPECT_EQ(heard, std::vector<std::string>{"y"});
+}
+
 TEST(EventTest, NestedRaisesEachSeeTheirOwnSnapshot) {
     engine::Event<int> event("OnDepth");
     std::vector<int> calls;

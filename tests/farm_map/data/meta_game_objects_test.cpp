@@ -55,6 +55,25 @@ TEST(MetaGameObjectsTest, TheFirstEntryWinsWhateverTheArgumentOrder) {
     EXPECT_EQ(catalogue.GetItems(ObjectType::Dog).size(), 2u);
 }
 
+TEST(MetaGameObjectsTest, SearchesFollowTheCatalogueAsItChanges) {
+    MetaWorld::MetaGameObjects catalogue = Catalogue();  // a copy: its own entries
+    ASSERT_NE(catalogue.Find(ObjectType::Dog, ObjectSort::Husky, 2), nullptr);
+    EXPECT_EQ(catalogue.Find(ObjectType::Chest, ObjectSort::None, 0), nullptr);
+
+    catalogue.AddItem(ObjectType::Chest);  // sort None, level 0
+    const MetaWorld::MetaObjectItem* chest = catalogue.Find(ObjectType::Chest, ObjectSort::None, 0);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest, &catalogue.objects.back());
+
+    ASSERT_TRUE(catalogue.RemoveItem(*catalogue.Find(ObjectType::Basket, ObjectSort::Pug, 1)));
+    EXPECT_EQ(catalogue.GetPrefab(ObjectType::Basket, 1, ObjectSort::Pug), "second");
+
+    // An entry changed in place, the list neither moved nor resized: found as it is now.
+    catalogue.objects.front().itemData.level = 7;
+    EXPECT_EQ(catalogue.GetPrefab(ObjectType::Basket, 7, ObjectSort::Pug), "second");
+    EXPECT_EQ(catalogue.GetPrefab(ObjectType::Basket, 1, ObjectSort::Pug), std::nullopt);
+}
+
 TEST(MetaGameObjectsTest, MissingEntriesFailWithTheirKindInTheMessage) {
     const auto& catalogue = Catalogue();
     auto messageOf = [](const auto& call) -> std::string {
