@@ -1,6 +1,9 @@
 #include "farm_map/cells/meta_world_tile.h"
 
+#include <unordered_map>
+
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "farm_map/services/path_node.h"
@@ -126,6 +129,7 @@ bool MetaWorldTile::Occupy(IGridItem& gridItem, const std::vector<MetaWorldTile*
     }
     isOccupied_ = true;
     occupiedItem_ = &gridItem;
+    NoteHolder(gridItem);
     const engine::Vector3 world = WorldPosition();
     gridItem.SetHoldPosition({{world.x, world.y}, positionOnTilemap_});
     queue_.clear();
@@ -145,7 +149,55 @@ bool MetaWorldTile::OccupyAsQueue(IGridItem& gridItem, MetaWorldTile& mainMetaWo
     isInQueue_ = &mainMetaWorldTile;
     occupiedItem_ = &gridItem;
     isOccupied_ = true;
+    NoteHolder(gridItem);
     return true;
+}
+
+namespace {
+
+// Every cell each item took, some since left or taken by another: readers check the cell.
+using HolderIndex = std::unordered_map<const IGridItem*, std::vector<engine::Ref<MetaWorldTile>>>;
+
+HolderIndex& Holders() {
+    static engine::PerWorld<HolderIndex> index;
+    return *index;
+}
+
+bool Holds(const MetaWorldTile* cell, const IGridItem& gridItem) {
+    return cell != nullptr && cell->IsOccupied() && cell->OccupiedItem() == &gridItem;
+}
+
+}  // namespace
+
+void MetaWorldTile::NoteHolder(const IGridItem& gridItem) {
+    std::vector<engine::Ref<MetaWorldTile>>& cells = Holders()[&gridItem];
+    // An item moved about leaves cells behind: they go before the list grows far.
+    if (cells.size() >= 8) {
+        std::erase_if(cells,
+                      [&](const engine::Ref<MetaWorldTile>& ref) { return !Holds(ref.Get(), gridItem); });
+    }
+    for (const auto& ref : cells) {
+        if (ref.Get() == this) {
+            return;
+        }
+    }
+    cells.emplace_back(this);
+}
+
+std::vector<MetaWorldTile*> MetaWorldTile::HeldBy(const IGridItem& gridItem) {
+    std::vector<MetaWorldTile*> held;
+    if (const auto found = Holders().find(&gridItem); found != Holders().end()) {
+        for (const auto& ref : found->second) {
+            if (MetaWorldTile* cell = ref.Get(); Holds(cell, gridItem)) {
+                held.push_back(cell);
+            }
+        }
+    }
+    return held;
+}
+
+void MetaWorldTile::ForgetHolder(const IGridItem& gridItem) {
+    Holders().erase(&gridItem);
 }
 
 void MetaWorldTile::Release(bool /*forced*/, IGridItem* holder) {

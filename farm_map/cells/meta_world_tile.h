@@ -65,6 +65,11 @@ class MetaWorldTile final : public engine::Component, public TilemapExtension::I
     // Frees the cell and the further cells of its queue; nothing when `holder` is given and another
     // item stands here. `forced` changes nothing and is kept for callers.
     void Release(bool forced, IGridItem* holder = nullptr);
+    // The cells the item holds now, found through an index of occupants kept by Occupy and
+    // OccupyAsQueue: taking an item off the map needs no walk over every cell.
+    [[nodiscard]] static std::vector<MetaWorldTile*> HeldBy(const IGridItem& gridItem);
+    // Drops the item's entry once it has left the map.
+    static void ForgetHolder(const IGridItem& gridItem);
 
     // On a main cell: the further cells of its item. Valid until the cell changes.
     [[nodiscard]] std::vector<MetaWorldTile*> Queue() const;
@@ -80,6 +85,7 @@ class MetaWorldTile final : public engine::Component, public TilemapExtension::I
     // occupied cell.
     [[nodiscard]] bool TakeFor(IGridItem& gridItem);
     void ReleaseStaleQueue(IGridItem* formerOccupant);
+    void NoteHolder(const IGridItem& gridItem);
 
     int index_ = 0;
     engine::Vector2Int positionOnTilemap_;

@@ -3,6 +3,7 @@
 
 #include "farm_map/grid/map2d_grid_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -51,9 +52,11 @@ void Map2dGridManager::OnDisable() {
 void Map2dGridManager::SetAreas(const std::vector<MetaWorldTile*>& areas) {
     areas_.clear();
     areas_.reserve(areas.size());
+    areaSet_.clear();
     for (MetaWorldTile* cell : areas) {
         if (cell != nullptr) {
             areas_.emplace_back(cell);
+            areaSet_.insert(cell);
         }
     }
 }
@@ -88,13 +91,18 @@ engine::Transform* Map2dGridManager::DragNDropsHolder() const {
 // --- Registry
 
 void Map2dGridManager::AddDragNDrop(Map2dDragNDrop& dragNDrop, const MetaWorld::SpawnPrefs* spawnPrefs) {
+    const size_t slot = dragNDrops_.size();
     dragNDrops_.emplace_back(&dragNDrop);
     if (const auto* item = dynamic_cast<AreaItemDragNDrop*>(&dragNDrop)) {
         if (const MetaWorld::IGridItem* gridItem = item->GridItem()) {
-            engine::Ref<Map2dDragNDrop>& first = byItem_[gridItem];
-            if (!first) {
-                first = &dragNDrop;
+            Registered& first = byItem_[gridItem];
+            if (!first.dragNDrop) {
+                first = Registered{&dragNDrop, slot};
+            } else {
+                ++unindexed_;
             }
+        } else {
+            ++unindexed_;
         }
     }
     dragNDrop.SetId(++indexer_);
@@ -139,30 +147,78 @@ void Map2dGridManager::UpdateGridItemsSortingOrder(const std::vector<AreaItemDra
     }
 }
 
-void Map2dGridManager::GridItemOnSelfDestroy(MetaWorld::GridItem& gridItem) {
-    auto entry = dragNDrops_.end();
-    for (auto it = dragNDrops_.begin(); it != dragNDrops_.end(); ++it) {
-        const auto* dragNDrop = dynamic_cast<AreaItemDragNDrop*>(it->Get());
-        if (dragNDrop != nullptr && dragNDrop->GridItem() == &gridItem) {
-            entry = it;
-            break;
+size_t Map2dGridManager::SlotOf(const MetaWorld::GridItem& gridItem) const {
+    if (unindexed_ == 0) {
+        if (const auto indexed = byItem_.find(&gridItem); indexed != byItem_.end()) {
+            const Registered& entry = indexed->second;
+            const auto* item = dynamic_cast<AreaItemDragNDrop*>(entry.dragNDrop.Get());
+            if (item != nullptr && entry.slot < dragNDrops_.size() && dragNDrops_[entry.slot].Get() == item &&
+                item->GridItem() == &gridItem) {
+                return entry.slot;
+            }
         }
     }
-    if (entry == dragNDrops_.end()) {
+    for (size_t slot = 0; slot < dragNDrops_.size(); ++slot) {
+        const auto* dragNDrop = dynamic_cast<AreaItemDragNDrop*>(dragNDrops_[slot].Get());
+        if (dragNDrop != nullptr && dragNDrop->GridItem() == &gridItem) {
+            return slot;
+        }
+    }
+    return dragNDrops_.size();
+}
+
+void Map2dGridManager::Compact() const {
+    if (emptied_.empty()) {
+        return;
+    }
+    std::sort(emptied_.begin(), emptied_.end());
+    size_t kept = 0;
+    auto next = emptied_.begin();
+    for (size_t slot = 0; slot < dragNDrops_.size(); ++slot) {
+        if (next != emptied_.end() && *next == slot) {
+            ++next;
+            continue;
+        }
+        if (kept != slot) {
+            dragNDrops_[kept] = std::move(dragNDrops_[slot]);
+        }
+        ++kept;
+    }
+    dragNDrops_.resize(kept);
+    for (auto& [gridItem, entry] : byItem_) {
+        const auto before = std::lower_bound(emptied_.begin(), emptied_.end(), entry.slot);
+        const bool gone = before != emptied_.end() && *before == entry.slot;
+        entry.slot = gone ? dragNDrops_.size() : entry.slot - static_cast<size_t>(before - emptied_.begin());
+    }
+    emptied_.clear();
+}
+
+void Map2dGridManager::GridItemOnSelfDestroy(MetaWorld::GridItem& gridItem) {
+    const size_t slot = SlotOf(gridItem);
+    if (slot == dragNDrops_.size()) {
         engine::Log::Error("'" + gridItem.gameObject().name() + " (" +
                            MetaWorld::ToString(gridItem.ItemType()) + ")' not found in DragNDrops!");
         return;
     }
-    dragNDrops_.erase(entry);
+    dragNDrops_[slot].Reset();
+    emptied_.push_back(slot);
     byItem_.erase(&gridItem);
+    if (emptied_.size() * 2 > dragNDrops_.size()) {
+        Compact();
+    }
     // Every cell it holds, whatever the interactable flag of its main cell says now: a cell left
     // with a dead occupant would be blocked for good.
     ReleaseCellsOf(gridItem);
-    for (const auto& ref : areas_) {
-        MetaWorldTile* cell = ref.Get();
-        if (cell != nullptr && cell->IsOccupied() && cell->OccupiedItem() == &gridItem) {
+    bool heldElsewhere = false;
+    for (MetaWorldTile* cell : MetaWorldTile::HeldBy(gridItem)) {
+        if (!areaSet_.contains(cell)) {
+            heldElsewhere = true;
+        } else if (cell->IsOccupied() && cell->OccupiedItem() == &gridItem) {
             cell->Release(false, &gridItem);
         }
+    }
+    if (!heldElsewhere) {
+        MetaWorldTile::ForgetHolder(gridItem);
     }
 }
 
@@ -266,9 +322,9 @@ Map2dDragNDrop* Map2dGridManager::FindDragNDropByTile(const MetaWorldTile* metaW
         return nullptr;
     }
     if (const auto indexed = byItem_.find(occupant); indexed != byItem_.end()) {
-        const auto* item = dynamic_cast<AreaItemDragNDrop*>(indexed->second.Get());
+        auto* item = dynamic_cast<AreaItemDragNDrop*>(indexed->second.dragNDrop.Get());
         if (item != nullptr && item->GridItem() == occupant) {
-            return indexed->second.Get();
+            return item;
         }
     }
     // Not indexed (its item was not known when it was registered): the registry in order.

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,7 +90,10 @@ class Map2dGridManager final : public engine::Component {
     void BeforeSpawnDragNDrop(MetaWorld::ObjectType itemType, int level, MetaWorld::ObjectSort objectSort,
                               const MetaWorld::SpawnPrefs* spawnPrefs);
     // Every registered draggable, in registration order; entries whose object is gone read null.
-    [[nodiscard]] const std::vector<engine::Ref<Map2dDragNDrop>>& DragNDrops() const { return dragNDrops_; }
+    [[nodiscard]] const std::vector<engine::Ref<Map2dDragNDrop>>& DragNDrops() const {
+        Compact();
+        return dragNDrops_;
+    }
     // The live registered draggables of type T, in registration order.
     template <class T>
     [[nodiscard]] std::vector<T*> GetItemDragNDropsOfType() const {
@@ -252,6 +256,10 @@ class Map2dGridManager final : public engine::Component {
         const std::vector<MetaWorld::MetaWorldTile*>* include, DragSize size, bool evenOccupied) const;
     // Frees the item's main cell (whatever its interactable flag) and with it its further cells.
     void ReleaseCellsOf(MetaWorld::IGridItem& gridItem);
+    // The registry's slot of the item's draggable, as a search in order from the front finds it.
+    [[nodiscard]] size_t SlotOf(const MetaWorld::GridItem& gridItem) const;
+    // Takes the emptied slots out, keeping the order of the rest.
+    void Compact() const;
 
     // Scene data.
     engine::Ref<MetaWorld::WorldTilemapMeta> worldTilemapMeta_;
@@ -262,10 +270,21 @@ class Map2dGridManager final : public engine::Component {
 
     // Run time.
     int indexer_ = 0;  // the last number given
-    std::vector<engine::Ref<Map2dDragNDrop>> dragNDrops_;
+    // A removed draggable leaves an empty slot, taken out at the next read of the whole list or
+    // once half the slots are empty: a farm taken down item by item costs no walk per item.
+    mutable std::vector<engine::Ref<Map2dDragNDrop>> dragNDrops_;
+    mutable std::vector<size_t> emptied_;
+    struct Registered {
+        engine::Ref<Map2dDragNDrop> dragNDrop;
+        size_t slot = 0;  // in dragNDrops_
+    };
     // The first registered draggable of each map item, so that a cell finds its item's draggable
     // without a walk over the registry (the merge search asks for every cell of a group).
-    std::unordered_map<const MetaWorld::IGridItem*, engine::Ref<Map2dDragNDrop>> byItem_;
+    mutable std::unordered_map<const MetaWorld::IGridItem*, Registered> byItem_;
+    // Item draggables registered without their item or after another of the same item: while there
+    // are any, the registry's first match may not be the indexed one, and removal searches in order.
+    int unindexed_ = 0;
+    std::unordered_set<const MetaWorld::MetaWorldTile*> areaSet_;  // areas_, to ask membership
 
     engine::Subscription onSelfDestroy_;
     engine::Subscription onRelease_;
