@@ -168,6 +168,56 @@ TEST_F(Map2dGridManagerTest, ADestroyedItemLeavesTheRegistryAndFreesEveryCellItH
     EXPECT_THAT(grid().GetItemDragNDropsOfType<AreaItemDragNDrop>(), ElementsAre(stranger));
 }
 
+TEST_F(Map2dGridManagerTest, RemovalsInAnyOrderKeepTheRestInRegistrationOrder) {
+    // Several removals in one frame, as a restore or a reset takes the farm down; a late one comes
+    // after an item added in between.
+    const struct {
+        const char* name;
+        std::vector<int> removed;
+    } cases[] = {
+        {"front to back", {0, 1, 2, 3, 4}},
+        {"back to front", {5, 4, 3, 2, 1}},
+        {"from the middle", {2, 3, 1, 4, 0}},
+        {"every other", {4, 0, 2}},
+    };
+    Build(kOpen8x8);
+    int row = 0;  // each case on its own two rows
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AreaItemDragNDrop*> items;
+        for (int i = 0; i < 6; ++i) {
+            items.push_back(fixture_->AddItem("item" + std::to_string(i), DragSize::One, {i, row + i % 2}));
+        }
+        std::vector<AreaItemDragNDrop*> left = items;
+        const auto removeAndCheck = [&](AreaItemDragNDrop* item, engine::Vector2Int at) {
+            item->GridItem()->SelfDestroy();
+            std::erase(left, item);
+            EXPECT_FALSE(Cell(at.x, at.y)->IsOccupied());
+            EXPECT_EQ(grid().GetItemDragNDropsOfType<AreaItemDragNDrop>(), left);
+            for (AreaItemDragNDrop* kept : left) {
+                EXPECT_EQ(grid().FindDragNDropByTile(grid().FindAreaByGridItem(*kept->GridItem())), kept);
+            }
+        };
+        for (const int i : c.removed) {
+            removeAndCheck(items[i], {i, row + i % 2});
+        }
+        std::vector<Map2dDragNDrop*> listed;
+        for (const auto& ref : grid().DragNDrops()) {
+            listed.push_back(ref.Get());
+        }
+        EXPECT_EQ(listed, std::vector<Map2dDragNDrop*>(left.begin(), left.end()));
+        left.push_back(fixture_->AddItem("late", DragSize::One, {7, row}));
+        removeAndCheck(left.front(), left.front()->GridItem()->HoldPosition().gridPosition);
+        Step();
+        EXPECT_EQ(grid().DragNDrops().size(), left.size());
+        EXPECT_THAT(GridInvariantViolations(grid()), IsEmpty());
+        grid().DestroyAreaItem(left);
+        Step();
+        EXPECT_THAT(grid().DragNDrops(), IsEmpty());
+        row += 2;
+    }
+}
+
 TEST_F(Map2dGridManagerTest, RefreshesTheDrawingOrderOfEveryItemAndItsMarker) {
     Build(kOpen8x8);
     AreaItemDragNDrop* a = fixture_->AddItem("a", DragSize::One, {1, 1});
