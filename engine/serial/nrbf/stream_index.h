@@ -12,11 +12,6 @@
 
 namespace engine::nrbf {
 
-namespace detail {
-template <class V>
-class IdTable;
-}  // namespace detail
-
 // One member or element value of an indexed stream. Of the primitives only Int32, Boolean and Single
 // keep their value (what the game's records hold); the others give their kind alone.
 struct StreamValue {
@@ -92,7 +87,6 @@ class StreamIndex {
     std::vector<std::unique_ptr<StreamValue[]>> valueChunks_;
     StreamValue* nextValue_ = nullptr;
     std::size_t valueRoom_ = 0;
-    std::unique_ptr<detail::IdTable<std::uint32_t>> byId_;  // file id to entry + 1
     std::vector<std::shared_ptr<const ClassInfo>> classes_;
     std::uint32_t root_ = 0;
 };
