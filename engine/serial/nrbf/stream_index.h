@@ -19,12 +19,11 @@ struct StreamValue {
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive
     union {
-        std::int32_t int32;
+        std::int32_t int32 = 0;
         bool boolean;
         float single;
         std::uint32_t object;  // Object: the entry
     };
-    StreamValue() : int32(0) {}
 };
 
 // A stream checked whole as Read checks it (the same streams rejected, with the same FormatError),

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +103,16 @@ class RecordWalker {
         std::int32_t id = 0;                        // Reference
         std::size_t count = 0;                      // NullRun
     };
+    // What the walk needs of a class's members, side by side: read for every object of the class.
+    struct MemberStep {
+        BinaryType type;
+        PrimitiveType primitive;
+        Expect expect;
+    };
+    struct ClassPlan {
+        const ClassInfo* info;
+        std::vector<MemberStep> steps;
+    };
     struct Fixup {
         Slot* slot;
         std::int32_t id;
@@ -188,14 +199,15 @@ class RecordWalker {
     }
 
     // The member values of a class object, into its slots.
-    void Members(const ClassInfo& info, Slot* first, int depth) {
-        for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
-            const MemberType& type = info.memberTypes[i];
-            if (type.type == BinaryType::Primitive) {
-                Primitive(type.primitive, first[i]);
+    void Members(const ClassPlan& plan, Slot* first, int depth) {
+        const MemberStep* step = plan.steps.data();
+        const std::size_t count = plan.steps.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (step[i].type == BinaryType::Primitive) {
+                Primitive(step[i].primitive, first[i]);
                 continue;
             }
-            ReadSlot(first[i], depth, ExpectOf(type.type), false);
+            ReadSlot(first[i], depth, step[i].expect, false);
         }
     }
 
@@ -319,11 +331,16 @@ class RecordWalker {
                                            rt == RecordType::SystemClassWithMembersAndTypes;
                     std::int32_t id = 0;
                     const ClassInfo* info = build_.KeepClass(headers_.ClassHeader(id, system, withTypes));
-                    if (!metadata_.Insert(id, info)) {
+                    ClassPlan& plan = plans_.emplace_back(ClassPlan{info, {}});
+                    plan.steps.reserve(info->memberTypes.size());
+                    for (const MemberType& member : info->memberTypes) {
+                        plan.steps.push_back({member.type, member.primitive, ExpectOf(member.type)});
+                    }
+                    if (!metadata_.Insert(id, &plan)) {
                         throw FormatError("duplicate object id " + std::to_string(id) + " at byte " +
                                           std::to_string(at));
                     }
-                    return ClassBody(info, id, at, depth);
+                    return ClassBody(plan, id, at, depth);
                 }
                 case RecordType::ClassWithId:
                     return ClassWithIdRecord(at, depth);
@@ -393,17 +410,17 @@ class RecordWalker {
     Item ClassWithIdRecord(std::size_t at, int depth) {
         const std::int32_t id = in_.Int32("object id");
         const std::int32_t metadataId = in_.Int32("metadata id");
-        const ClassInfo* found = metadata_.Find(metadataId);
+        const ClassPlan* found = metadata_.Find(metadataId);
         if (found == nullptr) {
             throw FormatError("class record at byte " + std::to_string(at) + " names unknown metadata " +
                               std::to_string(metadataId));
         }
-        return ClassBody(found, id, at, depth);
+        return ClassBody(*found, id, at, depth);
     }
 
-    Item ClassBody(const ClassInfo* info, std::int32_t id, std::size_t at, int depth) {
+    Item ClassBody(const ClassPlan& plan, std::int32_t id, std::size_t at, int depth) {
         const Handle object = Add(ObjectKind::Class, id, at);
-        Members(*info, build_.ClassSlots(object, info, id), depth);
+        Members(plan, build_.ClassSlots(object, plan.info, id), depth);
         return ObjectItem(ObjectKind::Class, object);
     }
 
@@ -482,7 +499,8 @@ class RecordWalker {
     std::size_t elementBudget_;
     Builder& build_;
     IdTable<Handle> byId_;
-    IdTable<const ClassInfo*> metadata_;
+    std::deque<ClassPlan> plans_;  // never move: the table points at them
+    IdTable<const ClassPlan*> metadata_;
     std::vector<Fixup> fixups_;
 };
 
