@@ -12,11 +12,6 @@
 
 namespace engine::nrbf {
 
-namespace detail {
-template <class V>
-class IdTable;
-}  // namespace detail
-
 // One member or element value of an indexed stream. Of the primitives only Int32, Boolean and Single
 // keep their value (what the game's records hold); the others give their kind alone.
 struct StreamValue {
@@ -24,12 +19,11 @@ struct StreamValue {
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive
     union {
-        std::int32_t int32;
+        std::int32_t int32 = 0;
         bool boolean;
         float single;
         std::uint32_t object;  // Object: the entry
     };
-    StreamValue() : int32(0) {}
 };
 
 // A stream checked whole as Read checks it (the same streams rejected, with the same FormatError),
@@ -92,7 +86,6 @@ class StreamIndex {
     std::vector<std::unique_ptr<StreamValue[]>> valueChunks_;
     StreamValue* nextValue_ = nullptr;
     std::size_t valueRoom_ = 0;
-    std::unique_ptr<detail::IdTable<std::uint32_t>> byId_;  // file id to entry + 1
     std::vector<std::shared_ptr<const ClassInfo>> classes_;
     std::uint32_t root_ = 0;
 };
