@@ -31,6 +31,12 @@ namespace engine {
 World* World::current_ = nullptr;
 
 namespace {
+
+// A system's type for the log; a plain reference keeps typeid's operand free of calls.
+std::string SystemName(const EngineSystem& system) {
+    return detail::TypeName(typeid(system));
+}
+
 // More fixed steps than this in one frame are dropped rather than let the game fall ever further
 // behind.
 constexpr int kMaxFixedStepsPerFrame = 500;
@@ -691,7 +697,7 @@ void World::DestroyNow(GameObject& root) {
             try {
                 systems_[s]->OnObjectDestroyed(*object);
             } catch (const std::exception& e) {
-                Log::Error(std::string("OnObjectDestroyed of ") + detail::TypeName(typeid(*systems_[s])) +
+                Log::Error(std::string("OnObjectDestroyed of ") + SystemName(*systems_[s]) +
                            " threw: " + e.what());
             }
         }
@@ -739,7 +745,7 @@ void World::DestroyNow(Component& c) {
         try {
             systems_[s]->OnComponentDestroyed(c);
         } catch (const std::exception& e) {
-            Log::Error(std::string("OnComponentDestroyed of ") + detail::TypeName(typeid(*systems_[s])) +
+            Log::Error(std::string("OnComponentDestroyed of ") + SystemName(*systems_[s]) +
                        " threw: " + e.what());
         }
     }
@@ -898,8 +904,7 @@ void World::CallSystems(void (EngineSystem::*hook)(), const char* hookName) {
         try {
             (systems_[i].get()->*hook)();
         } catch (const std::exception& e) {
-            Log::Error(std::string(hookName) + " of " + detail::TypeName(typeid(*systems_[i])) +
-                       " threw: " + e.what());
+            Log::Error(std::string(hookName) + " of " + SystemName(*systems_[i]) + " threw: " + e.what());
         }
     }
 }
