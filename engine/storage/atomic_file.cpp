@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
 std::optional<std::string> KindOf(mode_t mode) {
     if (S_ISREG(mode)) {
         return std::nullopt;
@@ -69,6 +65,10 @@ pid_t TemporaryOwner(const std::string& name) {
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents, FolderSync sync) {
     return StagedFile::Stage(path, contents).Commit(sync);
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 void SyncFolder(const fs::path& folder) {

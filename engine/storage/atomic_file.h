@@ -30,6 +30,8 @@ enum class FolderSync { Now, Later };
 
 // Flushes the folder's entries to the disk: a rename survives a crash only once its folder is synced.
 void SyncFolder(const std::filesystem::path& folder);
+// The folder that holds `path` ("." for a bare file name): the one to sync after a rename.
+[[nodiscard]] std::filesystem::path FolderOf(const std::filesystem::path& path);
 
 // The whole file, or empty when it cannot be read; the reason goes to `error` when given. Only a
 // regular file is read: a folder, a named pipe or a device is refused at once, never waited on.

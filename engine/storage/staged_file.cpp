@@ -41,16 +41,12 @@ int WriteAll(int fd, std::string_view contents) {
     return injected ? ENOSPC : 0;
 }
 
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
 }  // namespace
 
 StagedFile StagedFile::Stage(const fs::path& path, std::string_view contents) {
     StagedFile staged(path);
     if (const auto kind = NotARegularFile(path)) {
-        (void)staged.Fail("check", "it is " + *kind + ", not a file: it is left as it is");
+        staged.Fail("check", "it is " + *kind + ", not a file: it is left as it is");
         return staged;
     }
     // Appended piece by piece: GCC 12 warns falsely about the chained + form when optimising.
@@ -64,23 +60,23 @@ StagedFile StagedFile::Stage(const fs::path& path, std::string_view contents) {
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        (void)staged.Fail("create temporary", std::strerror(errno));
+        staged.Fail("create temporary", std::strerror(errno));
         return staged;
     }
     staged.temporary_ = temporary;
     if (const int error = WriteAll(fd, contents); error != 0) {
         ::close(fd);
-        (void)staged.Fail("write", std::strerror(error));
+        staged.Fail("write", std::strerror(error));
         return staged;
     }
     if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        (void)staged.Fail("sync", std::strerror(error));
+        staged.Fail("sync", std::strerror(error));
         return staged;
     }
     if (::close(fd) != 0) {
-        (void)staged.Fail("close", std::strerror(errno));
+        staged.Fail("close", std::strerror(errno));
     }
     return staged;
 }
@@ -108,7 +104,7 @@ StagedFile::~StagedFile() {
 
 bool StagedFile::Commit(FolderSync sync) {
     if (failedStep_.empty() && ::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        (void)Fail("rename", std::strerror(errno));
+        Fail("rename", std::strerror(errno));
     }
     if (!failedStep_.empty()) {
         Log::Error("Could not write " + path_.string() + " (" + failedStep_ + "): " + reason_);
@@ -121,11 +117,10 @@ bool StagedFile::Commit(FolderSync sync) {
     return true;
 }
 
-bool StagedFile::Fail(std::string step, std::string reason) {
+void StagedFile::Fail(std::string step, std::string reason) {
     Drop();
     failedStep_ = std::move(step);
     reason_ = std::move(reason);
-    return false;
 }
 
 void StagedFile::Drop() {

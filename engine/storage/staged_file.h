@@ -35,7 +35,7 @@ class StagedFile {
 
   private:
     explicit StagedFile(std::filesystem::path path) : path_(std::move(path)) {}
-    bool Fail(std::string step, std::string reason);
+    void Fail(std::string step, std::string reason);
     void Drop();
 
     std::filesystem::path path_;
