@@ -108,11 +108,8 @@ class StreamWriter {
     void Bytes(const void* bytes, std::size_t count);
     template <class T>
     void Fixed(T value) {
-        // Inline, a store of its own: a farm's save writes some hundred thousand of them. The
-        // format and the host are little-endian.
-        Room(sizeof(T));
-        std::memcpy(Data() + length_, &value, sizeof(T));
-        length_ += sizeof(T);
+        // Inline: a farm's save writes some hundred thousand of them.
+        Store(Claim(sizeof(T)), value);
     }
     // Room for `count` bytes at the end, counted as written; the caller stores all of them.
     std::uint8_t* Claim(std::size_t count) {
