@@ -170,8 +170,9 @@ void MapAdapter::SaveGridItems() {
     bool hasError = false;
     if (const Map2DragNDrop::Map2dGridManager* grid = GridManager()) {
         HistoryOrder order(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData());
-        list.reserve(grid->DragNDrops().size() + unrestoredItems_.size());
-        for (const auto& ref : grid->DragNDrops()) {
+        const auto& drags = grid->DragNDrops();
+        list.reserve(drags.size() + unrestoredItems_.size());
+        for (const auto& ref : drags) {
             Map2DragNDrop::Map2dDragNDrop* dragNDrop = ref.Get();
             if (dragNDrop == nullptr) {
                 hasError = true;

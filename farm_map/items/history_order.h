@@ -11,9 +11,8 @@
 namespace MetaWorld {
 
 // The order of the game's list of history records while every item of the map is saved. Each
-// item's save moves its kind's record to the list's end (the file keeps the list in that order);
-// moving it there each time cost a pass over the list per item, so the moves are noted and the
-// list is put in the same order once, when the save of the items is over.
+// item's save moves its kind's record to the list's end (the file keeps the list in that order):
+// the moves are noted and the list is put in that order once, when the save of the items is over.
 //
 // Noted only while the list holds each kind once (as the game keeps it); an item whose record is
 // not the list's one of its kind, or a list that holds a kind twice, updates the list itself after
@@ -29,10 +28,10 @@ class HistoryOrder {
     // be noted: the item must then update the list itself (the moves noted are made, and no more
     // are noted).
     bool Moved(const SaveSystem::ObjectData& kind, const SaveSystem::GridItemMetaData* record);
-    // Makes the moves noted; none are noted after.
-    void Finish();
 
   private:
+    // Makes the moves noted; none are noted after.
+    void Finish();
     struct Kind {
         std::int32_t type;
         std::int32_t sort;

@@ -230,9 +230,9 @@ void AddLockPicture(WorldVirtualArea& lock, engine::Vector2 cellSize, int order)
 }
 
 // Under the progress object: the preview of the hidden item, the display of the points paid and
-// the cloud cover; handed to the progress view.
-void AddProgressParts(engine::GameObject& progressObject, engine::Vector2 cellSize, int order,
-                      VirtualAreaProgress* progress) {
+// the cloud cover; handed to the progress view, which is made when none is given and returned.
+VirtualAreaProgress* AddProgressParts(engine::GameObject& progressObject, engine::Vector2 cellSize, int order,
+                                      VirtualAreaProgress* progress) {
     engine::GameObject* previewObject = engine::GameObject::Create("Preview", &progressObject);
     engine::SpriteRenderer* preview = AddSprite(*previewObject, "area_lock_item", cellSize, "Items", order);
     preview->SetEnabled(false);
@@ -251,6 +251,7 @@ void AddProgressParts(engine::GameObject& progressObject, engine::Vector2 cellSi
         progress = progressObject.AddComponent<VirtualAreaProgress>();
     }
     progress->SetParts(preview, display, text, bar, clouds);
+    return progress;
 }
 
 // The parts a lock built open left out, made as a whole lock has them (its progress view stays on
@@ -282,8 +283,7 @@ WorldVirtualArea* BuildLock(const MapLayout& layout, MetaWorldTile& cell, int pr
     } else {
         AddLockPicture(*lock, layout.cellSize, order);
         engine::GameObject* progressObject = engine::GameObject::Create("AreaLockProgress", object);
-        AddProgressParts(*progressObject, layout.cellSize, order, nullptr);
-        progress = progressObject->GetComponent<VirtualAreaProgress>();
+        progress = AddProgressParts(*progressObject, layout.cellSize, order, nullptr);
     }
     progress->SetId(cell.Index());
     progress->pointsToUnlock = price;

@@ -60,8 +60,6 @@ class WorldVirtualArea final : public engine::Component,
     // cell's size and drawing order, should the lock ever need them. Open locks never close again.
     using ShownPartsMaker = void (*)(WorldVirtualArea& lock, engine::Vector2 cellSize, int order);
     void SetShownPartsMaker(ShownPartsMaker make, engine::Vector2 cellSize, int order);
-    // Builds the parts left out, once; nothing for a lock built whole.
-    void MakeShownParts();
 
     // --- State
     [[nodiscard]] bool IsUnlocked() const { return isUnlocked_; }
@@ -110,6 +108,8 @@ class WorldVirtualArea final : public engine::Component,
     void OnSwipe() override {}
 
   private:
+    // Builds the parts left out, once; nothing for a lock built whole.
+    void MakeShownParts();
     static engine::Event<WorldVirtualArea&>& onUnlock();
     void ShowStatusOnTap();
     [[nodiscard]] engine::Vector2Int CellPosition() const;
