@@ -8,9 +8,7 @@
 
 #if HAYLOFT_MIMALLOC
 #include <mimalloc.h>
-#endif
 
-#if HAYLOFT_MIMALLOC
 namespace {
 
 // The heap in 2 MiB pages where the system hands them out (transparent huge pages): a quit ends
