@@ -14,15 +14,18 @@ scripts/check-layers.sh
 . scripts/compiler-cache.sh
 
 build=build/asan
+# The benchmarks are left to the optimised build below: nothing runs them here, and each sanitized
+# program, linked with the whole game and its checks, takes some 400 MB of disk.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAYLOFT_SANITIZE=ON -DHAYLOFT_WERROR=ON \
-  "${cache_flags[@]}"
+  -DHAYLOFT_BENCH=OFF "${cache_flags[@]}"
 cmake --build "$build"
 
 # What the game ships, as scripts/play.sh builds it: some warnings (GCC's -Wrestrict among them)
-# only show once the optimiser inlines. Tests and benchmarks stay out, as in play.sh.
+# only show once the optimiser inlines. The benchmarks are built here too, as scripts/bench.sh
+# builds them, so that they keep compiling; the tests stay out.
 release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHAYLOFT_WERROR=ON -DHAYLOFT_TESTS=OFF \
-  -DHAYLOFT_BENCH=OFF "${cache_flags[@]}"
+  -DHAYLOFT_BENCH=ON "${cache_flags[@]}"
 cmake --build "$release"
 
 # Every shipped level is valid and won under some seed of the draws (the optimised solver takes
