@@ -135,9 +135,11 @@ engine::Vector2 MapAdapter::ExceptionAnimalSpawnPosition() const {
 // [SECTION] making an item
 
 Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level, ObjectSort objectSort,
-                                                 const SpawnPrefs* spawnPrefs) {
+                                                 const SpawnPrefs* spawnPrefs, const std::string* prefab) {
     Map2dGridManager* grid = GridManager();
-    const std::string* prefab = SpawnRecords::TemplateOf(itemType, objectSort, level);
+    if (prefab == nullptr) {
+        prefab = SpawnRecords::TemplateOf(itemType, objectSort, level);
+    }
     if (grid == nullptr || !prefab) {
         if (grid == nullptr) {
             engine::Log::Error("No grid to put " + SpawnRecords::KindText(itemType, objectSort, level) +
@@ -166,13 +168,13 @@ Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level,
 
 AreaItemDragNDrop* MapAdapter::InstantiateAreaItem(const std::shared_ptr<SaveSystem::ObjectData>& itemData,
                                                    engine::Vector3 position, bool isNew,
-                                                   const SpawnPrefs* spawnPrefs) {
+                                                   const SpawnPrefs* spawnPrefs, const std::string* prefab) {
     if (itemData == nullptr) {
         engine::Log::Error("No record to make a map item of");
         return nullptr;
     }
     auto* dragNDrop = static_cast<AreaItemDragNDrop*>(
-        InstantiateDragNDrop(itemData->itemType, itemData->level, itemData->itemSort, spawnPrefs));
+        InstantiateDragNDrop(itemData->itemType, itemData->level, itemData->itemSort, spawnPrefs, prefab));
     if (dragNDrop == nullptr) {
         return nullptr;
     }
@@ -190,14 +192,13 @@ bool MapAdapter::HasRoomFor(const SaveSystem::ObjectData& record) {
     return HasFreeSpace(GetObjectDragSize(record));
 }
 
-bool MapAdapter::OwnCellsFree(const SaveSystem::AreaItemData& record) const {
+bool MapAdapter::OwnCellsFree(const SaveSystem::AreaItemData& record, DragSize size) const {
     const Map2dGridManager* grid = GridManager();
     const WorldTilemapMeta* matrix = grid == nullptr ? nullptr : grid->Matrix();
     MetaWorldTile* cell = matrix == nullptr ? nullptr : matrix->FindArea(record.GridPosition(), true);
     if (cell == nullptr || cell->IsOccupied()) {
         return false;
     }
-    const DragSize size = GetObjectDragSize(record);
     return static_cast<int>(grid->GetQueue(cell, size, true, true).size()) ==
            Map2DragNDrop::Map2dDragNDropCore::GetDragSizeCount(size);
 }
@@ -226,11 +227,14 @@ bool MapAdapter::InstantiateAreaItemOnSelfGridPosition(
         return false;
     }
     // Its own cells free: room without a search of the whole map (a restore asks for every item).
-    if (!adapter->OwnCellsFree(*record) && !adapter->HasRoomFor(*record)) {
+    // The catalogue is searched once for the footprint and the template both.
+    const std::string* prefab = SpawnRecords::FindTemplate(record->itemType, record->itemSort, record->level);
+    if (!adapter->OwnCellsFree(*record, SpawnRecords::GetObjectDragSize(record->itemType, prefab)) &&
+        !adapter->HasRoomFor(*record)) {
         return false;
     }
     AreaItemDragNDrop* item =
-        adapter->InstantiateAreaItem(record, adapter->SpawnAreaItemPoint(), isNewObject, spawnPrefs);
+        adapter->InstantiateAreaItem(record, adapter->SpawnAreaItemPoint(), isNewObject, spawnPrefs, prefab);
     return item != nullptr &&
            adapter->Settle(*item, adapter->GridManager()->PutOnGrid(*item, record->GridPosition(), true));
 }

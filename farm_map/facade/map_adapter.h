@@ -81,13 +81,15 @@ class MapAdapter final : public engine::Component {
 
     // --- Making an item (every spawn ends here)
     // The template of that kind, built, registered and at the holder; null (logged) without one.
+    // A caller that found the kind's template already passes it (null: searched here).
     [[nodiscard]] Map2DragNDrop::Map2dDragNDrop* InstantiateDragNDrop(ObjectType itemType, int level,
                                                                       ObjectSort objectSort,
-                                                                      const SpawnPrefs* spawnPrefs);
+                                                                      const SpawnPrefs* spawnPrefs,
+                                                                      const std::string* prefab = nullptr);
     // The same for the record's kind, moved at once to the position, then bound to the record.
     [[nodiscard]] Map2DragNDrop::AreaItemDragNDrop* InstantiateAreaItem(
         const std::shared_ptr<SaveSystem::ObjectData>& itemData, engine::Vector3 position, bool isNew,
-        const SpawnPrefs* spawnPrefs);
+        const SpawnPrefs* spawnPrefs, const std::string* prefab = nullptr);
 
     // --- Spawns
     // On the record's own cell (its grid position), at once; the record must be an item record.
@@ -242,7 +244,8 @@ class MapAdapter final : public engine::Component {
     // does not have; empty when it can.
     [[nodiscard]] std::string UnusableRecord(const SaveSystem::AreaItemData& record) const;
     // The record's own cell and the rest of its footprint exist, take items and are free.
-    [[nodiscard]] bool OwnCellsFree(const SaveSystem::AreaItemData& record) const;
+    [[nodiscard]] bool OwnCellsFree(const SaveSystem::AreaItemData& record,
+                                    Map2DragNDrop::DragSize size) const;
     // Puts a made item on the grid; one that finds no cell goes again.
     [[nodiscard]] bool Settle(Map2DragNDrop::AreaItemDragNDrop& item, bool placed);
     [[nodiscard]] bool SpawnOnPosition(const std::shared_ptr<SaveSystem::ObjectData>& record,

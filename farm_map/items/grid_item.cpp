@@ -118,7 +118,10 @@ void GridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool is
         itemData_->SetGuid(engine::Guid::NewGuid().ToString());
     }
     const SaveSystem::ObjectData kind = GetObjectData();
-    itemData_->metaData = FindHistory(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData(), kind);
+    // The list is walked once: the record found here is the one the update below would find.
+    std::shared_ptr<SaveSystem::GridItemMetaData> listed =
+        FindHistory(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData(), kind);
+    itemData_->metaData = listed;
     if (itemData_->metaData == nullptr) {
         itemData_->metaData = std::make_shared<SaveSystem::GridItemMetaData>();
         itemData_->metaData->objectData = std::make_shared<SaveSystem::ObjectData>(kind);
@@ -129,7 +132,10 @@ void GridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool is
     } else {
         PlayStartAnimation();
     }
-    UpdateMetaData();
+    if (historyOrder_ != nullptr && historyOrder_->Moved(kind, itemData_->metaData.get())) {
+        return;
+    }
+    AdoptListed(std::move(listed));
 }
 
 void GridItem::UpdateMetaData() {
@@ -139,10 +145,13 @@ void GridItem::UpdateMetaData() {
     if (historyOrder_ != nullptr && historyOrder_->Moved(GetObjectData(), itemData_->metaData.get())) {
         return;
     }
+    AdoptListed(FindHistory(SaveSystem::SaveSystemAdapter::Data().ObjectMetaData(), GetObjectData()));
+}
+
+void GridItem::AdoptListed(std::shared_ptr<SaveSystem::GridItemMetaData> listed) {
     auto& list = SaveSystem::SaveSystemAdapter::Data().ObjectMetaData();
     // The game's list may have been loaded anew since the item bound its history: adopt the list's
     // record of the kind, so that the list never holds two, and keep what either record knew.
-    auto listed = FindHistory(list, GetObjectData());
     if (listed != nullptr && listed != itemData_->metaData) {
         listed->wasInHistory = listed->wasInHistory || itemData_->metaData->wasInHistory;
         listed->isUnlockedInCatalog = listed->isUnlockedInCatalog || itemData_->metaData->isUnlockedInCatalog;

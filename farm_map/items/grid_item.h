@@ -142,6 +142,8 @@ class GridItem : public IGridItem,
     // Kept in a history record shared with every item of the kind and with the save game, which holds
     // exactly one record per kind, the one touched last at its end.
     void UpdateMetaData();
+    // The rest of UpdateMetaData once the list's record of the kind is known (null: none).
+    void AdoptListed(std::shared_ptr<SaveSystem::GridItemMetaData> listed);
 
     virtual void PlayParticlesOnDestroy();
     // Bounce, ShowUp_1 (put back or spawned) and ShowUp_0 (new without a spawn description) on the

@@ -114,11 +114,21 @@ std::shared_ptr<SaveSystem::AreaItemData> SpawnRecords::GetSpawnData(const SaveS
     return ItemRecord(type, item.itemSort, item.level);
 }
 
+const std::string* SpawnRecords::FindTemplate(ObjectType type, ObjectSort sort, int level) {
+    return CatalogueTemplate(type, sort, level);
+}
+
 DragSize SpawnRecords::GetObjectDragSize(ObjectType type, ObjectSort sort, int level) {
     if (type == ObjectType::Dog || type == ObjectType::Puppy) {
         return DragSize::None;
     }
-    const std::string* prefab = CatalogueTemplate(type, sort, level);
+    return GetObjectDragSize(type, CatalogueTemplate(type, sort, level));
+}
+
+DragSize SpawnRecords::GetObjectDragSize(ObjectType type, const std::string* prefab) {
+    if (type == ObjectType::Dog || type == ObjectType::Puppy) {
+        return DragSize::None;
+    }
     engine::GameObject* prototype = prefab != nullptr ? TemplatePrototypes::Get(*prefab) : nullptr;
     if (prototype == nullptr) {
         return DragSize::One;

@@ -22,6 +22,12 @@ class SpawnRecords {
     // footprint of its template's draggable.
     [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(ObjectType type, ObjectSort sort,
                                                                    int level);
+    // The same for a kind whose catalogue template is already known (null: none), so that a caller
+    // that makes the item too searches the catalogue once.
+    [[nodiscard]] static Map2DragNDrop::DragSize GetObjectDragSize(ObjectType type,
+                                                                   const std::string* prefab);
+    // The catalogue's template of that kind; null, silently, when it has none.
+    [[nodiscard]] static const std::string* FindTemplate(ObjectType type, ObjectSort sort, int level);
 
     // The catalogue's template of that kind (its own text, valid while the catalogue stands); null,
     // logged as the data error it is, when it has none.
