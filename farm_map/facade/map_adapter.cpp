@@ -155,8 +155,13 @@ Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level,
         engine::Log::Error("The template '" + *prefab + "' could not be made");
         return nullptr;
     }
-    // Checked before it is registered: the registry holds map items only.
-    auto* dragNDrop = dynamic_cast<AreaItemDragNDrop*>(object->GetComponentInChildren<Map2dDragNDrop>(true));
+    // Checked before it is registered: the registry holds map items only. Nearly every one is of
+    // that very class: cast without the world's table.
+    Map2dDragNDrop* found = object->GetComponentInChildren<Map2dDragNDrop>(true);
+    auto* dragNDrop = found == nullptr ? nullptr
+                      : typeid(*found) == typeid(AreaItemDragNDrop)
+                          ? static_cast<AreaItemDragNDrop*>(found)
+                          : engine::FastCast<AreaItemDragNDrop>(found);
     if (dragNDrop == nullptr) {
         engine::Log::Error("Error cast dragNDrop to AreaItemDragNDrop");
         engine::Destroy(object);
