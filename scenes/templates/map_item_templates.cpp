@@ -95,6 +95,47 @@ std::array<engine::Vector2, 4> CornerPoints(const std::vector<engine::Vector2>& 
     return corners;
 }
 
+// Where an item's parts lie, which depends on its footprint only: worked out once for a catalogue
+// entry's template, not again for every item made of it.
+struct ItemLayout {
+    engine::Vector2 centre;  // of the footprint's bounds, from the main cell's centre
+    engine::Vector2 size;    // of the footprint's bounds
+    std::array<engine::Vector2, 4> corners;
+};
+
+ItemLayout LayoutOf(DragSize footprint) {
+    // The main cell's centre is the item's position; the footprint grows right and up from it.
+    const std::vector<engine::Vector2> cells = CellOffsets(footprint);
+    engine::Vector2 low = cells.front();
+    engine::Vector2 high = cells.front();
+    for (const engine::Vector2 cell : cells) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    const engine::Vector2 half{0.5f * kCell, 0.5f * kCell};
+    ItemLayout layout;
+    layout.centre = (low + high) * 0.5f;
+    layout.size = high - low + half * 2.0f;
+    layout.corners = CornerPoints(cells, low - half, high + half);
+    return layout;
+}
+
+// The names every item's parts carry, made once rather than from literals for every item.
+struct PartNames {
+    std::string clickable{"Clickable"};
+    std::string items{"Items"};
+    std::string picture{"Root"};
+    std::string contactPoint{"ContactPoint"};
+    std::array<std::string, 4> corners{"Corner0", "Corner1", "Corner2", "Corner3"};
+    std::string focus{"AreaItemFocus"};
+    std::string focusSprite{kFocusSprite};
+};
+
+const PartNames& Names() {
+    static const PartNames names;
+    return names;
+}
+
 // The picture's show-up, tap and idle: the skeleton "MapItem" moves the picture as its root bone.
 // A new item pops up (ShowUp_0), a spawned or restored one lands (ShowUp_1), a tapped one bounces;
 // each then breathes once in its idle and rests, its skeleton costing nothing until the next (a
@@ -123,11 +164,11 @@ Animations::AnimationController* AddAnimation(engine::GameObject& picture) {
 
 engine::GameObject& AddSprite(engine::GameObject& root, const std::string& sprite, engine::Vector2 size,
                               engine::Vector2 centre) {
-    engine::GameObject* picture = engine::GameObject::Create("Root", &root);
+    engine::GameObject* picture = engine::GameObject::Create(Names().picture, &root);
     picture->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
     auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(engine::Sprite(sprite, size));
-    renderer->SetSortingLayerName("Items");
+    renderer->SetSortingLayerName(Names().items);
     return *picture;
 }
 
@@ -237,8 +278,12 @@ MetaWorld::GridItem* AddGridItem(engine::GameObject& root, const MetaWorld::Meta
 
 }  // namespace
 
-void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
-    root.SetTag("Clickable");
+namespace {
+
+void BuildMapItem(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry,
+                  const ItemLayout& layout) {
+    const PartNames& names = Names();
+    root.SetTag(names.clickable);
     MetaWorld::GridItem* item = AddGridItem(root, entry);
     item->SetIdentity(entry.itemData.itemType, entry.itemData.itemSort, entry.itemData.level);
     item->SetInfo(entry.itemName, entry.itemDescription);
@@ -246,18 +291,8 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     auto* vfx = root.AddComponent<MetaWorld::GridItemVFX>();
     vfx->SetPlayParticleOnDestroy(true);
 
-    // The main cell's centre is the item's position; the footprint grows right and up from it.
-    const std::vector<engine::Vector2> cells = CellOffsets(entry.footprint);
-    engine::Vector2 low = cells.front();
-    engine::Vector2 high = cells.front();
-    for (const engine::Vector2 cell : cells) {
-        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-    }
-    const engine::Vector2 half{0.5f * kCell, 0.5f * kCell};
-    const engine::Vector2 centre = (low + high) * 0.5f;
-    const engine::Vector2 size = high - low + half * 2.0f;
-
+    const engine::Vector2 centre = layout.centre;
+    const engine::Vector2 size = layout.size;
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize(size);
     collider->SetOffset(centre);
@@ -267,13 +302,12 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
         AddSprite(root, entry.sprite, {size.x * kItemScale, size.y * kItemScale}, centre);
     Animations::AnimationController* animation = AddAnimation(picture);
 
-    engine::GameObject* contactObject = engine::GameObject::Create("ContactPoint", &root);
-    const std::array<engine::Vector2, 4> points = CornerPoints(cells, low - half, high + half);
-    constexpr const char* kCornerNames[] = {"Corner0", "Corner1", "Corner2", "Corner3"};
+    engine::GameObject* contactObject = engine::GameObject::Create(names.contactPoint, &root);
+    const std::array<engine::Vector2, 4>& points = layout.corners;
     std::vector<engine::Transform*> corners;
     corners.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        engine::GameObject* corner = engine::GameObject::Create(kCornerNames[i], contactObject);
+        engine::GameObject* corner = engine::GameObject::Create(names.corners[i], contactObject);
         corner->transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
         corners.push_back(&corner->transform());
     }
@@ -281,11 +315,11 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     contactPoint->SetPoints(corners);
 
     // The focus marker under the item, hidden until the item is touched.
-    engine::GameObject* focusObject = engine::GameObject::Create("AreaItemFocus", &root);
+    engine::GameObject* focusObject = engine::GameObject::Create(names.focus, &root);
     focusObject->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
     auto* marker = focusObject->AddComponent<engine::SpriteRenderer>();
-    marker->SetSprite(engine::Sprite(kFocusSprite, size));
-    marker->SetSortingLayerName("Items");
+    marker->SetSprite(engine::Sprite(names.focusSprite, size));
+    marker->SetSortingLayerName(names.items);
     marker->SetEnabled(false);
     auto* focus = focusObject->AddComponent<MetaWorld::AreaItemFocus>();
 
@@ -310,6 +344,12 @@ void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectI
     item->SetParts(vfx, animation, picture.GetComponent<engine::SpriteRenderer>(), nullptr, &picture);
     drag->SetParts(item, focus, contactPoint);
     focus->SetParts(marker, drag);
+}
+
+}  // namespace
+
+void BuildMapItemTemplate(engine::GameObject& root, const MetaWorld::MetaObjectItem& entry) {
+    BuildMapItem(root, entry, LayoutOf(entry.footprint));
 }
 
 void BuildDoubleTapTipTemplate(engine::GameObject& root) {
@@ -401,11 +441,12 @@ void RegisterCatalogueTemplates(const MetaWorld::MetaGameObjects& catalogue) {
         }
         registered.insert(entry.prefab);
         const bool animal = MetaWorld::MergeEnumUtility::IsAnimal(entry.itemData.itemType);
-        engine::Resources::RegisterTemplate(entry.prefab, [entry, animal](engine::GameObject& root) {
+        const ItemLayout layout = LayoutOf(entry.footprint);
+        engine::Resources::RegisterTemplate(entry.prefab, [entry, animal, layout](engine::GameObject& root) {
             if (animal) {
                 BuildAnimalTemplate(root, entry);
             } else {
-                BuildMapItemTemplate(root, entry);
+                BuildMapItem(root, entry, layout);
             }
         });
     }
