@@ -35,6 +35,7 @@
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "foundation/kit/likely_cast.h"
 #include "foundation/kit/y_extensions.h"
 
 namespace MetaWorld {
@@ -155,13 +156,9 @@ Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level,
         engine::Log::Error("The template '" + *prefab + "' could not be made");
         return nullptr;
     }
-    // Checked before it is registered: the registry holds map items only. Nearly every one is of
-    // that very class: cast without the world's table.
-    Map2dDragNDrop* found = object->GetComponentInChildren<Map2dDragNDrop>(true);
-    auto* dragNDrop = found == nullptr ? nullptr
-                      : typeid(*found) == typeid(AreaItemDragNDrop)
-                          ? static_cast<AreaItemDragNDrop*>(found)
-                          : engine::FastCast<AreaItemDragNDrop>(found);
+    // Checked before it is registered: the registry holds map items only.
+    auto* dragNDrop =
+        Zeth::LikelyCast<AreaItemDragNDrop>(object->GetComponentInChildren<Map2dDragNDrop>(true));
     if (dragNDrop == nullptr) {
         engine::Log::Error("Error cast dragNDrop to AreaItemDragNDrop");
         engine::Destroy(object);
@@ -224,7 +221,7 @@ bool MapAdapter::Settle(AreaItemDragNDrop& item, bool placed) {
 bool MapAdapter::InstantiateAreaItemOnSelfGridPosition(
     const std::shared_ptr<SaveSystem::ObjectData>& itemData, bool isNewObject, const SpawnPrefs* spawnPrefs) {
     MapAdapter* adapter = Instance();
-    auto record = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(itemData);
+    auto record = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(itemData);
     if (adapter == nullptr || record == nullptr) {
         engine::Log::Error(adapter == nullptr
                                ? "No map to put an item on"

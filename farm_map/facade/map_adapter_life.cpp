@@ -17,6 +17,7 @@
 #include "farm_map/items/i_container_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/camera/meta_camera.h"
+#include "foundation/kit/likely_cast.h"
 
 namespace MetaWorld {
 
@@ -140,7 +141,7 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
         if (record == nullptr || live.contains(record.get())) {
             continue;
         }
-        auto itemRecord = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(record);
+        auto itemRecord = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(record);
         // Named only for the log lines below.
         auto name = [&] { return itemRecord != nullptr ? itemRecord->ToString() : std::string("?"); };
         if (listedTwice && !seen.insert(record.get()).second) {

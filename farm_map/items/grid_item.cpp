@@ -14,6 +14,7 @@
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/history_order.h"
 #include "farm_map/save/save_system_adapter.h"
+#include "foundation/kit/likely_cast.h"
 
 namespace MetaWorld {
 namespace {
@@ -107,7 +108,7 @@ void GridItem::Awake() {
 
 void GridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,
                         const SpawnPrefs* spawnPrefs) {
-    itemData_ = std::dynamic_pointer_cast<SaveSystem::AreaItemData>(saveData);
+    itemData_ = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(saveData);
     if (itemData_ == nullptr) {
         itemData_ = std::make_shared<SaveSystem::AreaItemData>();
         itemData_->level = level;
