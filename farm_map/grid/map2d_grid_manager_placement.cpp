@@ -196,7 +196,11 @@ bool Map2dGridManager::PutOnGridBySize(Map2dDragNDrop& dragNDrop, AreaItemDragND
     const int count = Map2dDragNDropCore::GetDragSizeCount(size);
     const std::vector<MetaWorldTile*> footprint = GetQueue(target, size, false, false);
     const bool fits = target != nullptr && static_cast<int>(footprint.size()) == count;
-    MetaWorldTile* hold = HoldCell(*item, size);
+    // The way back home matters only where the item may not land on the footprint: not onto free
+    // cells that fit (a restore puts nearly every item so).
+    const bool fitsFree = fits && std::none_of(footprint.begin(), footprint.end(),
+                                               [](const MetaWorldTile* cell) { return cell->IsOccupied(); });
+    MetaWorldTile* hold = fitsFree ? nullptr : HoldCell(*item, size);
 
     std::vector<MetaWorldTile*> except;
     if (target != nullptr) {
