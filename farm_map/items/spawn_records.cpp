@@ -1,10 +1,11 @@
 #include "farm_map/items/spawn_records.h"
 
-#include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "engine/core/ref.h"
 #include "engine/platform/log.h"
 #include "farm_map/data/scriptable_adapter.h"
 #include "farm_map/drag/map2d_drag_n_drop.h"
@@ -129,16 +130,26 @@ DragSize SpawnRecords::GetObjectDragSize(ObjectType type, const std::string* pre
     if (type == ObjectType::Dog || type == ObjectType::Puppy) {
         return DragSize::None;
     }
-    engine::GameObject* prototype = prefab != nullptr ? TemplatePrototypes::Get(*prefab) : nullptr;
-    if (prototype == nullptr) {
+    if (prefab == nullptr) {
         return DragSize::One;
     }
-    // A prototype sleeps as its template built it: its footprint is looked for once (a restore
-    // asks for every item's, twice).
-    static engine::PerWorld<std::unordered_map<std::uint64_t, DragSize>> footprints;
-    const std::uint64_t key = prototype->objectId().generation;
-    if (const auto known = footprints->find(key); known != footprints->end()) {
-        return known->second;
+    // A prototype sleeps as its template built it: its footprint is looked for once (a restore asks
+    // for every item's). Known by the catalogue's own text of the name, so that asking again costs
+    // no search by name; the name and the prototype kept beside it tell a stale answer (another
+    // catalogue, another scene's prototypes).
+    struct Known {
+        std::string name;
+        engine::Ref<engine::GameObject> prototype;
+        DragSize size = DragSize::One;
+    };
+    static engine::PerWorld<std::unordered_map<const std::string*, Known>> footprints;
+    if (const auto known = footprints->find(prefab);
+        known != footprints->end() && known->second.name == *prefab && known->second.prototype) {
+        return known->second.size;
+    }
+    engine::GameObject* prototype = TemplatePrototypes::Get(*prefab);
+    if (prototype == nullptr) {
+        return DragSize::One;
     }
     const Map2DragNDrop::Map2dDragNDrop* dragNDrop =
         prototype->GetComponentInChildren<Map2DragNDrop::Map2dDragNDrop>(true);
@@ -146,7 +157,7 @@ DragSize SpawnRecords::GetObjectDragSize(ObjectType type, const std::string* pre
         engine::Log::Error("Map2dDragNDrop not found on '" + prototype->name() + "' prefab!");
         return DragSize::One;
     }
-    footprints->emplace(key, dragNDrop->Size());
+    (*footprints)[prefab] = Known{*prefab, prototype, dragNDrop->Size()};
     return dragNDrop->Size();
 }
 

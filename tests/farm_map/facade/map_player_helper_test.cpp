@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/testing/world_test.h"
 #include "farm_map/facade/map_adapter.h"
+#include "farm_map/items/spawn_records.h"
+#include "farm_map/items/template_prototypes.h"
 #include "scenes/scene_list.h"
 #include "tests/support/map_facade_scene.h"
 
@@ -50,6 +54,22 @@ TEST_F(MapPlayerHelperTest, FootprintsOfKindsComeFromTheirTemplates) {
               DragSize::TwoHorizontal);
     EXPECT_EQ(MapAdapter::GetObjectDragSize(*Kind(ObjectType::DogsHouse)), DragSize::Four);
     EXPECT_EQ(MapAdapter::GetObjectDragSize(ObjectType::Coin, ObjectSort::None, 99), DragSize::One);
+}
+
+TEST_F(MapPlayerHelperTest, AFootprintIsReadAgainOnceItsPrototypeIsGone) {
+    Build({"#"});
+    const std::string* prefab =
+        MetaWorld::SpawnRecords::FindTemplate(ObjectType::CoinsWarehouse, ObjectSort::None, 1);
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(MapAdapter::GetObjectDragSize(ObjectType::CoinsWarehouse, ObjectSort::None, 1),
+              DragSize::TwoHorizontal);
+    // The prototypes go with their scene: the footprint is read again from one built anew.
+    const engine::Ref<engine::GameObject> first = MetaWorld::TemplatePrototypes::Get(*prefab);
+    engine::Destroy(first.Get());
+    Step();
+    ASSERT_FALSE(first);
+    EXPECT_EQ(MapAdapter::GetObjectDragSize(ObjectType::CoinsWarehouse, ObjectSort::None, 1),
+              DragSize::TwoHorizontal);
 }
 
 TEST_F(MapPlayerHelperTest, AnswersWhetherTheMapHasRoomAndShowsTheTipWhenItHasNot) {
