@@ -4,7 +4,7 @@
 
 namespace Map2DragNDrop {
 
-void ContactPoint::SetPoints(const std::vector<engine::Transform*>& points) {
+void ContactPoint::SetPoints(std::span<engine::Transform* const> points) {
     points_.clear();
     points_.reserve(points.size());
     for (engine::Transform* point : points) {

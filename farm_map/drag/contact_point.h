@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,7 +14,7 @@ namespace Map2DragNDrop {
 class ContactPoint final : public engine::Component {
   public:
     // --- Template data
-    void SetPoints(const std::vector<engine::Transform*>& points);
+    void SetPoints(std::span<engine::Transform* const> points);
 
     // --- Reading
     [[nodiscard]] engine::Transform& Point() const { return transform(); }

@@ -304,12 +304,11 @@ void BuildMapItem(engine::GameObject& root, const MetaWorld::MetaObjectItem& ent
 
     engine::GameObject* contactObject = engine::GameObject::Create(names.contactPoint, &root);
     const std::array<engine::Vector2, 4>& points = layout.corners;
-    std::vector<engine::Transform*> corners;
-    corners.reserve(points.size());
+    std::array<engine::Transform*, 4> corners{};
     for (size_t i = 0; i < points.size(); ++i) {
         engine::GameObject* corner = engine::GameObject::Create(names.corners[i], contactObject);
         corner->transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
-        corners.push_back(&corner->transform());
+        corners[i] = &corner->transform();
     }
     auto* contactPoint = contactObject->AddComponent<Map2DragNDrop::ContactPoint>();
     contactPoint->SetPoints(corners);
