@@ -8,9 +8,12 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/stream_index.h"
@@ -127,12 +130,14 @@ class Decoder {
         std::vector<int> fields;
     };
     ClassPlan& PlanOf(const nrbf::ClassInfo* info) {
-        for (ClassPlan& plan : plans_) {
-            if (plan.info == info) {
-                return plan;
+        for (const auto& [known, plan] : planOf_) {
+            if (known == info) {
+                return *plan;
             }
         }
-        return plans_.emplace_back(ClassPlan{info, nullptr, {}});
+        ClassPlan& plan = plans_.emplace_back(ClassPlan{info, nullptr, {}});
+        planOf_.emplace_back(info, &plan);
+        return plan;
     }
 
     // Where a boxed enumeration keeps its number, or -1. A save has a few enumeration descriptions,
@@ -156,6 +161,7 @@ class Decoder {
   private:
     Source& source_;
     std::deque<ClassPlan> plans_;  // entries never move: a visitor holds its plan's fields
+    std::vector<std::pair<const nrbf::ClassInfo*, ClassPlan*>> planOf_;  // side by side, for the scan
     // By object index: the record made of each object, and whether it is being read.
     std::vector<std::shared_ptr<Record>> done_;
     std::vector<bool> open_;
@@ -302,15 +308,24 @@ class ReadVisitor final : public FieldVisitor {
   private:
     // The member's value into `value`; false when the class has no such member.
     bool Find(std::string_view name, Value& value) {
-        if (next_ == fields_.size()) {
-            fields_.push_back(info_.IndexOf(name));
+        if (next_ == known_.size()) [[unlikely]] {
+            Learn(name);
         }
-        const int at = fields_[next_++];
+        const int at = known_[next_++];
         if (at < 0) {
             return false;
         }
         value = values_[static_cast<std::size_t>(at)];
         return true;
+    }
+
+    // The first record of its class finds each field's member by name, once (a record of the same
+    // class nested in it may have found the rest meanwhile).
+    [[gnu::noinline]] void Learn(std::string_view name) {
+        if (fields_.size() == next_) {
+            fields_.push_back(info_.IndexOf(name));
+        }
+        known_ = fields_;
     }
 
     [[noreturn]] void Mismatch(std::string_view name) const {
@@ -382,6 +397,7 @@ class ReadVisitor final : public FieldVisitor {
     typename Source::Values values_;
     int depth_;
     std::vector<int>& fields_;
+    std::span<const int> known_{fields_};
     std::size_t next_ = 0;
 };
 
