@@ -55,6 +55,14 @@ class Cursor {
     }
 
     std::int32_t Int32(const char* what) { return Fixed<std::int32_t>(what); }
+    // A value whose bytes the caller has found there.
+    template <class T>
+    T Unchecked() {
+        T value;
+        std::memcpy(&value, bytes_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
 
     // A count that must not be negative and must not promise more items than bytes are left, each item
     // taking at least minBytes.
