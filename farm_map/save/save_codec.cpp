@@ -116,8 +116,7 @@ class Decoder {
   public:
     using Object = typename Source::Object;
 
-    explicit Decoder(Source& source)
-        : source_(source), done_(source.ObjectCount()), open_(source.ObjectCount()) {}
+    explicit Decoder(Source& source) : source_(source), done_(source.ObjectCount()) {}
     std::shared_ptr<Record> Decode(Object object, int depth);
     Source& source() { return source_; }
 
@@ -162,9 +161,11 @@ class Decoder {
     Source& source_;
     std::deque<ClassPlan> plans_;  // entries never move: a visitor holds its plan's fields
     std::vector<std::pair<const nrbf::ClassInfo*, ClassPlan*>> planOf_;  // side by side, for the scan
-    // By object index: the record made of each object, and whether it is being read.
-    std::vector<std::shared_ptr<Record>> done_;
-    std::vector<bool> open_;
+    // By object index: the record made of each object (1 + its place in made_), kOpen while it is
+    // being read, or 0. Small, for the many objects that are no records.
+    static constexpr std::uint32_t kOpen = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> done_;
+    std::vector<std::shared_ptr<Record>> made_;
     std::vector<std::pair<const nrbf::ClassInfo*, int>> boxed_;
 };
 
@@ -404,8 +405,9 @@ class ReadVisitor final : public FieldVisitor {
 template <class Source>
 std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
     const std::uint32_t index = Source::Index(object);
-    if (done_[index]) {
-        return done_[index];
+    const std::uint32_t made = done_[index];
+    if (made != 0 && made != kOpen) {
+        return made_[made - 1];
     }
     const nrbf::ObjectKind kind = source_.Kind(object);
     if (kind != nrbf::ObjectKind::Class) {
@@ -416,10 +418,10 @@ std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
         throw FormatError("records nested too deeply");
     }
     const nrbf::ClassInfo* info = source_.ClassOf(object);
-    if (open_[index]) {
+    if (made == kOpen) {
         throw FormatError("a " + info->name + " record contains itself");
     }
-    open_[index] = true;
+    done_[index] = kOpen;
     ClassPlan& plan = PlanOf(info);
     if (plan.factory == nullptr) {
         plan.factory = FindRecordFactory(info->name);
@@ -432,8 +434,8 @@ std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
         ReadVisitor<Source> visitor(*this, object, depth, plan.fields);
         record->Visit(visitor);
     }
-    open_[index] = false;
-    done_[index] = record;
+    made_.push_back(record);
+    done_[index] = static_cast<std::uint32_t>(made_.size());
     return record;
 }
 
