@@ -112,11 +112,15 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
         ::close(fd);
         return fail("it is " + *kind + ", not a file");
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    // Read straight into the string, sized from the file with a byte to spare so that one read
+    // also meets the end; a file that grows meanwhile is read whole all the same.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + 65536);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -128,8 +132,9 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
         if (n == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     ::close(fd);
     return bytes;
 }

@@ -8,9 +8,12 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/serial/nrbf/reader.h"
 #include "engine/serial/nrbf/stream_index.h"
@@ -113,8 +116,7 @@ class Decoder {
   public:
     using Object = typename Source::Object;
 
-    explicit Decoder(Source& source)
-        : source_(source), done_(source.ObjectCount()), open_(source.ObjectCount()) {}
+    explicit Decoder(Source& source) : source_(source), done_(source.ObjectCount()) {}
     std::shared_ptr<Record> Decode(Object object, int depth);
     Source& source() { return source_; }
 
@@ -127,12 +129,14 @@ class Decoder {
         std::vector<int> fields;
     };
     ClassPlan& PlanOf(const nrbf::ClassInfo* info) {
-        for (ClassPlan& plan : plans_) {
-            if (plan.info == info) {
-                return plan;
+        for (const auto& [known, plan] : planOf_) {
+            if (known == info) {
+                return *plan;
             }
         }
-        return plans_.emplace_back(ClassPlan{info, nullptr, {}});
+        ClassPlan& plan = plans_.emplace_back(ClassPlan{info, nullptr, {}});
+        planOf_.emplace_back(info, &plan);
+        return plan;
     }
 
     // Where a boxed enumeration keeps its number, or -1. A save has a few enumeration descriptions,
@@ -156,9 +160,12 @@ class Decoder {
   private:
     Source& source_;
     std::deque<ClassPlan> plans_;  // entries never move: a visitor holds its plan's fields
-    // By object index: the record made of each object, and whether it is being read.
-    std::vector<std::shared_ptr<Record>> done_;
-    std::vector<bool> open_;
+    std::vector<std::pair<const nrbf::ClassInfo*, ClassPlan*>> planOf_;  // side by side, for the scan
+    // By object index: the record made of each object (1 + its place in made_), kOpen while it is
+    // being read, or 0. Small, for the many objects that are no records.
+    static constexpr std::uint32_t kOpen = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> done_;
+    std::vector<std::shared_ptr<Record>> made_;
     std::vector<std::pair<const nrbf::ClassInfo*, int>> boxed_;
 };
 
@@ -302,15 +309,24 @@ class ReadVisitor final : public FieldVisitor {
   private:
     // The member's value into `value`; false when the class has no such member.
     bool Find(std::string_view name, Value& value) {
-        if (next_ == fields_.size()) {
-            fields_.push_back(info_.IndexOf(name));
+        if (next_ == known_.size()) [[unlikely]] {
+            Learn(name);
         }
-        const int at = fields_[next_++];
+        const int at = known_[next_++];
         if (at < 0) {
             return false;
         }
         value = values_[static_cast<std::size_t>(at)];
         return true;
+    }
+
+    // The first record of its class finds each field's member by name, once (a record of the same
+    // class nested in it may have found the rest meanwhile).
+    [[gnu::noinline]] void Learn(std::string_view name) {
+        if (fields_.size() == next_) {
+            fields_.push_back(info_.IndexOf(name));
+        }
+        known_ = fields_;
     }
 
     [[noreturn]] void Mismatch(std::string_view name) const {
@@ -382,14 +398,16 @@ class ReadVisitor final : public FieldVisitor {
     typename Source::Values values_;
     int depth_;
     std::vector<int>& fields_;
+    std::span<const int> known_{fields_};
     std::size_t next_ = 0;
 };
 
 template <class Source>
 std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
     const std::uint32_t index = Source::Index(object);
-    if (done_[index]) {
-        return done_[index];
+    const std::uint32_t made = done_[index];
+    if (made != 0 && made != kOpen) {
+        return made_[made - 1];
     }
     const nrbf::ObjectKind kind = source_.Kind(object);
     if (kind != nrbf::ObjectKind::Class) {
@@ -400,10 +418,10 @@ std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
         throw FormatError("records nested too deeply");
     }
     const nrbf::ClassInfo* info = source_.ClassOf(object);
-    if (open_[index]) {
+    if (made == kOpen) {
         throw FormatError("a " + info->name + " record contains itself");
     }
-    open_[index] = true;
+    done_[index] = kOpen;
     ClassPlan& plan = PlanOf(info);
     if (plan.factory == nullptr) {
         plan.factory = FindRecordFactory(info->name);
@@ -416,8 +434,8 @@ std::shared_ptr<Record> Decoder<Source>::Decode(Object object, int depth) {
         ReadVisitor<Source> visitor(*this, object, depth, plan.fields);
         record->Visit(visitor);
     }
-    open_[index] = false;
-    done_[index] = record;
+    made_.push_back(record);
+    done_[index] = static_cast<std::uint32_t>(made_.size());
     return record;
 }
 

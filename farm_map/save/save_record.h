@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -112,18 +114,22 @@ class FieldVisitor {
 
 namespace detail {
 
-// dynamic_cast, remembering the last dynamic type that passed: loading a save casts tens of thousands
-// of records of a few classes.
+// dynamic_cast, remembering the last few dynamic types that passed: loading a save casts tens of
+// thousands of records of a few classes, and one list holds plain items and containers in turn.
 template <class T>
 T* CastRecord(Record* record) {
-    static thread_local const std::type_info* passed = nullptr;
+    static thread_local std::array<const std::type_info*, 4> passed{};
+    static thread_local std::size_t next = 0;
     const std::type_info* type = &typeid(*record);
-    if (type == passed) {
-        return static_cast<T*>(record);  // the same dynamic type as a record dynamic_cast accepted
+    for (const std::type_info* known : passed) {
+        if (known == type) {
+            return static_cast<T*>(record);  // the same dynamic type as a record dynamic_cast accepted
+        }
     }
     T* cast = dynamic_cast<T*>(record);
     if (cast != nullptr) {
-        passed = type;
+        passed[next] = type;
+        next = (next + 1) % passed.size();
     }
     return cast;
 }

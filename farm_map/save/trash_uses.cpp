@@ -94,7 +94,7 @@ void TrashUses::Adopt(GameData& game) {
     bool moved = false;
     std::vector<std::string_view> holders;  // ids of the trash with extra items
     for (const std::shared_ptr<ISaveData>& entry : game.AreaItemsData()) {
-        auto* record = dynamic_cast<AreaItemData*>(entry.get());
+        auto* record = entry ? detail::CastRecord<AreaItemData>(entry.get()) : nullptr;
         if (record == nullptr) {
             continue;
         }

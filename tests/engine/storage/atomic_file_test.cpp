@@ -85,6 +85,21 @@ TEST_F(AtomicFileTest, ReportsAFolderThatDoesNotExist) {
     EXPECT_FALSE(error.empty());
 }
 
+// Read whole whatever its size, also one that states no size (the system's own files state 0).
+TEST_F(AtomicFileTest, ReadsAFileWhole) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{200001}}) {
+        std::string contents(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            contents[i] = static_cast<char>('a' + i % 23);
+        }
+        ASSERT_TRUE(engine::WriteFileAtomically(In("whole"), contents));
+        EXPECT_EQ(engine::ReadFile(In("whole")), contents) << size << " bytes";
+    }
+    const std::optional<std::string> status = engine::ReadFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+}
+
 // A folder, a named pipe or a device is neither read (a pipe would block the game for ever) nor
 // replaced by a write (a rename over a device would destroy it).
 TEST_F(AtomicFileTest, OnlyRegularFilesAreReadOrReplaced) {

@@ -39,6 +39,30 @@ TEST(SaveCodec, RoundTripKeepsEveryFieldAndSharing) {
     EXPECT_EQ(static_cast<int>(back->AreaItemsData()[4]->Guid().size()), 0);
 }
 
+// The first container's contents hold a container: its class's fields are first looked up by the
+// inner record while the outer one is half read. Both readers keep every field of both.
+TEST(SaveCodec, AContainerInsideTheFirstOfItsClassReadsWhole) {
+    auto inner = std::make_shared<ContainerItemData>();
+    inner->itemType = MetaWorld::ObjectType::Basket;
+    inner->level = 3;
+    inner->SetGuid("inner");
+    inner->gridPosition = {7, 8};
+    inner->items = {
+        std::make_shared<ObjectData>(MetaWorld::ObjectType::Coin, MetaWorld::ObjectSort::None, 2)};
+    auto outer = std::make_shared<ContainerItemData>();
+    outer->itemType = MetaWorld::ObjectType::Chest;
+    outer->level = 5;
+    outer->SetGuid("outer");
+    outer->gridPosition = {-1, 4};
+    outer->items = {inner, nullptr};
+    GameData game;
+    game.AreaItemsData() = {outer};
+    const auto bytes = EncodeGameData(game);
+    const auto back = DecodeGameData(bytes);
+    EXPECT_EQ(SaveText::Of(*back), SaveText::Of(game));
+    EXPECT_EQ(SaveText::Of(*DecodeGameData(nrbf::Read(bytes))), SaveText::Of(game));
+}
+
 TEST(SaveCodec, DirectWritingGivesTheDocumentsBytes) {
     for (const auto& game : {hayloft::testing::SampleGame(), hayloft::testing::BenchGame()}) {
         EXPECT_EQ(EncodeGameData(*game), nrbf::Write(EncodeRecord(*game)));

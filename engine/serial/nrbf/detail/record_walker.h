@@ -112,6 +112,7 @@ class RecordWalker {
     struct ClassPlan {
         const ClassInfo* info;
         std::vector<MemberStep> steps;
+        bool onlyInt32 = false;  // a boxed enumeration's value__, say
     };
     struct Fixup {
         Slot* slot;
@@ -213,7 +214,8 @@ class RecordWalker {
 
     // Reads one record into a slot; returns how many slots it fills (more than one for a null run,
     // left null).
-    std::size_t ReadSlot(Slot& slot, int depth, Expect expect, bool allowNullRun) {
+    // Inline where it is called: most members are read here.
+    [[gnu::always_inline]] std::size_t ReadSlot(Slot& slot, int depth, Expect expect, bool allowNullRun) {
         const std::size_t at = in_.Offset();
         // The records most members hold, without the dispatch of ReadRecord (whose checks they pass:
         // not too deep, and the bytes they need are there).
@@ -333,8 +335,11 @@ class RecordWalker {
                     const ClassInfo* info = build_.KeepClass(headers_.ClassHeader(id, system, withTypes));
                     ClassPlan& plan = plans_.emplace_back(ClassPlan{info, {}});
                     plan.steps.reserve(info->memberTypes.size());
+                    plan.onlyInt32 = true;
                     for (const MemberType& member : info->memberTypes) {
                         plan.steps.push_back({member.type, member.primitive, ExpectOf(member.type)});
+                        plan.onlyInt32 = plan.onlyInt32 && member.type == BinaryType::Primitive &&
+                                         member.primitive == PrimitiveType::Int32;
                     }
                     if (!metadata_.Insert(id, &plan)) {
                         throw FormatError("duplicate object id " + std::to_string(id) + " at byte " +
@@ -420,7 +425,17 @@ class RecordWalker {
 
     Item ClassBody(const ClassPlan& plan, std::int32_t id, std::size_t at, int depth) {
         const Handle object = Add(ObjectKind::Class, id, at);
-        Members(plan, build_.ClassSlots(object, plan.info, id), depth);
+        Slot* first = build_.ClassSlots(object, plan.info, id);
+        const std::size_t count = plan.steps.size();
+        // Thousands of boxed enumerations: their numbers read with one bound check (a stream cut
+        // short inside them takes the member by member road, to fail where it does).
+        if (plan.onlyInt32 && in_.Left() / sizeof(std::int32_t) >= count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                build_.Put(first[i], PrimitiveType::Int32, in_.template Unchecked<std::int32_t>());
+            }
+            return ObjectItem(ObjectKind::Class, object);
+        }
+        Members(plan, first, depth);
         return ObjectItem(ObjectKind::Class, object);
     }
 

@@ -55,6 +55,14 @@ class Cursor {
     }
 
     std::int32_t Int32(const char* what) { return Fixed<std::int32_t>(what); }
+    // A value whose bytes the caller has found there.
+    template <class T>
+    T Unchecked() {
+        T value;
+        std::memcpy(&value, bytes_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
 
     // A count that must not be negative and must not promise more items than bytes are left, each item
     // taking at least minBytes.
@@ -113,6 +121,14 @@ class Cursor {
     static bool ValidUtf8(std::string_view s) {
         const std::span bytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
         for (std::size_t i = 0; i < bytes.size();) {
+            // The saves' texts are ids and names in ASCII: eight bytes checked at a time.
+            if (std::uint64_t eight = 0; bytes.size() - i >= sizeof eight) {
+                std::memcpy(&eight, bytes.data() + i, sizeof eight);
+                if ((eight & 0x8080808080808080ULL) == 0) {
+                    i += sizeof eight;
+                    continue;
+                }
+            }
             if (bytes[i] < 0x80) {
                 ++i;  // the common case, without a call
                 continue;
