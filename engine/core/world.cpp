@@ -160,11 +160,6 @@ void SortToRun(std::vector<Component*>& components, Key key) {
 
 }  // namespace
 
-Object* detail::ResolveObject(ObjectId id) {
-    World* world = World::CurrentOrNull();
-    return world != nullptr ? world->registry().Resolve(id) : nullptr;
-}
-
 // [SECTION] Creation and teardown
 
 World::World(WorldOptions options)
@@ -177,6 +172,8 @@ World::World(WorldOptions options)
     HAYLOFT_ASSERT(current_ == nullptr, "only one world runs at a time");
     HAYLOFT_ASSERT(!dataFolder_.empty(), "a world needs a data folder");
     current_ = this;
+    ObjectRegistry::current_ = &registry_;
+    detail::WorldLocalSlots::current = &locals_;
     if (options.randomSeed) {
         random_.Seed(*options.randomSeed);
     } else {
@@ -232,6 +229,8 @@ World::~World() {
     }
     locals_.clear();
     current_ = nullptr;
+    ObjectRegistry::current_ = nullptr;
+    detail::WorldLocalSlots::current = nullptr;
 }
 
 detail::WorldLocalBase& World::Local(std::size_t id,
@@ -268,8 +267,8 @@ World& World::Current() {
     return *current_;
 }
 
-GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
-    auto created = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+GameObject* World::CreateGameObject(std::string_view name, GameObject* parent) {
+    auto created = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject& object = *created;
     object.id_ = registry_.Add(&object);
     object.scene_ = scenes_->sceneForNewObjects();
@@ -277,7 +276,15 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(created));
     newObjects_.push_back(object.objectId());
     if (parent != nullptr) {
-        object.transform_.SetParent(&parent->transform_, false);
+        // What SetParent(parent, false) does, without its checks and world placement: a new object
+        // has no children, no placement yet and no component to wake or enable.
+        object.transform_.JoinAsNewChild(parent->transform_);
+        ++hierarchyVersion_;
+        object.scene_ = parent->scene_;
+        if (!parent->activeInHierarchy_) {
+            object.activeInHierarchy_ = false;
+            ++activationSerial_;
+        }
     }
     return &object;
 }
@@ -433,7 +440,7 @@ void World::Wake(Component& c) {
         return;
     }
     c.awoken_ = true;
-    CallHook(c, &Component::Awake, "Awake");
+    CallLifecycleHook(c, Component::kDefaultAwake, &Component::Awake, "Awake");
     ApplyEnabled(c);
     pendingStarts_.push_back(c.objectId());
 }
@@ -447,9 +454,9 @@ void World::ApplyEnabled(Component& c) {
     c.onEnableCalled_ = enable;
     if (enable) {
         waitingMayStart_ = true;
-        CallHook(c, &Component::OnEnable, "OnEnable");
+        CallLifecycleHook(c, Component::kDefaultOnEnable, &Component::OnEnable, "OnEnable");
     } else {
-        CallHook(c, &Component::OnDisable, "OnDisable");
+        CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
     }
 }
 
@@ -517,7 +524,7 @@ void World::RunStarts() {
         }
         if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
             c->started_ = true;
-            CallHook(*c, &Component::Start, "Start");
+            CallLifecycleHook(*c, Component::kDefaultStart, &Component::Start, "Start");
         } else {
             // Starts in the first frame it is enabled on an active object.
             waitingStarts_.push_back(c->objectId());
@@ -672,7 +679,7 @@ void World::DestroyNow(GameObject& root) {
                 Component& c = *object->components_[i];
                 if (c.onEnableCalled_) {
                     c.onEnableCalled_ = false;
-                    CallHook(c, &Component::OnDisable, "OnDisable");
+                    CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
                 }
             }
             for (size_t i = 0; i < object->components_.size(); ++i) {
@@ -680,7 +687,7 @@ void World::DestroyNow(GameObject& root) {
                 const bool awoken = c.awoken_ && !c.hooksBegun_;
                 c.hooksBegun_ = true;
                 if (awoken) {
-                    CallHook(c, &Component::OnDestroy, "OnDestroy");
+                    CallLifecycleHook(c, Component::kDefaultOnDestroy, &Component::OnDestroy, "OnDestroy");
                 }
             }
         }
@@ -733,10 +740,10 @@ void World::DestroyNow(Component& c) {
         c.hooksBegun_ = true;
         if (c.onEnableCalled_) {
             c.onEnableCalled_ = false;
-            CallHook(c, &Component::OnDisable, "OnDisable");
+            CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
         }
         if (awoken) {
-            CallHook(c, &Component::OnDestroy, "OnDestroy");
+            CallLifecycleHook(c, Component::kDefaultOnDestroy, &Component::OnDestroy, "OnDestroy");
         }
     }
     routines_->StopAll(c);
