@@ -174,6 +174,7 @@ World::World(WorldOptions options)
     current_ = this;
     ObjectRegistry::current_ = &registry_;
     detail::WorldLocalSlots::current = &locals_;
+    detail::CastTable::current_ = &casts_;
     if (options.randomSeed) {
         random_.Seed(*options.randomSeed);
     } else {
@@ -231,6 +232,7 @@ World::~World() {
     current_ = nullptr;
     ObjectRegistry::current_ = nullptr;
     detail::WorldLocalSlots::current = nullptr;
+    detail::CastTable::current_ = nullptr;
 }
 
 detail::WorldLocalBase& World::Local(std::size_t id,
@@ -407,16 +409,16 @@ void World::AwakeNewObjects() {
     std::vector<ObjectId> batch = std::move(spareBatch_);
     batch.clear();
     batch.swap(newObjects_);
-    for (ObjectId id : batch) {
-        if (GameObject* object = FindObject(id)) {
-            object->woken_ = true;
-        }
-    }
+    // One pass: nothing runs before every object of the batch is marked and its components listed.
     std::vector<Component*> toWake = std::move(spareToWake_);
     toWake.clear();
     for (ObjectId id : batch) {
         GameObject* object = FindObject(id);
-        if (object == nullptr || !object->activeInHierarchy_ || object->destroyHooksDone_) {
+        if (object == nullptr) {
+            continue;
+        }
+        object->woken_ = true;
+        if (!object->activeInHierarchy_ || object->destroyHooksDone_) {
             continue;
         }
         for (const auto& c : object->components_) {
