@@ -88,10 +88,19 @@ std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::s
 }
 
 std::shared_ptr<const SkeletonData> AnimationSystem::LoadSkeleton(std::string_view name, std::string* error) {
-    return Load<SkeletonData>(skeletons_, "animations/skeletons/", name, error,
-                              [](const nlohmann::json& json, std::string_view asset, std::string* reason) {
-                                  return SkeletonData::FromJson(json, asset, reason);
-                              });
+    if (lastSkeleton_ && name == lastSkeletonName_) {
+        return lastSkeleton_;
+    }
+    std::shared_ptr<const SkeletonData> loaded =
+        Load<SkeletonData>(skeletons_, "animations/skeletons/", name, error,
+                           [](const nlohmann::json& json, std::string_view asset, std::string* reason) {
+                               return SkeletonData::FromJson(json, asset, reason);
+                           });
+    if (loaded) {
+        lastSkeletonName_ = name;
+        lastSkeleton_ = loaded;
+    }
+    return loaded;
 }
 
 void AnimationSystem::Add(Animator& animator) {

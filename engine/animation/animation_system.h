@@ -49,6 +49,9 @@ class AnimationSystem final : public EngineSystem {
     static AnimationSystem* instance_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
+    // The skeleton asked for last: a farm's items all ask for the same one.
+    std::string lastSkeletonName_;
+    std::shared_ptr<const SkeletonData> lastSkeleton_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<SkeletonAnimation>> skeletonComponents_;
 };

@@ -90,6 +90,8 @@ class Component : public Object {
     friend struct FrameHooksOf;
     template <class T>
     friend struct ApplicationHooksOf;
+    template <class T>
+    friend struct LifecycleHooksOf;
 
     // The frame hooks a component leaves to the defaults: the frame passes it by from then on.
     enum UnusedHook : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
@@ -99,6 +101,14 @@ class Component : public Object {
         kHasApplicationFocus = 2,
         kHasApplicationPause = 4,
         kAllApplicationHooks = 7
+    };
+    // The lifecycle hooks its type leaves to the defaults, which do nothing: the world skips them.
+    enum DefaultHook : std::uint8_t {
+        kDefaultAwake = 1,
+        kDefaultOnEnable = 2,
+        kDefaultStart = 4,
+        kDefaultOnDisable = 8,
+        kDefaultOnDestroy = 16
     };
     static constexpr std::uint32_t kNotListening = UINT32_MAX;
 
@@ -128,6 +138,8 @@ class Component : public Object {
     std::uint8_t unusedHooks_ = 0;  // UnusedHook bits
     // ApplicationHook bits; a type not known at its adding counts as declaring them all.
     std::uint8_t applicationHooks_ = kAllApplicationHooks;
+    // DefaultHook bits; none for a type not known at its adding.
+    std::uint8_t defaultHooks_ = 0;
     int routineCount_ = 0;
     std::uint32_t listenerIndex_ = kNotListening;  // place in the world's application listeners
     size_t orderedIndex_ = SIZE_MAX;               // place in the world's hook order, once merged
@@ -150,6 +162,34 @@ struct FrameHooksOf {
         }
         if constexpr (requires { requires kLeaves<&T::LateUpdate>; }) {
             bits |= Component::kNoLateUpdate;
+        }
+        return bits;
+    }
+};
+
+// The lifecycle hooks a type leaves to the defaults, known the same way: most components of a new
+// item declare no Awake or OnEnable, and calling an empty hook through the guarded call of the world
+// for each of them was a large part of waking an item.
+template <class T>
+struct LifecycleHooksOf {
+    template <auto Hook>
+    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), void (Component::*)()>;
+    static constexpr std::uint8_t Defaults() {
+        std::uint8_t bits = 0;
+        if constexpr (requires { requires kLeaves<&T::Awake>; }) {
+            bits |= Component::kDefaultAwake;
+        }
+        if constexpr (requires { requires kLeaves<&T::OnEnable>; }) {
+            bits |= Component::kDefaultOnEnable;
+        }
+        if constexpr (requires { requires kLeaves<&T::Start>; }) {
+            bits |= Component::kDefaultStart;
+        }
+        if constexpr (requires { requires kLeaves<&T::OnDisable>; }) {
+            bits |= Component::kDefaultOnDisable;
+        }
+        if constexpr (requires { requires kLeaves<&T::OnDestroy>; }) {
+            bits |= Component::kDefaultOnDestroy;
         }
         return bits;
     }

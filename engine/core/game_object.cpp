@@ -5,8 +5,8 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    return World::Current().CreateGameObject(std::move(name), parent);
+GameObject* GameObject::Create(std::string_view name, GameObject* parent) {
+    return World::Current().CreateGameObject(name, parent);
 }
 
 const std::string& GameObject::sceneName() const {

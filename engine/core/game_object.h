@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ class GameObject final : public Object {
     // A new object in the scene being loaded or else the active scene, under `parent` when given.
     // Its components wake (Awake, OnEnable) at the start of the next frame, or when the template
     // that made it has been built (Resources::Instantiate).
-    static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+    static GameObject* Create(std::string_view name = "GameObject", GameObject* parent = nullptr);
 
     // --- Identity
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -54,6 +55,7 @@ class GameObject final : public Object {
         T* raw = component.get();
         raw->unusedHooks_ = FrameHooksOf<T>::Unused();
         raw->applicationHooks_ = ApplicationHooksOf<T>::Declared();
+        raw->defaultHooks_ = LifecycleHooksOf<T>::Defaults();
         Attach(std::move(component), T::kExecutionOrder);
         return raw;
     }
@@ -124,7 +126,7 @@ class GameObject final : public Object {
   private:
     friend class World;
     friend class Transform;
-    explicit GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+    explicit GameObject(std::string_view name) : name_(name), transform_(*this) {}
 
     void Attach(std::unique_ptr<Component> component, int executionOrder);
     template <class T>

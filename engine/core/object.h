@@ -32,9 +32,4 @@ class Object {
     ObjectId id_;
 };
 
-namespace detail {
-// The live object with this id in the current world, or null.
-[[nodiscard]] Object* ResolveObject(ObjectId id);
-}  // namespace detail
-
 }  // namespace engine

@@ -3,25 +3,6 @@
 #include "engine/platform/assert.h"
 
 namespace engine {
-namespace {
-// Shared by every world of the run; main thread only.
-std::uint64_t g_lastGeneration = 0;
-}  // namespace
-
-ObjectId ObjectRegistry::Add(Object* object) {
-    std::uint32_t index = 0;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        HAYLOFT_ASSERT(slots_.size() < UINT32_MAX, "too many live objects");
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    slots_[index] = Slot{object, ++g_lastGeneration};
-    return ObjectId{index, slots_[index].generation};
-}
-
 void ObjectRegistry::Remove(ObjectId id) {
     if (Resolve(id) == nullptr) {
         return;

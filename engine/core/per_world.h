@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,12 @@ struct WorldLocalBox final : WorldLocalBase {
     template <class... Args>
     explicit WorldLocalBox(Args&&... args) : value(std::forward<Args>(args)...) {}
     T value;
+};
+
+// The running world's values by slot number (null between worlds), for the inline look-up of a
+// value already made: game code reads its PerWorld state many times for each item it makes.
+struct WorldLocalSlots {
+    static inline std::vector<std::unique_ptr<WorldLocalBase>>* current = nullptr;
 };
 
 // A new slot number, once per PerWorld object of the run.
@@ -59,6 +66,11 @@ class PerWorld {
     PerWorld& operator=(const PerWorld&) = delete;
 
     [[nodiscard]] T& Get() const {
+        if (const auto* slots = detail::WorldLocalSlots::current; slots != nullptr && id_ < slots->size()) {
+            if (detail::WorldLocalBase* made = (*slots)[id_].get()) {
+                return static_cast<detail::WorldLocalBox<T>&>(*made).value;
+            }
+        }
         return static_cast<detail::WorldLocalBox<T>&>(detail::WorldLocal(id_, make_)).value;
     }
     T& operator*() const { return Get(); }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "engine/core/object.h"
+#include "engine/core/object_registry.h"
 #include "engine/platform/assert.h"
 
 namespace engine {

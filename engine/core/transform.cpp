@@ -87,6 +87,15 @@ Vector3 Transform::lossyScale() const {
     return parent_ != nullptr ? Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+void Transform::JoinAsNewChild(Transform& parent) {
+    parent_ = &parent;
+    if (parent.children_.empty()) {
+        parent.children_.reserve(4);
+    }
+    parent.children_.push_back(this);
+    ++changeCount_;  // its matrix is still to be worked out, as SetParent's Moved() would leave it
+}
+
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return true;

@@ -78,6 +78,9 @@ class Transform {
     friend class World;
     friend class detail::PhysicsWorld;
     void Detach();
+    // Joins `parent` as its last child; for a transform just made, with no parent, children or
+    // world matrix worked out yet.
+    void JoinAsNewChild(Transform& parent);
     template <class T>
     void Assign(T& field, const T& value) {
         if (!(field == value)) {

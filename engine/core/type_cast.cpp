@@ -7,30 +7,6 @@
 
 namespace engine::detail {
 
-std::size_t CastTable::Hash(const Key& key) {
-    auto bits = [](const void* p) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p)); };
-    std::size_t h = bits(key.dynamicType) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ bits(key.from)) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ bits(key.to)) * 0x9E3779B97F4A7C15ULL;
-    return h ^ (h >> 32);
-}
-
-const std::ptrdiff_t* CastTable::Find(const Key& key) const {
-    if (slots_.empty()) {
-        return nullptr;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.key == key) {
-            return &slot.offset;
-        }
-        if (slot.key.dynamicType == nullptr) {
-            return nullptr;
-        }
-    }
-}
-
 void CastTable::Add(const Key& key, std::ptrdiff_t offset) {
     if (2 * (used_ + 1) > slots_.size()) {
         std::vector<Slot> old =

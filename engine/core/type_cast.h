@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 namespace engine {
+class World;
+
 namespace detail {
 
 // Answers of dynamic_cast by dynamic type, static type and target: the distance from the object to
@@ -21,16 +24,45 @@ class CastTable {
     };
     static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
 
-    // The answer kept for the key, or null.
-    [[nodiscard]] const std::ptrdiff_t* Find(const Key& key) const;
+    // The running world's table; null between worlds.
+    [[nodiscard]] static const CastTable* Current() { return current_; }
+
+    // The answer kept for the key, or null. Inline: asked for every component a lookup passes.
+    [[nodiscard]] const std::ptrdiff_t* Find(const Key& key) const {
+        if (slots_.empty()) {
+            return nullptr;
+        }
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.key == key) {
+                return &slot.offset;
+            }
+            if (slot.key.dynamicType == nullptr) {
+                return nullptr;
+            }
+        }
+    }
     void Add(const Key& key, std::ptrdiff_t offset);
 
   private:
+    friend class engine::World;
+
     struct Slot {
         Key key;
         std::ptrdiff_t offset = 0;
     };
-    [[nodiscard]] static std::size_t Hash(const Key& key);
+    [[nodiscard]] static std::size_t Hash(const Key& key) {
+        auto bits = [](const void* p) {
+            return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p));
+        };
+        std::size_t h = bits(key.dynamicType) * 0x9E3779B97F4A7C15ULL;
+        h = (h ^ bits(key.from)) * 0x9E3779B97F4A7C15ULL;
+        h = (h ^ bits(key.to)) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (h >> 32);
+    }
+
+    static inline const CastTable* current_ = nullptr;
     std::vector<Slot> slots_;  // a power of two of them; empty keys are free
     std::size_t used_ = 0;
 };
@@ -56,6 +88,16 @@ template <class To, class From>
         return nullptr;
     }
     auto* object = const_cast<Source*>(from);
+    // An answer the running world has already kept, found without a call.
+    if (const detail::CastTable* table = detail::CastTable::Current()) {
+        if (const std::ptrdiff_t* offset = table->Find({&typeid(*from), &typeid(Source), &typeid(Target)})) {
+            if (*offset == detail::CastTable::kNone) {
+                return nullptr;
+            }
+            return static_cast<To*>(
+                static_cast<void*>(static_cast<char*>(static_cast<void*>(object)) + *offset));
+        }
+    }
     return static_cast<To*>(detail::CastThroughTable(
         object, typeid(*from), typeid(Source), typeid(Target),
         [](void* p) -> void* { return dynamic_cast<Target*>(static_cast<Source*>(p)); }));

@@ -160,11 +160,6 @@ void SortToRun(std::vector<Component*>& components, Key key) {
 
 }  // namespace
 
-Object* detail::ResolveObject(ObjectId id) {
-    World* world = World::CurrentOrNull();
-    return world != nullptr ? world->registry().Resolve(id) : nullptr;
-}
-
 // [SECTION] Creation and teardown
 
 World::World(WorldOptions options)
@@ -177,6 +172,9 @@ World::World(WorldOptions options)
     HAYLOFT_ASSERT(current_ == nullptr, "only one world runs at a time");
     HAYLOFT_ASSERT(!dataFolder_.empty(), "a world needs a data folder");
     current_ = this;
+    ObjectRegistry::current_ = &registry_;
+    detail::WorldLocalSlots::current = &locals_;
+    detail::CastTable::current_ = &casts_;
     if (options.randomSeed) {
         random_.Seed(*options.randomSeed);
     } else {
@@ -232,6 +230,9 @@ World::~World() {
     }
     locals_.clear();
     current_ = nullptr;
+    ObjectRegistry::current_ = nullptr;
+    detail::WorldLocalSlots::current = nullptr;
+    detail::CastTable::current_ = nullptr;
 }
 
 detail::WorldLocalBase& World::Local(std::size_t id,
@@ -268,8 +269,8 @@ World& World::Current() {
     return *current_;
 }
 
-GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
-    auto created = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+GameObject* World::CreateGameObject(std::string_view name, GameObject* parent) {
+    auto created = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject& object = *created;
     object.id_ = registry_.Add(&object);
     object.scene_ = scenes_->sceneForNewObjects();
@@ -277,7 +278,15 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(created));
     newObjects_.push_back(object.objectId());
     if (parent != nullptr) {
-        object.transform_.SetParent(&parent->transform_, false);
+        // What SetParent(parent, false) does, without its checks and world placement: a new object
+        // has no children, no placement yet and no component to wake or enable.
+        object.transform_.JoinAsNewChild(parent->transform_);
+        ++hierarchyVersion_;
+        object.scene_ = parent->scene_;
+        if (!parent->activeInHierarchy_) {
+            object.activeInHierarchy_ = false;
+            ++activationSerial_;
+        }
     }
     return &object;
 }
@@ -400,16 +409,16 @@ void World::AwakeNewObjects() {
     std::vector<ObjectId> batch = std::move(spareBatch_);
     batch.clear();
     batch.swap(newObjects_);
-    for (ObjectId id : batch) {
-        if (GameObject* object = FindObject(id)) {
-            object->woken_ = true;
-        }
-    }
+    // One pass: nothing runs before every object of the batch is marked and its components listed.
     std::vector<Component*> toWake = std::move(spareToWake_);
     toWake.clear();
     for (ObjectId id : batch) {
         GameObject* object = FindObject(id);
-        if (object == nullptr || !object->activeInHierarchy_ || object->destroyHooksDone_) {
+        if (object == nullptr) {
+            continue;
+        }
+        object->woken_ = true;
+        if (!object->activeInHierarchy_ || object->destroyHooksDone_) {
             continue;
         }
         for (const auto& c : object->components_) {
@@ -433,7 +442,7 @@ void World::Wake(Component& c) {
         return;
     }
     c.awoken_ = true;
-    CallHook(c, &Component::Awake, "Awake");
+    CallLifecycleHook(c, Component::kDefaultAwake, &Component::Awake, "Awake");
     ApplyEnabled(c);
     pendingStarts_.push_back(c.objectId());
 }
@@ -447,9 +456,9 @@ void World::ApplyEnabled(Component& c) {
     c.onEnableCalled_ = enable;
     if (enable) {
         waitingMayStart_ = true;
-        CallHook(c, &Component::OnEnable, "OnEnable");
+        CallLifecycleHook(c, Component::kDefaultOnEnable, &Component::OnEnable, "OnEnable");
     } else {
-        CallHook(c, &Component::OnDisable, "OnDisable");
+        CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
     }
 }
 
@@ -517,7 +526,7 @@ void World::RunStarts() {
         }
         if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
             c->started_ = true;
-            CallHook(*c, &Component::Start, "Start");
+            CallLifecycleHook(*c, Component::kDefaultStart, &Component::Start, "Start");
         } else {
             // Starts in the first frame it is enabled on an active object.
             waitingStarts_.push_back(c->objectId());
@@ -672,7 +681,7 @@ void World::DestroyNow(GameObject& root) {
                 Component& c = *object->components_[i];
                 if (c.onEnableCalled_) {
                     c.onEnableCalled_ = false;
-                    CallHook(c, &Component::OnDisable, "OnDisable");
+                    CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
                 }
             }
             for (size_t i = 0; i < object->components_.size(); ++i) {
@@ -680,7 +689,7 @@ void World::DestroyNow(GameObject& root) {
                 const bool awoken = c.awoken_ && !c.hooksBegun_;
                 c.hooksBegun_ = true;
                 if (awoken) {
-                    CallHook(c, &Component::OnDestroy, "OnDestroy");
+                    CallLifecycleHook(c, Component::kDefaultOnDestroy, &Component::OnDestroy, "OnDestroy");
                 }
             }
         }
@@ -733,10 +742,10 @@ void World::DestroyNow(Component& c) {
         c.hooksBegun_ = true;
         if (c.onEnableCalled_) {
             c.onEnableCalled_ = false;
-            CallHook(c, &Component::OnDisable, "OnDisable");
+            CallLifecycleHook(c, Component::kDefaultOnDisable, &Component::OnDisable, "OnDisable");
         }
         if (awoken) {
-            CallHook(c, &Component::OnDestroy, "OnDestroy");
+            CallLifecycleHook(c, Component::kDefaultOnDestroy, &Component::OnDestroy, "OnDestroy");
         }
     }
     routines_->StopAll(c);

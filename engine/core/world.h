@@ -83,7 +83,7 @@ class World {
     }
 
     // --- Objects
-    GameObject* CreateGameObject(std::string name, GameObject* parent);
+    GameObject* CreateGameObject(std::string_view name, GameObject* parent);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void MarkDestroying(GameObject& object);
@@ -187,6 +187,12 @@ class World {
     // since merged in: by execution order, then creation. Holes only when `sort` is false.
     void CompactListeners(bool sort);
     void CallHook(Component& component, Hook hook, const char* hookName);
+    // A hook the component's type leaves to the default does nothing: not called.
+    void CallLifecycleHook(Component& component, std::uint8_t defaultBit, Hook hook, const char* hookName) {
+        if ((component.defaultHooks_ & defaultBit) == 0) {
+            CallHook(component, hook, hookName);
+        }
+    }
     void CallSystems(void (EngineSystem::*hook)(), const char* hookName);
     [[nodiscard]] GameObject* FindObject(ObjectId id) const;
     [[nodiscard]] Component* FindComponent(ObjectId id) const;

@@ -86,7 +86,7 @@ Ref<GameObject> Resources::Instantiate(std::string_view name, GameObject* parent
     if (builder == nullptr) {
         return nullptr;
     }
-    GameObject* root = GameObject::Create(std::string(name), parent);
+    GameObject* root = GameObject::Create(name, parent);
     try {
         (*builder)(*root);
     } catch (const std::exception& e) {

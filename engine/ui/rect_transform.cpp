@@ -101,6 +101,12 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 
 template <class Change>
 void RectTransform::ChangeKeepingPositions(Change change) {
+    if (transform().children().empty()) {
+        const Vector2 anchored = anchoredPosition();
+        change();
+        SetAnchoredPosition(anchored);
+        return;
+    }
     std::vector<std::pair<RectTransform*, Vector2>> kept;
     Collect(*this, kept);
     change();
@@ -129,6 +135,16 @@ void RectTransform::SetPivot(Vector2 value) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+    if (transform().children().empty()) {
+        // A leaf keeps only its own anchored position, and its size moves no anchor reference:
+        // the point is worked out once, without the list of a subtree.
+        const Vector2 reference = AnchorReference();
+        const Vector2 anchored = Vector2(transform().localPosition()) - reference;
+        sizeDelta_ = value;
+        const Vector2 local = reference + anchored;
+        transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
+        return;
+    }
     ChangeKeepingPositions([&] { sizeDelta_ = value; });
 }
 

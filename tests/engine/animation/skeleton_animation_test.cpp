@@ -81,6 +81,19 @@ TEST_F(SkeletonAnimationTest, ReportsMissingSkeletonData) {
     EXPECT_EQ(figure->AnimationName(), "");
 }
 
+TEST_F(SkeletonAnimationTest, EachNameGetsItsOwnSkeletonHoweverTheyAlternate) {
+    auto* system = engine::AnimationSystem::Instance();
+    const auto cloud = system->LoadSkeleton("Cloud");
+    const auto cow = system->LoadSkeleton("Cow");
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_NE(cow, nullptr);
+    EXPECT_NE(cloud, cow);
+    EXPECT_EQ(system->LoadSkeleton("Cloud"), cloud);
+    EXPECT_EQ(system->LoadSkeleton("Cow"), cow);
+    EXPECT_EQ(system->LoadSkeleton("NoSuchSkeleton"), nullptr);
+    EXPECT_EQ(system->LoadSkeleton("Cow"), cow) << "a failed look-up forgets nothing";
+}
+
 // A figure whose root moves, grows and whose arm turns, in the frames of a quarter second.
 constexpr const char* kFigure = R"({
   "name": "Figure",

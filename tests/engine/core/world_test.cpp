@@ -186,6 +186,37 @@ TEST_F(WorldLifecycleTest, DeactivatingAParentDisablesTheChildrenAndReactivating
                                                  "child.LateUpdate"}));
 }
 
+TEST_F(WorldLifecycleTest, AnObjectMadeUnderAParentTakesItsPlaceSceneAndActiveState) {
+    auto* kept = engine::GameObject::Create("kept");
+    engine::GameObject::Create("older sibling", kept);
+    engine::DontDestroyOnLoad(kept);
+    kept->transform().SetPosition({3.0f, 4.0f, 0.0f});
+    kept->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    (void)kept->transform().localToWorldMatrix();  // the parent's matrix already worked out
+    kept->SetActive(false);
+    engine::World& world = engine::World::Current();
+    const auto activations = world.activationSerial();
+    const auto hierarchy = world.hierarchyVersion();
+
+    auto* child = engine::GameObject::Create("child", kept);
+    child->AddComponent<Plain>("child");
+    EXPECT_EQ(child->transform().parent(), &kept->transform());
+    EXPECT_EQ(child->transform().GetSiblingIndex(), 1u);
+    EXPECT_EQ(child->sceneName(), "DontDestroyOnLoad");
+    EXPECT_EQ(child->transform().position(), (engine::Vector3{3.0f, 4.0f, 0.0f}));
+    EXPECT_EQ(child->transform().localToWorldMatrix().MultiplyPoint3({1.0f, 0.0f, 0.0f}),
+              (engine::Vector3{5.0f, 4.0f, 0.0f}));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_GT(world.activationSerial(), activations) << "drawing caches learn of the inactive object";
+    EXPECT_GT(world.hierarchyVersion(), hierarchy);
+
+    Step(2);
+    EXPECT_TRUE(journal.empty()) << "asleep under an inactive parent";
+    kept->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+}
+
 TEST_F(WorldLifecycleTest, AnObjectMadeInactiveWakesWhenFirstActivated) {
     auto* object = engine::GameObject::Create("sleeper");
     object->AddComponent<Plain>("sleeper");
