@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -78,7 +79,8 @@ class CastTable {
 // done once per dynamic type and target rather than at every lookup: looking a component up on a
 // farm of thousands of objects mostly meets components of another type. Valid because the engine's
 // and the game's classes use no virtual inheritance: where a base lies inside an object depends on
-// its dynamic type alone.
+// its dynamic type alone. An object of the very class asked for (most of the game's casts of its
+// own records and items) costs one comparison of types.
 template <class To, class From>
 [[nodiscard]] To* FastCast(From* from) {
     static_assert(std::is_polymorphic_v<From>);
@@ -88,6 +90,11 @@ template <class To, class From>
         return nullptr;
     }
     auto* object = const_cast<Source*>(from);
+    if constexpr (std::is_base_of_v<Source, Target>) {
+        if (typeid(*from) == typeid(Target)) {
+            return static_cast<To*>(object);
+        }
+    }
     // An answer the running world has already kept, found without a call.
     if (const detail::CastTable* table = detail::CastTable::Current()) {
         if (const std::ptrdiff_t* offset = table->Find({&typeid(*from), &typeid(Source), &typeid(Target)})) {
@@ -101,6 +108,15 @@ template <class To, class From>
     return static_cast<To*>(detail::CastThroughTable(
         object, typeid(*from), typeid(Source), typeid(Target),
         [](void* p) -> void* { return dynamic_cast<Target*>(static_cast<Source*>(p)); }));
+}
+
+// std::dynamic_pointer_cast through FastCast: the result shares the ownership of `from`.
+template <class To, class From>
+[[nodiscard]] std::shared_ptr<To> FastPointerCast(const std::shared_ptr<From>& from) {
+    if (To* to = FastCast<To>(from.get())) {
+        return std::shared_ptr<To>(from, to);
+    }
+    return nullptr;
 }
 
 }  // namespace engine

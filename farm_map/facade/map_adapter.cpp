@@ -17,6 +17,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "engine/core/type_cast.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -35,7 +36,6 @@
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "foundation/kit/likely_cast.h"
 #include "foundation/kit/y_extensions.h"
 
 namespace MetaWorld {
@@ -158,7 +158,7 @@ Map2dDragNDrop* MapAdapter::InstantiateDragNDrop(ObjectType itemType, int level,
     }
     // Checked before it is registered: the registry holds map items only.
     auto* dragNDrop =
-        Zeth::LikelyCast<AreaItemDragNDrop>(object->GetComponentInChildren<Map2dDragNDrop>(true));
+        engine::FastCast<AreaItemDragNDrop>(object->GetComponentInChildren<Map2dDragNDrop>(true));
     if (dragNDrop == nullptr) {
         engine::Log::Error("Error cast dragNDrop to AreaItemDragNDrop");
         engine::Destroy(object);
@@ -221,7 +221,7 @@ bool MapAdapter::Settle(AreaItemDragNDrop& item, bool placed) {
 bool MapAdapter::InstantiateAreaItemOnSelfGridPosition(
     const std::shared_ptr<SaveSystem::ObjectData>& itemData, bool isNewObject, const SpawnPrefs* spawnPrefs) {
     MapAdapter* adapter = Instance();
-    auto record = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(itemData);
+    auto record = engine::FastPointerCast<SaveSystem::AreaItemData>(itemData);
     if (adapter == nullptr || record == nullptr) {
         engine::Log::Error(adapter == nullptr
                                ? "No map to put an item on"

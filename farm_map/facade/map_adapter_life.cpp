@@ -17,7 +17,6 @@
 #include "farm_map/items/i_container_data.h"
 #include "farm_map/save/save_system_adapter.h"
 #include "foundation/camera/meta_camera.h"
-#include "foundation/kit/likely_cast.h"
 
 namespace MetaWorld {
 
@@ -141,7 +140,7 @@ void MapAdapter::LoadNSpawnAreaItemsData() {
         if (record == nullptr || live.contains(record.get())) {
             continue;
         }
-        auto itemRecord = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(record);
+        auto itemRecord = engine::FastPointerCast<SaveSystem::AreaItemData>(record);
         // Named only for the log lines below.
         auto name = [&] { return itemRecord != nullptr ? itemRecord->ToString() : std::string("?"); };
         if (listedTwice && !seen.insert(record.get()).second) {
@@ -179,10 +178,7 @@ void MapAdapter::SaveGridItems() {
                 hasError = true;
                 continue;
             }
-            // Nearly every entry is of that very class: cast without the world's table.
-            auto* item = typeid(*dragNDrop) == typeid(AreaItemDragNDrop)
-                             ? static_cast<AreaItemDragNDrop*>(dragNDrop)
-                             : engine::FastCast<AreaItemDragNDrop>(dragNDrop);
+            auto* item = engine::FastCast<AreaItemDragNDrop>(dragNDrop);
             GridItem* gridItem = item == nullptr ? nullptr : item->GridItem();
             if (gridItem == nullptr) {
                 engine::Log::Error("The area item " + dragNDrop->gameObject().name() +

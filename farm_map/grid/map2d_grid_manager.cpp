@@ -8,13 +8,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "engine/core/type_cast.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/log.h"
 #include "farm_map/drag/map2d_drag_n_drop_core.h"
 #include "farm_map/grid/footprint.h"
 #include "farm_map/items/area_item_focus.h"
 #include "farm_map/items/grid_item.h"
-#include "foundation/kit/likely_cast.h"
 #include "foundation/kit/y_extensions.h"
 
 namespace Map2DragNDrop {
@@ -94,7 +94,7 @@ engine::Transform* Map2dGridManager::DragNDropsHolder() const {
 void Map2dGridManager::AddDragNDrop(Map2dDragNDrop& dragNDrop, const MetaWorld::SpawnPrefs* spawnPrefs) {
     const size_t slot = dragNDrops_.size();
     dragNDrops_.emplace_back(&dragNDrop);
-    if (const auto* item = Zeth::LikelyCast<AreaItemDragNDrop>(&dragNDrop)) {
+    if (const auto* item = engine::FastCast<AreaItemDragNDrop>(&dragNDrop)) {
         if (const MetaWorld::IGridItem* gridItem = item->GridItem()) {
             Registered& first = byItem_[gridItem];
             if (!first.dragNDrop) {
@@ -347,7 +347,7 @@ Map2dDragNDrop* Map2dGridManager::FindDragNDropByTile(const MetaWorldTile* metaW
 }
 
 AreaItemDragNDrop* Map2dGridManager::AsItem(Map2dDragNDrop& dragNDrop) const {
-    auto* item = Zeth::LikelyCast<AreaItemDragNDrop>(&dragNDrop);
+    auto* item = engine::FastCast<AreaItemDragNDrop>(&dragNDrop);
     if (item == nullptr) {
         engine::Log::Error("Failed casting of draggable #" + std::to_string(dragNDrop.Id()) +
                            " to AreaItemDragNDrop");

@@ -14,7 +14,6 @@
 #include "farm_map/items/grid_item_vfx.h"
 #include "farm_map/items/history_order.h"
 #include "farm_map/save/save_system_adapter.h"
-#include "foundation/kit/likely_cast.h"
 
 namespace MetaWorld {
 namespace {
@@ -41,10 +40,7 @@ std::shared_ptr<SaveSystem::GridItemMetaData> FindHistory(const SaveSystem::Game
     // save's, and no reference is counted for those that do not match.
     for (const auto& entry : list) {
         SaveSystem::IObjectMetaData* any = entry.get();
-        auto* record = any == nullptr ? nullptr
-                       : typeid(*any) == typeid(SaveSystem::GridItemMetaData)
-                           ? static_cast<SaveSystem::GridItemMetaData*>(any)
-                           : engine::FastCast<SaveSystem::GridItemMetaData>(any);
+        auto* record = engine::FastCast<SaveSystem::GridItemMetaData>(any);
         const SaveSystem::ObjectData* data = record == nullptr ? nullptr : record->objectData.get();
         if (data != nullptr && data->itemType == kind.itemType && data->itemSort == kind.itemSort &&
             data->level == kind.level) {
@@ -108,7 +104,7 @@ void GridItem::Awake() {
 
 void GridItem::OnCreate(std::shared_ptr<SaveSystem::ISaveData> saveData, bool isNew,
                         const SpawnPrefs* spawnPrefs) {
-    itemData_ = Zeth::LikelyPointerCast<SaveSystem::AreaItemData>(saveData);
+    itemData_ = engine::FastPointerCast<SaveSystem::AreaItemData>(saveData);
     if (itemData_ == nullptr) {
         itemData_ = std::make_shared<SaveSystem::AreaItemData>();
         itemData_->level = level;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/testing/world_test.h"
 
@@ -45,6 +47,16 @@ TEST_F(TypeCastTest, AgreesWithDynamicCastForEveryPairAndAgain) {
     EXPECT_EQ(engine::FastCast<Label>(static_cast<engine::Component*>(nullptr)), nullptr);
     EXPECT_EQ(object->GetComponent<Tappable>(), dynamic_cast<Tappable*>(big));
     EXPECT_EQ(object->GetComponents<Button>().size(), 2u);
+}
+
+TEST_F(TypeCastTest, PointerCastSharesTheObject) {
+    std::shared_ptr<Tappable> big = std::make_shared<BigButton>();
+    const std::shared_ptr<Button> button = engine::FastPointerCast<Button>(big);
+    EXPECT_EQ(button.get(), dynamic_cast<Button*>(big.get()));
+    EXPECT_EQ(big.use_count(), 2);
+    EXPECT_EQ(engine::FastPointerCast<BigButton>(big).get(), dynamic_cast<BigButton*>(big.get()));
+    EXPECT_EQ(engine::FastPointerCast<Label>(big), nullptr);
+    EXPECT_EQ(engine::FastPointerCast<Button>(std::shared_ptr<Tappable>()), nullptr);
 }
 
 TEST(TypeCastWithoutWorld, CastsStraight) {
