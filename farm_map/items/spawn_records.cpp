@@ -24,19 +24,8 @@ std::string SpawnRecords::KindText(ObjectType type, ObjectSort sort, int level) 
     return ToString(type) + "." + ToString(sort) + "." + std::to_string(level);
 }
 
-namespace {
-
-// The catalogue's template of that kind, as GetPrefab finds it, without a copy of its name.
-const std::string* CatalogueTemplate(ObjectType type, ObjectSort sort, int level) {
-    const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
-    const MetaObjectItem* entry = catalogue == nullptr ? nullptr : catalogue->Find(type, sort, level);
-    return entry == nullptr || entry->prefab.empty() ? nullptr : &entry->prefab;
-}
-
-}  // namespace
-
 const std::string* SpawnRecords::TemplateOf(ObjectType type, ObjectSort sort, int level) {
-    const std::string* prefab = CatalogueTemplate(type, sort, level);
+    const std::string* prefab = FindTemplate(type, sort, level);
     if (prefab == nullptr) {
         engine::Log::Error(MetaGameObjects::NotFoundMessage(type, sort, level));
     }
@@ -115,15 +104,18 @@ std::shared_ptr<SaveSystem::AreaItemData> SpawnRecords::GetSpawnData(const SaveS
     return ItemRecord(type, item.itemSort, item.level);
 }
 
+// As GetPrefab finds it, without a copy of its name.
 const std::string* SpawnRecords::FindTemplate(ObjectType type, ObjectSort sort, int level) {
-    return CatalogueTemplate(type, sort, level);
+    const MetaGameObjects* catalogue = ScriptableAdapter::MetaGameObjects();
+    const MetaObjectItem* entry = catalogue == nullptr ? nullptr : catalogue->Find(type, sort, level);
+    return entry == nullptr || entry->prefab.empty() ? nullptr : &entry->prefab;
 }
 
 DragSize SpawnRecords::GetObjectDragSize(ObjectType type, ObjectSort sort, int level) {
     if (type == ObjectType::Dog || type == ObjectType::Puppy) {
-        return DragSize::None;
+        return DragSize::None;  // without a search of the catalogue
     }
-    return GetObjectDragSize(type, CatalogueTemplate(type, sort, level));
+    return GetObjectDragSize(type, FindTemplate(type, sort, level));
 }
 
 DragSize SpawnRecords::GetObjectDragSize(ObjectType type, const std::string* prefab) {
