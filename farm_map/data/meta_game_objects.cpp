@@ -115,20 +115,12 @@ MetaGameObjects MetaGameObjects::FromJson(const nlohmann::json& asset) {
     return catalogue;
 }
 
-size_t MetaGameObjects::KindHash::operator()(const Kind& kind) const noexcept {
-    const auto part = [](auto value) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
-    };
-    return static_cast<size_t>((part(kind.type) << 40) ^ (part(kind.sort) << 20) ^ part(kind.level));
-}
-
-const std::unordered_map<MetaGameObjects::Kind, size_t, MetaGameObjects::KindHash>& MetaGameObjects::Index()
-    const {
+const SaveSystem::ObjectKindMap<size_t>& MetaGameObjects::Index() const {
     if (indexOf_ != objects.data() || indexSize_ != objects.size()) {
         firstOf_.clear();
         for (size_t i = 0; i < objects.size(); ++i) {
             const SaveSystem::ObjectData& data = objects[i].itemData;
-            firstOf_.emplace(Kind{data.itemType, data.itemSort, data.level}, i);  // the first stays
+            firstOf_.emplace(SaveSystem::ObjectKind::Of(data), i);  // the first stays
         }
         indexOf_ = objects.data();
         indexSize_ = objects.size();
@@ -138,7 +130,7 @@ const std::unordered_map<MetaGameObjects::Kind, size_t, MetaGameObjects::KindHas
 
 const MetaObjectItem* MetaGameObjects::Find(ObjectType itemType, ObjectSort sort, int level) const {
     const auto& index = Index();
-    const auto known = index.find(Kind{itemType, sort, level});
+    const auto known = index.find(SaveSystem::ObjectKind{itemType, sort, level});
     if (known != index.end() && SameKind(objects[known->second].itemData, itemType, sort, level)) {
         return &objects[known->second];
     }

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "farm_map/data/icon_ui.h"
@@ -114,17 +113,8 @@ class MetaGameObjects {
     // Where the first entry of each kind is: a search is one look-up instead of a walk over the
     // entries (hundreds of bytes each). Rebuilt when the list has moved or changed size; a hit is
     // checked against its entry, and a miss or a changed entry falls back to the walk.
-    struct Kind {
-        ObjectType type;
-        ObjectSort sort;
-        int level;
-        bool operator==(const Kind&) const = default;
-    };
-    struct KindHash {
-        size_t operator()(const Kind& kind) const noexcept;
-    };
-    [[nodiscard]] const std::unordered_map<Kind, size_t, KindHash>& Index() const;
-    mutable std::unordered_map<Kind, size_t, KindHash> firstOf_;
+    [[nodiscard]] const SaveSystem::ObjectKindMap<size_t>& Index() const;
+    mutable SaveSystem::ObjectKindMap<size_t> firstOf_;
     mutable const MetaObjectItem* indexOf_ = nullptr;
     mutable size_t indexSize_ = 0;
 };

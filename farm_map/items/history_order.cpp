@@ -17,7 +17,8 @@ HistoryOrder::HistoryOrder(SaveSystem::GameData::MetaList& list) : list_(list) {
             return;  // a damaged save's: the items update the list themselves
         }
         const auto* record = static_cast<const SaveSystem::GridItemMetaData*>(any);
-        if (record->objectData != nullptr && !at_.emplace(KindOf(*record->objectData), i).second) {
+        if (record->objectData != nullptr &&
+            !at_.emplace(SaveSystem::ObjectKind::Of(*record->objectData), i).second) {
             return;  // a kind twice
         }
     }
@@ -33,7 +34,7 @@ bool HistoryOrder::Moved(const SaveSystem::ObjectData& kind, const SaveSystem::G
     if (!open_) {
         return false;
     }
-    const auto found = at_.find(KindOf(kind));
+    const auto found = at_.find(SaveSystem::ObjectKind::Of(kind));
     if (found == at_.end() || list_[found->second].get() != record) {
         Finish();
         return false;
@@ -62,18 +63,6 @@ void HistoryOrder::Finish() {
         ordered.push_back(std::move(list_[i]));
     }
     list_ = std::move(ordered);
-}
-
-HistoryOrder::Kind HistoryOrder::KindOf(const SaveSystem::ObjectData& data) {
-    return {static_cast<std::int32_t>(data.itemType), static_cast<std::int32_t>(data.itemSort), data.level};
-}
-
-std::size_t HistoryOrder::KindHash::operator()(const Kind& kind) const {
-    const auto mixed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(kind.type)) << 32 |
-                        static_cast<std::uint32_t>(kind.sort)) *
-                           0x9E3779B97F4A7C15ull ^
-                       static_cast<std::uint32_t>(kind.level) * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
 }  // namespace MetaWorld

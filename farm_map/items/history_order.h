@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "farm_map/save/game_data.h"
@@ -32,20 +31,10 @@ class HistoryOrder {
   private:
     // Makes the moves noted; none are noted after.
     void Finish();
-    struct Kind {
-        std::int32_t type;
-        std::int32_t sort;
-        std::int32_t level;
-        bool operator==(const Kind&) const = default;
-    };
-    struct KindHash {
-        std::size_t operator()(const Kind& kind) const;
-    };
-    static Kind KindOf(const SaveSystem::ObjectData& data);
 
     SaveSystem::GameData::MetaList& list_;
-    std::unordered_map<Kind, std::uint32_t, KindHash> at_;  // a kind's place in the list
-    std::vector<std::uint32_t> lastMoved_;                  // per place: 0, or when it last moved
+    SaveSystem::ObjectKindMap<std::uint32_t> at_;  // a kind's place in the list
+    std::vector<std::uint32_t> lastMoved_;         // per place: 0, or when it last moved
     std::uint32_t moves_ = 0;
     bool open_ = false;
 };

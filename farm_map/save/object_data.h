@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "farm_map/save/save_record.h"
 #include "farm_map/save/save_vectors.h"
@@ -51,5 +54,32 @@ class ObjectData : public ISaveData {
   private:
     NullableText _guid;  // null until the owner gives one
 };
+
+// A kind, variety and level without the id: the key by which the catalogue and the history find an
+// item's kind.
+struct ObjectKind {
+    MetaWorld::ObjectType type = MetaWorld::ObjectType{};
+    MetaWorld::ObjectSort sort = MetaWorld::ObjectSort{};
+    std::int32_t level = 0;
+
+    [[nodiscard]] static ObjectKind Of(const ObjectData& data) {
+        return {data.itemType, data.itemSort, data.level};
+    }
+    bool operator==(const ObjectKind&) const = default;
+};
+
+struct ObjectKindHash {
+    std::size_t operator()(const ObjectKind& kind) const noexcept {
+        const auto part = [](auto value) { return static_cast<std::uint32_t>(value); };
+        const std::uint64_t mixed =
+            (static_cast<std::uint64_t>(part(kind.type)) << 32 | part(kind.sort)) * 0x9E3779B97F4A7C15ull ^
+            part(kind.level) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
+};
+
+// What is known of each kind.
+template <class Value>
+using ObjectKindMap = std::unordered_map<ObjectKind, Value, ObjectKindHash>;
 
 }  // namespace SaveSystem
