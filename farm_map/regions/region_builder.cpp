@@ -19,6 +19,7 @@
 #include "farm_map/regions/area_lock_price_view.h"
 #include "farm_map/regions/lock_progress_extension.h"
 #include "farm_map/regions/region_label_tap.h"
+#include "farm_map/regions/world_area.h"
 #include "farm_map/regions/world_areas.h"
 #include "farm_map/save/object_type.h"
 #include "farm_map/save/region_data.h"
@@ -156,10 +157,9 @@ std::unordered_map<int, std::vector<const SaveSystem::RegionData*>> SavedRegions
     return saved;
 }
 
-// The ids of the region's locks that stand open once the save is restored (WorldArea::LoadSaveData's
-// rules: open wins over clouds; a revealed region applies its lock records in order, a payment below
-// nothing left out, until one names a lock it has not). Anything less plain, as a region saved
-// twice, counts as closed: such locks are built whole.
+// The ids of the region's locks that stand open once the save is restored, by the restore's own
+// rules (WorldArea::WalkSavedLocks). Anything less plain, as a region saved twice, counts as closed:
+// such locks are built whole.
 std::unordered_set<int> LocksOpenAtStart(const std::vector<const SaveSystem::RegionData*>& records,
                                          const std::vector<MetaWorldTile*>& cells) {
     std::unordered_set<int> open;
@@ -177,20 +177,16 @@ std::unordered_set<int> LocksOpenAtStart(const std::vector<const SaveSystem::Reg
     if (record.isInClouds) {
         return open;
     }
-    std::unordered_set<const SaveSystem::AreaLockData*> applied;
-    for (const auto& saved : record.areaLockData) {
-        if (saved == nullptr || !applied.insert(saved.get()).second || saved->spentPoints < 0) {
-            continue;
-        }
-        if (!ids.contains(saved->id)) {
-            break;
-        }
-        if (saved->isOpen) {
-            open.insert(saved->id);
-        } else {
-            open.erase(saved->id);
-        }
-    }
+    (void)WorldArea::WalkSavedLocks(
+        record, [&](int id) { return ids.contains(id); },
+        [&](const SaveSystem::AreaLockData& saved, bool) {
+            if (saved.isOpen) {
+                open.insert(saved.id);
+            } else {
+                open.erase(saved.id);
+            }
+        },
+        [](const std::shared_ptr<SaveSystem::AreaLockData>&) {});
     return open;
 }
 

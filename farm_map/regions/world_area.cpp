@@ -82,8 +82,6 @@ void WorldArea::OnCreate(const std::shared_ptr<SaveSystem::ISaveData>& saveData,
     }
 }
 
-// The region builder reads the same rules ahead to build the locks that end open without their
-// shown parts: a change here goes there too (region_builder.cpp, LocksOpenAtStart).
 void WorldArea::LoadSaveData(const SaveSystem::RegionData& data) {
     isOpen = data.isOpen;
     isInClouds = data.isInClouds;
@@ -96,30 +94,28 @@ void WorldArea::LoadSaveData(const SaveSystem::RegionData& data) {
         return;
     }
     const std::vector<WorldVirtualArea*> locks = Locks();
+    const auto lockOf = [&](int lockId) {
+        const auto found = std::ranges::find_if(locks, [&](const WorldVirtualArea* lock) {
+            return lock->Progress() != nullptr && lock->Progress()->id == lockId;
+        });
+        return found == locks.end() ? nullptr : *found;
+    };
     keptLocks_.clear();
-    std::vector<const SaveSystem::AreaLockData*> applied;
-    for (const auto& saved : data.areaLockData) {
-        if (saved == nullptr || std::ranges::find(applied, saved.get()) != applied.end()) {
-            continue;
-        }
-        applied.push_back(saved.get());
-        if (saved->spentPoints < 0) {
+    const SaveSystem::AreaLockData* unknown = WalkSavedLocks(
+        data, lockOf,
+        [&](const SaveSystem::AreaLockData& saved, WorldVirtualArea* lock) {
+            lock->Progress()->spentPoints = saved.spentPoints;
+            lock->SetActivity(!saved.isOpen, false, false);
+        },
+        [&](const std::shared_ptr<SaveSystem::AreaLockData>& saved) {
             engine::Log::Warning("The saved lock " + std::to_string(saved->id) + " of region " +
                                  std::to_string(id) + " has paid " + std::to_string(saved->spentPoints) +
                                  ", less than nothing: it stays locked and its record is kept");
             keptLocks_.push_back(saved);
-            continue;
-        }
-        const auto found = std::ranges::find_if(locks, [&](const WorldVirtualArea* lock) {
-            return lock->Progress() != nullptr && lock->Progress()->id == saved->id;
         });
-        if (found == locks.end()) {
-            engine::Log::Error("Failt to find area lock '" + std::to_string(saved->id) + "' in " +
-                               std::to_string(id) + " region;");
-            return;
-        }
-        (*found)->Progress()->spentPoints = saved->spentPoints;
-        (*found)->SetActivity(!saved->isOpen, false, false);
+    if (unknown != nullptr) {
+        engine::Log::Error("Failt to find area lock '" + std::to_string(unknown->id) + "' in " +
+                           std::to_string(id) + " region;");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,32 @@ class WorldArea final : public engine::Component {
     [[nodiscard]] int PointsToUnlock() const { return pointsToUnlock; }
     // "World Area [4], tracks 12" and ", money {0}" for a positive second figure.
     [[nodiscard]] std::string GetWorldAreaTitle() const;
+
+    // How a saved region's lock records apply, in order, when the region is neither open nor in the
+    // clouds (open wins over clouds, and either sets every lock): each record applies once, one
+    // paid below nothing goes to `refused` instead, and the walk stops at the first record for a
+    // lock that `find` does not find, which it returns (null when every record was walked); `apply`
+    // is given the record and what `find` found. The region builder reads it ahead to build the
+    // locks that end open without their shown parts.
+    template <class Find, class Apply, class Refused>
+    static const SaveSystem::AreaLockData* WalkSavedLocks(const SaveSystem::RegionData& data, Find find,
+                                                          Apply apply, Refused refused) {
+        std::vector<const SaveSystem::AreaLockData*> walked;
+        for (const std::shared_ptr<SaveSystem::AreaLockData>& saved : data.areaLockData) {
+            if (saved == nullptr || std::ranges::find(walked, saved.get()) != walked.end()) {
+                continue;
+            }
+            walked.push_back(saved.get());
+            if (saved->spentPoints < 0) {
+                refused(saved);
+            } else if (const auto found = find(saved->id); !found) {
+                return saved.get();
+            } else {
+                apply(*saved, found);
+            }
+        }
+        return nullptr;
+    }
 
     // --- Events
     // After a reveal has finished and the region's record is written; the argument is the region.
