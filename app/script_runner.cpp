@@ -165,8 +165,8 @@ bool ScriptRunner::DragWorld(engine::Vector3 from, engine::Vector3 to, float sec
         error = "a drag cannot last a negative time";
         return false;
     }
-    if (seconds > kLongestStep) {
-        error = "a drag cannot last longer than a day of game time (86400 s)";
+    if (seconds > kLongestGesture) {
+        error = "a drag cannot last longer than an hour of game time (3600 s)";
         return false;
     }
     if (!NeedsMainCamera(error)) {
@@ -244,8 +244,8 @@ void ScriptRunner::AddBuiltInSteps() {
             error = "a pinch needs fingers apart (distances above 0) and a time of 0 or more";
             return false;
         }
-        if (p[4] > kLongestStep) {
-            error = "a pinch cannot last longer than a day of game time (86400 s)";
+        if (p[4] > kLongestGesture) {
+            error = "a pinch cannot last longer than an hour of game time (3600 s)";
             return false;
         }
         if (!NeedsMainCamera(error)) {
@@ -345,8 +345,12 @@ void ScriptRunner::AddBuiltInSteps() {
                 seconds = -1.0;
             }
         }
-        if (seconds < 0.0) {
+        if (!(seconds >= 0.0)) {
             error = "usage: sleep SECONDS (0 or more)";
+            return false;
+        }
+        if (seconds > kLongestStep) {
+            error = "cannot sleep longer than a day (86400 s)";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -45,8 +45,9 @@ namespace app {
 // When the game asks to quit during a step, its frames stop there and it quits as by `quit`. When the
 // stop check (SetStopCheck) answers, the frames stop there too and the script ends with that reason.
 //
-// Numbers are bounded to what a step can do: a step runs at most a day of game time (frames, wait,
-// the drags), and world points lie within a million units of the origin.
+// Numbers are bounded to what a step can do: a step runs at most a day of game time (frames, wait), a
+// finger's gesture (the drags, pinch) an hour, a sleep a day of real time, and world points lie
+// within a million units of the origin.
 class ScriptRunner {
   public:
     // The words after the step's name; valid during the call.
@@ -55,10 +56,11 @@ class ScriptRunner {
     using Step = std::function<bool(Args args, std::string& error)>;
     using PrintTopic = std::function<bool(std::ostream& out, std::string& error)>;
 
-    static constexpr double kFrameTime = 1.0 / 60.0;  // s
-    static constexpr double kLongestStep = 86400.0;   // s of game time a step may run: a day
-    static constexpr int kMostFrames = 5'184'000;     // frames in a day at 60 a second
-    static constexpr float kFarthestPoint = 1e6f;     // world units from the origin, either way
+    static constexpr double kFrameTime = 1.0 / 60.0;   // s
+    static constexpr double kLongestStep = 86400.0;    // s of game time a step may run: a day
+    static constexpr double kLongestGesture = 3600.0;  // s a finger may stay down: an hour
+    static constexpr int kMostFrames = 5'184'000;      // frames in a day at 60 a second
+    static constexpr float kFarthestPoint = 1e6f;      // world units from the origin, either way
 
     // Prints go to `out`.
     ScriptRunner(engine::World& world, engine::InputSystem& input, std::ostream& out);

@@ -50,11 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     std::string error;
-    // Quitting would end the world for every later input: the step is left out.
-    runner.SetStep("quit", [](app::ScriptRunner::Args, std::string& why) {
-        why = "no quit while fuzzing";
-        return false;
-    });
+    // Quitting would end the world for every later input, and a sleep stands the fuzzer still: both
+    // steps are left out.
+    for (const char* step : {"quit", "sleep"}) {
+        runner.SetStep(step, [step](app::ScriptRunner::Args, std::string& why) {
+            why = std::string("no ") + step + " while fuzzing";
+            return false;
+        });
+    }
     (void)runner.Run(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt", error);
     rig.world->Step(app::ScriptRunner::kFrameTime);  // the input left over goes
     return 0;
