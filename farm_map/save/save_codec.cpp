@@ -356,7 +356,9 @@ class ReadVisitor final : public FieldVisitor {
         if (!child) {
             Mismatch(name);
         }
-        return decoder_.Decode(child, depth_ + 1);
+        std::shared_ptr<Record> record = decoder_.Decode(child, depth_ + 1);
+        known_ = fields_;  // a record of this class inside may have learnt more, moving the list
+        return record;
     }
 
     template <class Values>

@@ -11,6 +11,7 @@
 #include "engine/serial/nrbf/writer.h"
 #include "farm_map/save/additional_data.h"
 #include "farm_map/save/container_item_data.h"
+#include "farm_map/save/grid_item_meta_data.h"
 #include "tests/support/save_sample.h"
 #include "tests/support/save_text.h"
 #include "tests/support/temp_folder.h"
@@ -60,6 +61,32 @@ TEST(SaveCodec, AContainerInsideTheFirstOfItsClassReadsWhole) {
     const auto bytes = EncodeGameData(game);
     const auto back = DecodeGameData(bytes);
     EXPECT_EQ(SaveText::Of(*back), SaveText::Of(game));
+    EXPECT_EQ(SaveText::Of(*DecodeGameData(nrbf::Read(bytes))), SaveText::Of(game));
+}
+
+// A record of a class met first halfway through another of its class, and then again inside that
+// one at an earlier field (here through the history record's kind, which any record may be in a
+// file): the deepest learns the class's last fields while the middle one still reads by the places
+// known before. Both readers keep every field, and read no list that has moved.
+TEST(SaveCodec, RecordsOfOneClassNestedAtDifferentFieldsReadWhole) {
+    auto deepest = std::make_shared<ContainerItemData>();
+    deepest->level = 1;
+    deepest->SetGuid("deepest");
+    auto middle = std::make_shared<ContainerItemData>();
+    middle->level = 2;
+    middle->SetGuid("middle");
+    middle->items = {deepest};
+    auto outer = std::make_shared<ContainerItemData>();
+    outer->level = 3;
+    outer->SetGuid("outer");
+    outer->gridPosition = {5, 6};
+    outer->metaData = std::make_shared<GridItemMetaData>();
+    outer->metaData->objectData = middle;
+    outer->metaData->wasInHistory = true;
+    GameData game;
+    game.AreaItemsData() = {outer};
+    const auto bytes = EncodeGameData(game);
+    EXPECT_EQ(SaveText::Of(*DecodeGameData(bytes)), SaveText::Of(game));
     EXPECT_EQ(SaveText::Of(*DecodeGameData(nrbf::Read(bytes))), SaveText::Of(game));
 }
 
