@@ -17,9 +17,7 @@ namespace engine {
 class GameObject;
 class Transform;
 template <class T>
-struct FrameHooksOf;
-template <class T>
-struct ApplicationHooksOf;
+struct HooksOf;
 
 // Base of every behaviour on a game object. Derive from it, override the lifecycle hooks you need
 // (privately: the engine calls them, nobody else), and add it with
@@ -87,11 +85,7 @@ class Component : public Object {
     friend class GameObject;
     friend class RoutineScheduler;
     template <class T>
-    friend struct FrameHooksOf;
-    template <class T>
-    friend struct ApplicationHooksOf;
-    template <class T>
-    friend struct LifecycleHooksOf;
+    friend struct HooksOf;
 
     // The frame hooks a component leaves to the defaults: the frame passes it by from then on.
     enum UnusedHook : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
@@ -145,13 +139,15 @@ class Component : public Object {
     size_t orderedIndex_ = SIZE_MAX;               // place in the world's hook order, once merged
 };
 
-// The frame hooks a type leaves to the defaults, known from its declarations: a component that is
-// disabled before it ever runs (a lock's sprite under an open region) is passed by from the start.
-// A type that declares a hook of that name in any way counts as overriding it.
+// Which hooks a type leaves to the defaults, known from its declarations when it is added. A type
+// that declares a hook of that name in any way counts as using it.
 template <class T>
-struct FrameHooksOf {
-    template <auto Hook>
-    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), void (Component::*)()>;
+struct HooksOf {
+    template <auto Hook, class Default = void (Component::*)()>
+    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), Default>;
+
+    // The frame hooks: a component that is disabled before it ever runs (a lock's sprite under an
+    // open region) is passed by from the start.
     static constexpr std::uint8_t Unused() {
         std::uint8_t bits = 0;
         if constexpr (requires { requires kLeaves<&T::FixedUpdate>; }) {
@@ -165,15 +161,10 @@ struct FrameHooksOf {
         }
         return bits;
     }
-};
 
-// The lifecycle hooks a type leaves to the defaults, known the same way: most components of a new
-// item declare no Awake or OnEnable, and calling an empty hook through the guarded call of the world
-// for each of them was a large part of waking an item.
-template <class T>
-struct LifecycleHooksOf {
-    template <auto Hook>
-    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), void (Component::*)()>;
+    // The lifecycle hooks: most components of a new item declare no Awake or OnEnable, and calling
+    // an empty hook through the guarded call of the world for each of them was a large part of
+    // waking an item.
     static constexpr std::uint8_t Defaults() {
         std::uint8_t bits = 0;
         if constexpr (requires { requires kLeaves<&T::Awake>; }) {
@@ -193,19 +184,13 @@ struct LifecycleHooksOf {
         }
         return bits;
     }
-};
 
-// The application hooks a type declares, known the same way: the quit, focus and pause reach only
-// the few components that declare them, without a walk over every component.
-template <class T>
-struct ApplicationHooksOf {
-    template <auto Hook, class Default>
-    static constexpr bool kLeaves = std::is_same_v<decltype(Hook), Default>;
+    // The application hooks it declares: the quit, focus and pause reach only the few components
+    // that declare them, without a walk over every component.
     static constexpr std::uint8_t Declared() {
-        using Plain = void (Component::*)();
         using Flag = void (Component::*)(bool);
         std::uint8_t bits = Component::kAllApplicationHooks;
-        if constexpr (requires { requires kLeaves<&T::OnApplicationQuit, Plain>; }) {
+        if constexpr (requires { requires kLeaves<&T::OnApplicationQuit>; }) {
             bits &= static_cast<std::uint8_t>(~Component::kHasApplicationQuit);
         }
         if constexpr (requires { requires kLeaves<&T::OnApplicationFocus, Flag>; }) {

@@ -53,9 +53,9 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        raw->unusedHooks_ = FrameHooksOf<T>::Unused();
-        raw->applicationHooks_ = ApplicationHooksOf<T>::Declared();
-        raw->defaultHooks_ = LifecycleHooksOf<T>::Defaults();
+        raw->unusedHooks_ = HooksOf<T>::Unused();
+        raw->applicationHooks_ = HooksOf<T>::Declared();
+        raw->defaultHooks_ = HooksOf<T>::Defaults();
         Attach(std::move(component), T::kExecutionOrder);
         return raw;
     }
