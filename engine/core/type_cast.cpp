@@ -29,20 +29,14 @@ void CastTable::Add(const Key& key, std::ptrdiff_t offset) {
     slots_[i] = Slot{key, offset};
 }
 
-void* CastThroughTable(void* object, const std::type_info& dynamicType, const std::type_info& from,
-                       const std::type_info& to, void* (*cast)(void*)) {
-    World* world = World::CurrentOrNull();
-    if (world == nullptr) {
-        return cast(object);
-    }
-    CastTable& table = world->casts();
-    const CastTable::Key key{&dynamicType, &from, &to};
-    auto* bytes = static_cast<char*>(object);
-    if (const std::ptrdiff_t* offset = table.Find(key)) {
-        return *offset == CastTable::kNone ? nullptr : bytes + *offset;
-    }
+void* CastAndKeep(void* object, const std::type_info& dynamicType, const std::type_info& from,
+                  const std::type_info& to, void* (*cast)(void*)) {
     void* result = cast(object);
-    table.Add(key, result == nullptr ? CastTable::kNone : static_cast<char*>(result) - bytes);
+    if (World* world = World::CurrentOrNull()) {
+        world->casts().Add(
+            {&dynamicType, &from, &to},
+            result == nullptr ? CastTable::kNone : static_cast<char*>(result) - static_cast<char*>(object));
+    }
     return result;
 }
 

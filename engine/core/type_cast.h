@@ -68,11 +68,10 @@ class CastTable {
     std::size_t used_ = 0;
 };
 
-// The answer of `cast` for an object of dynamic type `dynamicType` seen as a `from`, through the
-// running world's table (straight, without a world).
-[[nodiscard]] void* CastThroughTable(void* object, const std::type_info& dynamicType,
-                                     const std::type_info& from, const std::type_info& to,
-                                     void* (*cast)(void*));
+// The answer of `cast` for an object of dynamic type `dynamicType` seen as a `from`, worked out and
+// kept in the running world's table, which holds none for it yet (straight, without a world).
+[[nodiscard]] void* CastAndKeep(void* object, const std::type_info& dynamicType, const std::type_info& from,
+                                const std::type_info& to, void* (*cast)(void*));
 }  // namespace detail
 
 // dynamic_cast<To*>(from), with the walk of the class hierarchy (and its comparisons of type names)
@@ -105,9 +104,9 @@ template <class To, class From>
                 static_cast<void*>(static_cast<char*>(static_cast<void*>(object)) + *offset));
         }
     }
-    return static_cast<To*>(detail::CastThroughTable(
-        object, typeid(*from), typeid(Source), typeid(Target),
-        [](void* p) -> void* { return dynamic_cast<Target*>(static_cast<Source*>(p)); }));
+    return static_cast<To*>(
+        detail::CastAndKeep(object, typeid(*from), typeid(Source), typeid(Target),
+                            [](void* p) -> void* { return dynamic_cast<Target*>(static_cast<Source*>(p)); }));
 }
 
 // std::dynamic_pointer_cast through FastCast: the result shares the ownership of `from`.
